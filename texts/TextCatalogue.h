@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tarvolix {
+
+// Every text that a screen, table or message box shows in two languages. The
+// screens read these arrays at the moment they draw, so after a language switch
+// everything drawn from then on is in the new language. Indices follow the
+// program's own numbering; each array holds its bound plus one element.
+// Strings are UTF-8.
+struct TextCatalogue {
+    std::array<std::string, 86> helpLines;
+    std::array<std::string, 14> dateTexts;
+    std::array<std::string, 17> menuTexts;
+    std::array<std::string, 8> nameTexts;
+    std::array<std::string, 71> messages;
+    std::array<std::string, 34> warrantTexts;
+    std::array<std::string, 15> bondTexts;
+    std::array<std::string, 16> futureTexts;
+    std::array<std::string, 21> combinationTexts;
+
+    bool operator==(const TextCatalogue&) const = default;
+};
+
+// The language codes of the main menu's selector.
+inline constexpr int englishLanguage = 1;
+inline constexpr int germanLanguage = 2;
+
+// Each loader assigns every element of every array (elements no screen shows
+// become empty), so the catalogue never mixes the languages. menuTexts[11] is
+// the version line without the version; the main menu appends versionText.
+void loadEnglishTexts(TextCatalogue& texts);
+void loadGermanTexts(TextCatalogue& texts);
+
+// Loads German for germanLanguage and English for any other code.
+void loadTexts(TextCatalogue& texts, int language);
+
+} // namespace tarvolix
