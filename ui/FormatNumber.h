@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tarvolix {
+
+// Writes x with exactly `decimals` digits after the point, rounded half away from zero,
+// right-aligned in a field of exactly `width` characters. A number too wide for the field
+// keeps its rightmost characters. This is the plain rule of the printed tables.
+std::string formatFixed(double x, int width, int decimals);
+
+// The screen form of formatFixed: every leading blank is doubled, and a negative number gets
+// one blank more, so that right-aligned columns line up in the proportional screen fonts,
+// where a blank is about half as wide as a digit.
+//   formatNumber(-5, 6, 1): "  -5.0" becomes "     -5.0" (two pad blanks doubled, one for the sign).
+std::string formatNumber(double x, int width, int decimals);
+
+} // namespace tarvolix
