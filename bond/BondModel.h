@@ -1,0 +1,46 @@
+#pragma once
+
+#include "panels/DateArithmetic.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarvolix {
+
+// Entry j (1 ... 300): price of the bond at the yield j / 1000 for the amount redemption, in
+// hundredths, truncated. Entry 0 is never filled.
+using BondPriceTable = std::array<int32_t, 301>;
+
+// One bond with its price table (kept in the record, so each slot carries its own table).
+// Rates are fractions. A default record is all zero and empty; the program's start-up sets the start
+// values of each slot.
+struct BondRecord {
+    std::string name;
+    double redemption = 0;    // amount paid back at maturity
+    double couponPerYear = 0; // amount, 0 for a zero bond
+    int16_t maturityDay = 0;
+    int16_t maturityMonth = 0;
+    int16_t maturityYear = 0;
+    uint8_t computeMode = 0; // 1 fair value from marketRate, 2 yield from bondPrice
+    double marketRate = 0;
+    double bondPrice = 0;
+    double yieldToMaturity = 0;
+    double remainingLife = 0;
+    double effectiveLife = 0; // life used by computeBond
+    int16_t shorteningMonths = 0;
+    double vola = 0;
+    double duration = 0;
+    int16_t tableStart = 0;
+    uint8_t whatIf = 0; // 1 if the last computation was a what-if one
+    BondPriceTable priceTable{};
+};
+
+// Sets remainingLife and effectiveLife from the maturity date.
+void bondRemainingLife(BondRecord& bond, const Today& today);
+
+// Fills the price table at effectiveLife; unless whatIf is 1 also the fair value (mode 1) or the
+// yield (mode 2), vola and duration.
+void computeBond(BondRecord& bond);
+
+} // namespace tarvolix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvolix {
+
+// Today's date as the analyses use it. A default Today is all zero; the program's start-up fills it
+// from the clock, and the date screen changes it.
+struct Today {
+    int16_t todayDay = 0;
+    int16_t todayMonth = 0;
+    int16_t todayYear = 0;
+    double todayDayNumber = 0;
+};
+
+// Builds today's date with its day number.
+Today makeToday(int day, int month, int year);
+
+// Day number of a date: every month counts 30.43 days, so 1 January is 1 and 31 December 365.73.
+// There is no calendar check; 31 February is a valid date just before 1 March.
+double dayNumber(int day, int month);
+
+// Remaining life in years (365-day years) from today to the given date; never negative.
+double remainingLifeYears(int day, int month, int year, const Today& today);
+
+// The life left after a what-if shortening of the given number of weeks; 0 means at maturity.
+double shortenedLife(double life, int weeks);
+
+// The date input fields step by the click sign (+1 or -1), never by the STEP.
+// The day wraps between 1 and 31, the month between 1 and 12.
+int16_t stepDay(int day, int sign);
+int16_t stepMonth(int month, int sign);
+// The year stays between today's year and 2200.
+int16_t stepYear(int year, int sign, int todayYear);
+
+} // namespace tarvolix
