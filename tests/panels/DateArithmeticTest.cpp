@@ -1,0 +1,95 @@
+#include "panels/DateArithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvolix {
+namespace {
+
+struct LifeCase {
+    const char* why;
+    int todayDay, todayMonth, todayYear;
+    int day, month, year;
+    double years;
+};
+
+TEST(RemainingLife, CountsThirtyDotFortyThreeDayMonthsAndNeverGoesNegative) {
+    const LifeCase cases[] = {
+        {"maturity today", 15, 6, 2024, 15, 6, 2024, 0.0},
+        {"one day before today", 15, 6, 2024, 14, 6, 2024, 0.0},
+        {"an earlier year, later day and month", 15, 6, 2024, 31, 12, 2023, 0.0},
+        {"one year ahead", 15, 6, 2024, 15, 6, 2025, 1.0},
+        {"two years ahead", 15, 6, 2024, 15, 6, 2026, 2.0},
+        {"31 March to 1 April", 31, 3, 2024, 1, 4, 2024, 0.43 / 365},
+        {"1 January to 1 April", 1, 1, 2024, 1, 4, 2024, 91.29 / 365},
+        {"into the next year", 1, 12, 2024, 1, 1, 2025, 30.27 / 365},
+    };
+    for (const LifeCase& c : cases) {
+        const Today today = makeToday(c.todayDay, c.todayMonth, c.todayYear);
+        EXPECT_NEAR(remainingLifeYears(c.day, c.month, c.year, today), c.years, 1e-12) << c.why;
+    }
+}
+
+TEST(RemainingLife, OneYearAheadIsExactlyOne) {
+    const Today today = makeToday(15, 6, 2024);
+    EXPECT_EQ(remainingLifeYears(15, 6, 2025, today), 1.0);
+}
+
+TEST(DayNumber, GivesEveryMonthThirtyDotFortyThreeDays) {
+    EXPECT_DOUBLE_EQ(dayNumber(1, 1), 1.0);
+    EXPECT_DOUBLE_EQ(dayNumber(31, 12), 365.73);
+    // 31 February is accepted and lies just before 1 March.
+    EXPECT_DOUBLE_EQ(dayNumber(31, 2), 61.43);
+    EXPECT_DOUBLE_EQ(dayNumber(1, 3), 61.86);
+    EXPECT_LT(dayNumber(31, 2), dayNumber(1, 3));
+}
+
+TEST(Today, CarriesItsDayNumber) {
+    const Today today = makeToday(31, 3, 2024);
+    EXPECT_EQ(today.todayDay, 31);
+    EXPECT_EQ(today.todayMonth, 3);
+    EXPECT_EQ(today.todayYear, 2024);
+    EXPECT_DOUBLE_EQ(today.todayDayNumber, 91.86);
+}
+
+TEST(ShortenedLife, SubtractsWeeksAndStopsAtMaturity) {
+    EXPECT_DOUBLE_EQ(shortenedLife(1.0, 26), 0.5);
+    EXPECT_DOUBLE_EQ(shortenedLife(1.0, 0), 1.0);
+    EXPECT_EQ(shortenedLife(0.25, 52), 0.0);
+    EXPECT_EQ(shortenedLife(1.0, 52), 0.0);
+}
+
+struct StepCase {
+    const char* why;
+    int (*step)(int value, int sign);
+    int value, sign, expected;
+};
+
+int dayStep(int value, int sign) {
+    return stepDay(value, sign);
+}
+int monthStep(int value, int sign) {
+    return stepMonth(value, sign);
+}
+int yearStep(int value, int sign) {
+    return stepYear(value, sign, 2024);
+}
+
+TEST(DateFields, StepByOneAndWrapOrStopAtTheirLimits) {
+    const StepCase cases[] = {
+        {"day up", dayStep, 5, +1, 6},
+        {"day 31 up wraps to 1", dayStep, 31, +1, 1},
+        {"day 1 down wraps to 31", dayStep, 1, -1, 31},
+        {"month up", monthStep, 6, +1, 7},
+        {"month 12 up wraps to 1", monthStep, 12, +1, 1},
+        {"month 1 down wraps to 12", monthStep, 1, -1, 12},
+        {"year up", yearStep, 2024, +1, 2025},
+        {"year stops at today's year", yearStep, 2024, -1, 2024},
+        {"year stops at 2200", yearStep, 2200, +1, 2200},
+        {"year down", yearStep, 2030, -1, 2029},
+    };
+    for (const StepCase& c : cases)
+        EXPECT_EQ(c.step(c.value, c.sign), c.expected) << c.why;
+}
+
+} // namespace
+} // namespace tarvolix
