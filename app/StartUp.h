@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+namespace tarvolix {
+
+struct Program;
+
+// The start-up sequence up to the open window and today's date. Returns false when the
+// display is too small; the program has then told the user and released everything.
+bool startUp(Program& program);
+
+// Sets the start values of every security slot, with today's date from the clock as the
+// maturity and settlement dates.
+void setStartValues(Program& program, const ClockTime& clock);
+
+// Reads today's date from the program's clock.
+void readToday(Program& program);
+
+// The whole run: start-up, the main menu, and the end when the user quits. Returns the exit code.
+int runProgram(Platform& platform);
+
+} // namespace tarvolix

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/MainMenu.h"
+#include "app/Program.h"
+#include "app/StartUp.h"
+#include "support/ScriptedPlatform.h"
+#include "ui/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tarvolix {
+
+// A started program on the scripted platform. Tests script clicks on `platform`, run a
+// screen with run(), and assert on the Program, the recorders and the Canvas.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform.clock = {1, 1, 2027, 12, 0, 0}; }
+
+    // Start-up as the program runs it, with the text log on.
+    void start() {
+        program = std::make_unique<Program>(platform);
+        program->canvas.setTextLogging(true);
+        started = startUp(*program);
+    }
+
+    // Runs a screen until the script runs out (true) or the program ends (false).
+    template <typename Screen> bool run(Screen screen) {
+        try {
+            screen(*program);
+        } catch (const ScriptEnd&) {
+            return true;
+        } catch (const ProgramEnd&) {
+            ended = true;
+            return false;
+        }
+        return true;
+    }
+    bool runMainMenu() {
+        return run([](Program& p) { mainMenu(p); });
+    }
+
+    // The text drawn last at exactly (x, y), or nullptr.
+    const TextItem* textAt(int x, int y) const;
+    // The last text drawn at (x, y) as a string ("" when none).
+    std::string stringAt(int x, int y) const;
+    // The last text whose content, with blanks trimmed, equals `text`.
+    const TextItem* findText(const std::string& text) const;
+    int pixel(int x, int y) const { return program->canvas.colourAt(x, y); }
+    Canvas& canvas() { return program->canvas; }
+
+    ScriptedPlatform platform;
+    std::unique_ptr<Program> program;
+    bool started = false;
+    bool ended = false;
+};
+
+// True when both canvases hold the same pixels.
+bool samePixels(const Canvas& a, const Canvas& b);
+bool samePixels(const QImage& a, const QImage& b);
+
+std::string trimmed(const std::string& text);
+
+} // namespace tarvolix

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvolix {
+
+// Thrown by waitEvent when the script has run out: the test then asserts on what happened.
+struct ScriptEnd {};
+
+// A platform that plays back a script of clicks and answers and records what the program
+// asked of it. Pauses return at once and are counted.
+class ScriptedPlatform : public Platform {
+public:
+    struct AlertRecord {
+        AlertIcon icon;
+        std::string text;
+        int defaultButton;
+        std::string buttons;
+        int answer;
+    };
+    struct PrintedText {
+        int x;
+        int y;
+        std::string text;
+    };
+    struct PrintedDocument {
+        std::string jobName;
+        std::vector<std::vector<PrintedText>> pages;
+        bool ended = false;
+    };
+
+    // The script. Each click is a mouse message with its buttons held.
+    ScriptedPlatform& click(int x, int y) { return push({Event::Mouse, x, y, LeftButton}); }
+    ScriptedPlatform& rightClick(int x, int y) { return push({Event::Mouse, x, y, RightButton}); }
+    ScriptedPlatform& bothClick(int x, int y) { return push({Event::Mouse, x, y, LeftButton | RightButton}); }
+    ScriptedPlatform& middleClick(int x, int y) { return push({Event::Mouse, x, y, MiddleButton}); }
+    ScriptedPlatform& move(int x, int y) { return push({Event::Mouse, x, y, 0}); }
+    ScriptedPlatform& closeRequest() { return push({Event::Close, 0, 0, 0}); }
+    ScriptedPlatform& redrawRequest() { return push({Event::Redraw, 0, 0, 0}); }
+    ScriptedPlatform& otherEvent() { return push({Event::Other, 0, 0, 0}); }
+    ScriptedPlatform& push(const Event& event) {
+        events.push_back(event);
+        return *this;
+    }
+    // Answers to the next alerts, in order; an alert without a scripted answer takes its
+    // default button.
+    ScriptedPlatform& answer(int button) {
+        alertAnswers.push_back(button);
+        return *this;
+    }
+    // Answers to the next file dialogs (nothing = cancelled).
+    ScriptedPlatform& chooseFile(std::optional<std::string> path) {
+        fileAnswers.push_back(std::move(path));
+        return *this;
+    }
+    // Whether the next print dialogs are confirmed.
+    ScriptedPlatform& confirmPrint(bool confirmed) {
+        printAnswers.push_back(confirmed);
+        return *this;
+    }
+    bool scriptDone() const { return events.empty(); }
+
+    // Settings of the simulated desktop.
+    DisplaySize display{1024, 768};
+    int scale = 1;
+    std::uint64_t memory = 1ull << 30;
+    ClockTime clock{1, 1, 2027, 12, 0, 0};
+    bool visible = true;
+
+    // Recorders.
+    std::vector<AlertRecord> alerts;
+    std::vector<Cursor> cursors;
+    int pauseCount = 0;
+    int pausedTicks = 0;
+    bool windowOpen = false;
+    bool windowEverOpened = false;
+    bool windowEnabled = true;
+    int disableCount = 0;
+    WindowRect window{0, 0, 640, 421};
+    std::vector<std::pair<std::string, std::string>> fileDialogs; // title, proposed name
+    std::deque<PrintedDocument> printed;
+    std::optional<QImage> clipboard;
+
+    // Platform.
+    DisplaySize displaySize() override { return display; }
+    int displayScale() override { return scale; }
+    void openWindow(Canvas&) override;
+    void closeWindow() override { windowOpen = false; }
+    void setWindowEnabled(bool enabled) override;
+    WindowRect windowRect() override { return window; }
+    void moveWindow(int left, int top) override {
+        window.left = left;
+        window.top = top;
+    }
+    bool windowVisible() override { return visible; }
+    Event waitEvent() override;
+    int mouseButtons() override { return lastButtons; }
+    void pause(int ticks) override {
+        ++pauseCount;
+        pausedTicks += ticks;
+    }
+    void showCursor(Cursor cursor) override { cursors.push_back(cursor); }
+    int alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    ClockTime now() override { return clock; }
+    bool setDate(int day, int month, int year) override;
+    void setTime(int hours, int minutes, int seconds) override;
+    std::uint64_t freeMemory() override { return memory; }
+    std::optional<std::string> chooseFileToSave(const std::string& title, const std::string& pattern,
+                                                const std::string& proposedName) override;
+    std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& pattern,
+                                                const std::string& proposedName) override;
+    std::unique_ptr<PrintJob> startPrintJob(const std::string& jobName) override;
+    void copyToClipboard(const Canvas& canvas) override;
+
+private:
+    std::optional<std::string> nextFile(const std::string& title, const std::string& proposedName);
+
+    std::deque<Event> events;
+    std::deque<int> alertAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<bool> printAnswers;
+    int lastButtons = 0;
+};
+
+} // namespace tarvolix

@@ -1,0 +1,235 @@
+#include "ui/Canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tarvolix {
+
+namespace {
+
+QRgb rgbOf(int index) { return 0xFF000000u | paletteRgb[static_cast<size_t>(index & 15)]; }
+
+// The DejaVu faces stand in for the program's fonts; registering the files themselves keeps
+// the desktop's font configuration from substituting another face.
+void registerDejaVuFonts() {
+    static const bool registered = [] {
+        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                                 "DejaVuSansCondensed-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont desktopFont(const FontSpec& spec, int scale) {
+    registerDejaVuFonts();
+    FontChoice choice = chooseDesktopFont(spec);
+    QFont font(QString::fromStdString(choice.family));
+    font.setPixelSize(choice.pixelSize);
+    font.setBold(choice.bold);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // At one device pixel per logical pixel the text is drawn in the palette colours only, as
+    // on the program's original screens; at higher scales it is smoothed at full resolution.
+    font.setStyleStrategy(scale == 1 ? QFont::NoAntialias : QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
+
+Canvas::Canvas(int scale)
+    : pixelScale(scale < 1 ? 1 : scale), pixels(width * pixelScale, height * pixelScale, QImage::Format_RGB32) {
+    pixels.fill(rgbOf(white));
+    pixels.setDevicePixelRatio(pixelScale);
+}
+
+void Canvas::fillLogical(int x1, int y1, int x2, int y2, int index) {
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    x1 = std::max(x1, clip.x1);
+    y1 = std::max(y1, clip.y1);
+    x2 = std::min(x2, clip.x2);
+    y2 = std::min(y2, clip.y2);
+    if (x1 > x2 || y1 > y2)
+        return;
+    dirty = true;
+    const QRgb rgb = rgbOf(index);
+    const int s = pixelScale;
+    for (int y = y1 * s; y < (y2 + 1) * s; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        std::fill(row + x1 * s, row + (x2 + 1) * s, rgb);
+    }
+}
+
+// A pen of width w covers a w x w square around each point of its path.
+void Canvas::plotSquare(int x, int y, int index) {
+    const int low = -(lineWidth - 1) / 2;
+    const int high = lineWidth / 2;
+    fillLogical(x + low, y + low, x + high, y + high, index);
+}
+
+void Canvas::drawLine(int x1, int y1, int x2, int y2) {
+    if (y1 == y2 || x1 == x2) {
+        const int low = -(lineWidth - 1) / 2;
+        const int high = lineWidth / 2;
+        fillLogical(std::min(x1, x2) + low, std::min(y1, y2) + low, std::max(x1, x2) + high,
+                    std::max(y1, y2) + high, drawColour);
+        return;
+    }
+    // Bresenham, both end points included.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        plotSquare(x1, y1, drawColour);
+        if (x1 == x2 && y1 == y2)
+            break;
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void Canvas::drawBox(int x1, int y1, int x2, int y2) {
+    drawLine(x1, y1, x2, y1);
+    drawLine(x2, y1, x2, y2);
+    drawLine(x1, y2, x2, y2);
+    drawLine(x1, y1, x1, y2);
+}
+
+void Canvas::fillBox(int x1, int y1, int x2, int y2) {
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (fillPattern == checkerFill) {
+        // Row bytes 0xAA, 0x55 from the window origin: a set bit takes the text background.
+        const int left = std::max(x1, clip.x1), right = std::min(x2, clip.x2);
+        const int top = std::max(y1, clip.y1), bottom = std::min(y2, clip.y2);
+        const QRgb paper = rgbOf(textBackground), ink = rgbOf(drawColour);
+        const int s = pixelScale;
+        for (int y = top; y <= bottom; ++y) {
+            for (int row = y * s; row < (y + 1) * s; ++row) {
+                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
+                for (int x = left; x <= right; ++x)
+                    std::fill(line + x * s, line + (x + 1) * s, ((x + y) & 1) == 0 ? paper : ink);
+            }
+        }
+        dirty = true;
+    } else {
+        fillLogical(x1, y1, x2, y2, fillPattern == whiteFill ? white : drawColour);
+    }
+    drawBox(x1, y1, x2, y2);
+}
+
+const QFont& Canvas::qfont(FontRole role) const {
+    auto& slot = fonts[static_cast<size_t>(role)];
+    if (!slot)
+        slot = desktopFont(makeFont(fontSize(role)), pixelScale);
+    return *slot;
+}
+
+void Canvas::createFont(FontRole role, const FontSpec& spec) {
+    fonts[static_cast<size_t>(role)] = desktopFont(spec, pixelScale);
+}
+
+void Canvas::releaseFonts() {
+    for (auto& font : fonts)
+        font.reset();
+}
+
+int Canvas::textWidth(const std::string& text) const {
+    return QFontMetrics(qfont(currentFont)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int Canvas::textHeight() const { return QFontMetrics(qfont(currentFont)).height(); }
+
+void Canvas::drawText(int x, int y, const std::string& text) {
+    if (loggingText)
+        texts.push_back({x, y, text, drawColour, textBackground, currentFont});
+    if (text.empty())
+        return;
+    const QFont& font = qfont(currentFont);
+    const QString string = QString::fromStdString(text);
+    QFontMetrics metrics(font);
+    // Text is opaque: its cell takes the text background before the glyphs are drawn.
+    fillLogical(x, y, x + metrics.horizontalAdvance(string) - 1, y + metrics.height() - 1, textBackground);
+    QPainter painter(&pixels);
+    painter.setClipRect(QRect(clip.x1, clip.y1, clip.x2 - clip.x1 + 1, clip.y2 - clip.y1 + 1));
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
+    painter.drawText(x, y + metrics.ascent(), string);
+    dirty = true;
+}
+
+ScreenCopy Canvas::copyArea(int x1, int y1, int x2, int y2) const {
+    ScreenCopy copy;
+    const int s = pixelScale;
+    copy.logicalWidth = x2 - x1 + 1;
+    copy.logicalHeight = y2 - y1 + 1;
+    copy.pixels = pixels.copy(x1 * s, y1 * s, copy.logicalWidth * s, copy.logicalHeight * s);
+    return copy;
+}
+
+void Canvas::paintCopy(int x, int y, const ScreenCopy& copy) {
+    if (copy.pixels.isNull())
+        return;
+    const int s = pixelScale;
+    const int left = std::max(x, clip.x1);
+    const int top = std::max(y, clip.y1);
+    const int right = std::min(x + copy.logicalWidth - 1, clip.x2);
+    const int bottom = std::min(y + copy.logicalHeight - 1, clip.y2);
+    if (left > right || top > bottom)
+        return;
+    const int bytes = (right - left + 1) * s * static_cast<int>(sizeof(QRgb));
+    for (int row = top * s; row < (bottom + 1) * s; ++row) {
+        const uchar* source = copy.pixels.constScanLine(row - y * s) + (left - x) * s * sizeof(QRgb);
+        std::memcpy(pixels.scanLine(row) + left * s * sizeof(QRgb), source, static_cast<size_t>(bytes));
+    }
+    dirty = true;
+}
+
+std::uint64_t Canvas::copySize(int x1, int y1, int x2, int y2) const {
+    const auto s = static_cast<std::uint64_t>(pixelScale);
+    return static_cast<std::uint64_t>(std::abs(x2 - x1) + 1) * static_cast<std::uint64_t>(std::abs(y2 - y1) + 1) *
+           s * s * sizeof(QRgb);
+}
+
+void Canvas::clipTo(int x, int y, int w, int h) {
+    clip = {std::max(x, 0), std::max(y, 0), std::min(x + w - 1, width - 1), std::min(y + h - 1, height - 1)};
+}
+
+void Canvas::unclip() { clip = {0, 0, width - 1, height - 1}; }
+
+bool Canvas::takeDirty() {
+    bool was = dirty;
+    dirty = false;
+    return was;
+}
+
+int Canvas::colourAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return -1;
+    const QRgb rgb = pixels.pixel(x * pixelScale, y * pixelScale) & 0xFFFFFFu;
+    for (size_t i = 0; i < paletteRgb.size(); ++i)
+        if (paletteRgb[i] == rgb)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace tarvolix

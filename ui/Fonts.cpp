@@ -1,0 +1,34 @@
+#include "ui/Fonts.h"
+
+namespace tarvolix {
+
+FontSpec makeFont(int size) {
+    if (size > 12)
+        return {"system", size - 3, size - 3, 400};
+    return {"small fonts", size, size / 2, 400};
+}
+
+int fontSize(FontRole role) {
+    switch (role) {
+    case FontRole::Title:
+        return 20;
+    case FontRole::Standard:
+        return 13;
+    case FontRole::Small:
+        return 11;
+    case FontRole::Tiny:
+        return 10;
+    }
+    return 13;
+}
+
+FontChoice chooseDesktopFont(const FontSpec& spec) {
+    // The "system" face was a bold sans serif whose cell included generous leading; DejaVu
+    // Sans Bold at one pixel more than the cell height gives the same line pitch. The
+    // "small fonts" face becomes DejaVu Sans Condensed, narrow enough for the table headings.
+    if (spec.face == "system")
+        return {"DejaVu Sans", true, spec.height + 1};
+    return {"DejaVu Sans Condensed", false, spec.height - 1};
+}
+
+} // namespace tarvolix

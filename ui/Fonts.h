@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace tarvolix {
+
+// The four fonts of the program, created at start and kept for the whole run.
+enum class FontRole { Title, Standard, Small, Tiny };
+
+// A font as the program asks for it: a face with a character cell of height x width pixels.
+struct FontSpec {
+    std::string face;
+    int height = 0;
+    int width = 0;
+    int weight = 400;
+};
+
+// Size > 12 asks for the "system" face with a cell of (size - 3) x (size - 3); smaller sizes
+// for "small fonts" with height size and width size / 2.
+FontSpec makeFont(int size);
+
+// The size argument each role is made with: 20, 13, 11 and 10.
+int fontSize(FontRole role);
+
+// The desktop font that stands in for a requested face and cell height: the family name
+// (registered from the DejaVu files), whether it is bold, and its pixel size.
+struct FontChoice {
+    std::string family;
+    bool bold = false;
+    int pixelSize = 0;
+};
+FontChoice chooseDesktopFont(const FontSpec& spec);
+
+} // namespace tarvolix

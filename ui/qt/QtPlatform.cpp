@@ -1,0 +1,251 @@
+#include "ui/qt/QtPlatform.h"
+
+#include "ui/Canvas.h"
+#include "ui/qt/QtWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tarvolix {
+
+namespace {
+
+// Prints text at the device coordinates of a page laid out for 300 dots per inch.
+class QtPrintJob : public PrintJob {
+public:
+    QtPrintJob(std::unique_ptr<QPrinter> printer, const QFont& font)
+        : printer(std::move(printer)), painter(this->printer.get()), font(font, this->printer.get()) {
+        painter.setFont(this->font);
+        factor = this->printer->resolution() / 300.0;
+    }
+    int verticalResolution() override { return 300; }
+    void text(int x, int y, const std::string& text) override {
+        const int ascent = painter.fontMetrics().ascent();
+        painter.drawText(QPointF(x * factor, y * factor + ascent), QString::fromStdString(text));
+    }
+    void endPage() override { printer->newPage(); }
+    void endDocument() override { painter.end(); }
+
+private:
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    QFont font;
+    double factor = 1;
+};
+
+QStringList splitBar(const std::string& text) { return QString::fromStdString(text).split('|'); }
+
+} // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+    if (cursorOverridden)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+DisplaySize QtPlatform::displaySize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {0, 0};
+    return {screen->size().width(), screen->size().height()};
+}
+
+int QtPlatform::displayScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return std::max(1, static_cast<int>(std::ceil(ratio - 1e-9)));
+}
+
+void QtPlatform::openWindow(Canvas& shown) {
+    canvas = &shown;
+    windowWidget = std::make_unique<QtWindow>(shown, queue);
+    windowWidget->move(0, 0);
+    windowWidget->show();
+    shown.takeDirty();
+}
+
+void QtPlatform::closeWindow() {
+    if (windowWidget) {
+        windowWidget->hide();
+        windowWidget.reset();
+    }
+    canvas = nullptr;
+    queue.clear();
+}
+
+void QtPlatform::setWindowEnabled(bool enabled) {
+    if (windowWidget)
+        windowWidget->setEnabled(enabled);
+}
+
+WindowRect QtPlatform::windowRect() {
+    if (!windowWidget)
+        return {};
+    const QRect frame = windowWidget->frameGeometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+void QtPlatform::moveWindow(int left, int top) {
+    if (windowWidget)
+        windowWidget->move(left, top);
+}
+
+bool QtPlatform::windowVisible() { return windowWidget && windowWidget->isVisible() && !windowWidget->isMinimized(); }
+
+// The window shows the Canvas as it is whenever the program waits.
+void QtPlatform::showCanvas() {
+    if (windowWidget && canvas && canvas->takeDirty())
+        windowWidget->update();
+}
+
+Event QtPlatform::waitEvent() {
+    // The program's loops never return to app.exec(), so deferred deletes are flushed here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    showCanvas();
+    while (queue.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Event event = queue.front();
+    queue.pop_front();
+    currentButtons = event.kind == Event::Mouse ? event.buttons : currentButtons;
+    return event;
+}
+
+void QtPlatform::pause(int ticks) {
+    showCanvas();
+    if (ticks <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ticks * 55, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtPlatform::showCursor(Cursor cursor) {
+    const QCursor shape(cursor == Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (cursorOverridden) {
+        QGuiApplication::changeOverrideCursor(shape);
+    } else {
+        QGuiApplication::setOverrideCursor(shape);
+        cursorOverridden = true;
+    }
+}
+
+int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
+    showCanvas();
+    QMessageBox::Icon boxIcon = QMessageBox::Warning;
+    switch (icon) {
+    case AlertIcon::Exclamation:
+        boxIcon = QMessageBox::Warning;
+        break;
+    case AlertIcon::Question:
+        boxIcon = QMessageBox::Question;
+        break;
+    case AlertIcon::Stop:
+        boxIcon = QMessageBox::Critical;
+        break;
+    case AlertIcon::Information:
+        boxIcon = QMessageBox::Information;
+        break;
+    }
+    QMessageBox box(boxIcon, "Tarvolix 1", splitBar(text).join('\n'), QMessageBox::NoButton, windowWidget.get());
+    std::vector<QPushButton*> pushButtons;
+    for (const QString& caption : splitBar(buttons))
+        pushButtons.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+    if (defaultButton >= 1 && defaultButton <= static_cast<int>(pushButtons.size())) {
+        box.setDefaultButton(pushButtons[static_cast<size_t>(defaultButton - 1)]);
+        // Closing the box counts as its default answer.
+        box.setEscapeButton(pushButtons[static_cast<size_t>(defaultButton - 1)]);
+    }
+    box.exec();
+    int chosen = defaultButton;
+    for (size_t i = 0; i < pushButtons.size(); ++i)
+        if (box.clickedButton() == pushButtons[i])
+            chosen = static_cast<int>(i) + 1;
+    // No click made for the box reaches the screen behind it.
+    queue.clear();
+    currentButtons = 0;
+    return chosen;
+}
+
+ClockTime QtPlatform::now() { return clock.now(std::time(nullptr)); }
+
+bool QtPlatform::setDate(int day, int month, int year) { return clock.setDate(std::time(nullptr), day, month, year); }
+
+void QtPlatform::setTime(int hours, int minutes, int seconds) {
+    clock.setTime(std::time(nullptr), hours, minutes, seconds);
+}
+
+std::uint64_t QtPlatform::freeMemory() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    while (std::getline(meminfo, line)) {
+        if (line.rfind("MemAvailable:", 0) == 0) {
+            std::istringstream fields(line.substr(13));
+            std::uint64_t kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    // Without the figure the program does not refuse to work.
+    return UINT64_MAX;
+}
+
+std::optional<std::string> QtPlatform::runFileDialog(const std::string& title, const std::string& pattern,
+                                                     const std::string& proposedName, bool save) {
+    QFileDialog dialog(windowWidget.get(), QString::fromStdString(title), QString(),
+                       QString::fromStdString(pattern));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.selectFile(QString::fromStdString(proposedName));
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    queue.clear();
+    currentButtons = 0;
+    if (!accepted)
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtPlatform::chooseFileToSave(const std::string& title, const std::string& pattern,
+                                                        const std::string& proposedName) {
+    return runFileDialog(title, pattern, proposedName, true);
+}
+
+std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title, const std::string& pattern,
+                                                        const std::string& proposedName) {
+    return runFileDialog(title, pattern, proposedName, false);
+}
+
+std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(QString::fromStdString(jobName));
+    QPrintDialog printDialog(printer.get(), windowWidget.get());
+    const bool printAccepted = printDialog.exec() == QDialog::Accepted;
+    bool fontAccepted = false;
+    QFont font;
+    if (printAccepted)
+        font = QFontDialog::getFont(&fontAccepted, QFont("DejaVu Sans Mono", 10), windowWidget.get());
+    queue.clear();
+    currentButtons = 0;
+    if (!printAccepted || !fontAccepted)
+        return nullptr;
+    return std::make_unique<QtPrintJob>(std::move(printer), font);
+}
+
+void QtPlatform::copyToClipboard(const Canvas& shown) { QGuiApplication::clipboard()->setImage(shown.image()); }
+
+} // namespace tarvolix

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/ClockOffset.h"
+#include "ui/Platform.h"
+
+#include <deque>
+#include <memory>
+
+namespace tarvolix {
+
+class QtWindow;
+
+// The platform on a real desktop. Needs a QApplication; the program's logic runs from main()
+// itself, never from inside Qt's event loop.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    DisplaySize displaySize() override;
+    int displayScale() override;
+    void openWindow(Canvas& canvas) override;
+    void closeWindow() override;
+    void setWindowEnabled(bool enabled) override;
+    WindowRect windowRect() override;
+    void moveWindow(int left, int top) override;
+    bool windowVisible() override;
+    Event waitEvent() override;
+    int mouseButtons() override { return currentButtons; }
+    void pause(int ticks) override;
+    void showCursor(Cursor cursor) override;
+    int alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    ClockTime now() override;
+    bool setDate(int day, int month, int year) override;
+    void setTime(int hours, int minutes, int seconds) override;
+    std::uint64_t freeMemory() override;
+    std::optional<std::string> chooseFileToSave(const std::string& title, const std::string& pattern,
+                                                const std::string& proposedName) override;
+    std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& pattern,
+                                                const std::string& proposedName) override;
+    std::unique_ptr<PrintJob> startPrintJob(const std::string& jobName) override;
+    void copyToClipboard(const Canvas& canvas) override;
+
+    // For the platform's own tests: the window, and the events waiting in its queue.
+    QtWindow* window() { return windowWidget.get(); }
+    size_t queuedEvents() const { return queue.size(); }
+
+private:
+    void showCanvas();
+    std::optional<std::string> runFileDialog(const std::string& title, const std::string& pattern,
+                                             const std::string& proposedName, bool save);
+
+    std::deque<Event> queue;
+    std::unique_ptr<QtWindow> windowWidget;
+    Canvas* canvas = nullptr;
+    int currentButtons = 0;
+    bool cursorOverridden = false;
+    ClockOffset clock;
+};
+
+} // namespace tarvolix

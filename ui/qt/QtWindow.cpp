@@ -1,0 +1,67 @@
+#include "ui/qt/QtWindow.h"
+
+#include "ui/Canvas.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvolix {
+
+namespace {
+
+int programButtons(Qt::MouseButtons buttons) {
+    int result = 0;
+    if (buttons & Qt::LeftButton)
+        result |= LeftButton;
+    if (buttons & Qt::RightButton)
+        result |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        result |= MiddleButton;
+    return result;
+}
+
+} // namespace
+
+QtWindow::QtWindow(Canvas& canvas, std::deque<Event>& queue)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      canvas(canvas), queue(queue) {
+    setWindowTitle("Tarvolix 1");
+    setFixedSize(Canvas::width, Canvas::height);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void QtWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), canvas.image());
+}
+
+void QtWindow::queueMouse(QMouseEvent* event, bool merge) {
+    const QPoint position = event->position().toPoint();
+    const Event mouse{Event::Mouse, position.x(), position.y(), programButtons(event->buttons())};
+    // Moves waiting in the queue collapse into the latest, so a held button repeats its step
+    // at most once per pause.
+    if (merge && lastQueuedWasMove && !queue.empty() && queue.back().kind == Event::Mouse &&
+        queue.back().buttons == mouse.buttons)
+        queue.back() = mouse;
+    else
+        queue.push_back(mouse);
+    lastQueuedWasMove = merge;
+}
+
+void QtWindow::mousePressEvent(QMouseEvent* event) { queueMouse(event, false); }
+void QtWindow::mouseReleaseEvent(QMouseEvent* event) { queueMouse(event, false); }
+void QtWindow::mouseMoveEvent(QMouseEvent* event) { queueMouse(event, true); }
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) { queueMouse(event, false); }
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+    // The window is not closed by its close box; the click loops ask the user first.
+    event->ignore();
+    queue.push_back({Event::Close, 0, 0, 0});
+    lastQueuedWasMove = false;
+}
+
+} // namespace tarvolix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QWidget>
+
+#include <deque>
+
+namespace tarvolix {
+
+class Canvas;
+
+// The program's one window: shows the Canvas and turns mouse and close messages into the
+// program's events. The picture is never lost, so it asks the program for no redraws.
+class QtWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    QtWindow(Canvas& canvas, std::deque<Event>& queue);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void queueMouse(QMouseEvent* event, bool merge);
+
+    Canvas& canvas;
+    std::deque<Event>& queue;
+    bool lastQueuedWasMove = false;
+};
+
+} // namespace tarvolix
