@@ -1,0 +1,94 @@
+#include "bond/BondModel.h"
+
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+// Price of the bond at the yield r for the amount redemption: coupons once a year and annual
+// compounding over the possibly fractional life.
+double bondPriceAt(const BondRecord& bond, double r) {
+    const double c = bond.couponPerYear / bond.redemption;
+    const double q = std::pow(1 + r, bond.effectiveLife);
+    const double a = (q - 1) / (q * r);
+    const double p = c * a * 100 + 100 / q;
+    return p / 100 * bond.redemption;
+}
+
+void fillPriceTable(BondRecord& bond) {
+    for (int j = 1; j <= 300; ++j)
+        bond.priceTable[j] = static_cast<int32_t>(std::trunc(bondPriceAt(bond, j / 1000.0) * 100));
+}
+
+double fairValue(const BondRecord& bond) {
+    const auto& e = bond.priceTable;
+    int k = static_cast<int>(std::floor(bond.marketRate * 1000));
+    // The screen keeps the rate between 0.1 % and 30 %; the bounds only guard the table.
+    if (k < 1)
+        k = 1;
+    if (k >= 300)
+        return e[300] / 100.0;
+    const double f = bond.marketRate * 10000 - k * 10;
+    return (e[k] + (e[k + 1] - e[k]) / 10.0 * f) / 100;
+}
+
+double yieldToMaturity(const BondRecord& bond) {
+    const auto& e = bond.priceTable;
+    const double price100 = 100 * bond.bondPrice;
+    for (int j = 1; j <= 300; ++j) {
+        if (e[j] / 100.0 > bond.bondPrice)
+            continue;
+        // Below the first grid yield the table has no entry; the bond's value at the yield 0 (all
+        // coupons plus the redemption, undiscounted) takes its place, so prices between the two give
+        // yields between 0 and 0.1 %, and a price at or above the undiscounted value gives 0.
+        double lower = e[j - 1];
+        if (j == 1) {
+            lower = std::trunc((bond.couponPerYear * bond.effectiveLife + bond.redemption) * 100);
+            if (price100 >= lower)
+                return 0;
+        }
+        // Neighbours with the same price (a life of 0) leave the yield at the lower grid point.
+        if (lower == e[j])
+            return (j - 1) / 1000.0;
+        return (j - 1) / 1000.0 + 0.001 * (lower - price100) / (lower - e[j]);
+    }
+    return 0;
+}
+
+void volaAndDuration(BondRecord& bond) {
+    const auto& e = bond.priceTable;
+    const double rate = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    const int m = static_cast<int>(std::nearbyint(rate * 1000));
+    bond.vola = 0;
+    bond.duration = 0;
+    if (m > 5 && m < 295) {
+        const double level = e[m] == 0 ? 1 : e[m];
+        bond.vola = (e[m - 5] - e[m + 5]) / level * 100;
+        bond.duration = bond.vola * (1 + m / 1000.0);
+    }
+    if (bond.couponPerYear == 0)
+        bond.duration = bond.remainingLife;
+}
+
+} // namespace
+
+void bondRemainingLife(BondRecord& bond, const Today& today) {
+    bond.remainingLife = remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);
+    bond.effectiveLife = bond.remainingLife;
+}
+
+void computeBond(BondRecord& bond) {
+    fillPriceTable(bond);
+    if (bond.whatIf == 1)
+        return;
+    if (bond.computeMode == 1) {
+        bond.bondPrice = fairValue(bond);
+    } else {
+        bond.yieldToMaturity = 0;
+        bond.yieldToMaturity = yieldToMaturity(bond);
+    }
+    volaAndDuration(bond);
+}
+
+} // namespace tarvolix
