@@ -1,0 +1,88 @@
+#include "future/FutureModel.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarvolix {
+
+namespace {
+
+// A price in tenths as a table entry, held at the largest entry where a long life at a high rate
+// would carry it beyond the 32-bit range.
+int32_t tableEntry(double tenths) {
+    const double rounded = std::nearbyint(tenths);
+    if (!(rounded > 0))
+        return 0;
+    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(rounded);
+}
+
+// The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
+// steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
+// rate one step beyond its limit.
+double impliedRate(double S, double F, double k, double T) {
+    auto value = [&](double r) { return S + S * k * (std::pow(1 + r, T) - 1); };
+    if (S < F) {
+        double r = 0.01;
+        for (; r <= 10; r += 0.01)
+            if (value(r) > F)
+                break;
+        double fine = r;
+        for (; fine >= 0; fine -= 0.001)
+            if (value(fine) <= F)
+                break;
+        return fine;
+    }
+    if (S > F) {
+        // Below a future price of S x premiumDiscountPercent / 100 no rate above -100 % reaches F, and
+        // (1 + r)^T has no value from r = -1 on. The search therefore stops at the last rate above
+        // -100 %, which is always reached before its nominal limit of -10.
+        double r = -0.01;
+        while (value(r) >= F && 1 + (r - 0.01) > 0)
+            r -= 0.01;
+        double fine = r;
+        for (; fine <= 1; fine += 0.001)
+            if (value(fine) >= F)
+                break;
+        return fine < -0.5 ? -0.5 : fine;
+    }
+    return 0;
+}
+
+} // namespace
+
+void futureRemainingLife(FutureRecord& future, const Today& today) {
+    future.remainingLife =
+        remainingLifeYears(future.maturityDay, future.maturityMonth, future.maturityYear, today);
+    future.effectiveLife = future.remainingLife;
+}
+
+void computeFuture(FutureRecord& future, FutureRun& run) {
+    const double S = future.spotPrice;
+    const double T = future.effectiveLife;
+    run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
+    run.carryBase = (100 - future.premiumDiscountPercent) / 100.0;
+    const double k = run.carryBase;
+
+    if (future.whatIf != 1) {
+        if (future.computeMode == 1) {
+            future.futurePrice = S + S * k * run.carryFactor;
+        } else {
+            run.rateInUse = impliedRate(S, future.futurePrice, k, T);
+            run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
+        }
+        double expenses = future.futurePrice * future.expensePercent / 100 + future.expenseFixed;
+        if (future.expenseMinimum > expenses)
+            expenses = future.expenseMinimum;
+        future.expenses = expenses;
+    }
+
+    future.priceTable[0] = 0;
+    for (int j = 1; j <= 1000; ++j) {
+        const double s = 10.0 * j;
+        future.priceTable[j] = tableEntry((s + s * k * run.carryFactor) * 10);
+    }
+}
+
+} // namespace tarvolix
