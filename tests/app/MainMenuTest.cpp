@@ -1,0 +1,233 @@
+#include "support/ScreenTest.h"
+
+namespace tarvolix {
+namespace {
+
+class MainMenu : public ScreenTest {};
+
+TEST_F(MainMenu, StartsWithEveryRecordAtItsStartValues) {
+    platform.clock = {22, 12, 2026, 9, 30, 0};
+    start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(program->versionText, "Aug93");
+    EXPECT_EQ(program->language, englishLanguage);
+    EXPECT_EQ(program->today.todayDay, 22);
+    EXPECT_EQ(program->today.todayMonth, 12);
+    EXPECT_EQ(program->today.todayYear, 2026);
+    EXPECT_DOUBLE_EQ(program->today.todayDayNumber, 11 * 30.43 + 22);
+    EXPECT_EQ(program->monthNames[0], "   ");
+    EXPECT_EQ(program->monthNames[9], "Sep  ");
+    EXPECT_EQ(program->normalTable->entries[5], 50179564);
+    for (int slot = 0; slot < 3; ++slot) {
+        const OptionRecord& option = program->options[static_cast<size_t>(slot)];
+        EXPECT_EQ(option.optionType, OptionType::call);
+        EXPECT_EQ(option.interestRate, 7.0);
+        EXPECT_EQ(option.whatIfInterestRate, 7.0);
+        EXPECT_EQ(option.underlyingPrice, 1000);
+        EXPECT_EQ(option.warrantPrice, 25);
+        EXPECT_EQ(option.strike, 1100);
+        EXPECT_EQ(option.ratio, 1);
+        EXPECT_EQ(option.maturityDay, 22);
+        EXPECT_EQ(option.maturityMonth, 12);
+        EXPECT_EQ(option.maturityYear, 2026);
+        const BondRecord& bond = program->bonds[static_cast<size_t>(slot)];
+        EXPECT_EQ(bond.computeMode, 1);
+        EXPECT_EQ(bond.marketRate, 0.075);
+        EXPECT_EQ(bond.redemption, 100);
+        EXPECT_EQ(bond.bondPrice, 100);
+        EXPECT_EQ(bond.couponPerYear, 7.5);
+        EXPECT_EQ(bond.maturityYear, 2026);
+        const FutureRecord& future = program->futures[static_cast<size_t>(slot)];
+        EXPECT_EQ(future.computeMode, 1);
+        EXPECT_EQ(future.interestRate, 0.06);
+        EXPECT_EQ(future.spotPrice, 1000);
+        EXPECT_EQ(future.futurePrice, 1000);
+        EXPECT_EQ(future.maturityDay, 22);
+    }
+    EXPECT_TRUE(platform.windowEverOpened);
+}
+
+TEST_F(MainMenu, IsDrawnAsLaidOut) {
+    start();
+    ASSERT_TRUE(runMainMenu());
+    const TextItem* title = textAt(100, 30);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Tarvolix 1");
+    EXPECT_EQ(title->font, FontRole::Title);
+    EXPECT_EQ(title->colour, darkRed);
+    EXPECT_EQ(title->background, white);
+    EXPECT_EQ(stringAt(100, 50), "Version:  Windows - Aug93");
+    EXPECT_EQ(stringAt(100, 190), "For more information please click on this field ...");
+    EXPECT_NE(findText("Warrant analysis"), nullptr);
+    EXPECT_NE(findText("Bond analysis"), nullptr);
+    EXPECT_NE(findText("Future analysis"), nullptr);
+    EXPECT_NE(findText("Exit"), nullptr);
+    // English is the current language: its field is black with yellow text.
+    EXPECT_EQ(textAt(467, 310)->colour, yellow);
+    EXPECT_EQ(textAt(467, 335)->colour, darkRed);
+    EXPECT_EQ(pixel(500, 327), black);
+    EXPECT_EQ(pixel(500, 353), black);
+    EXPECT_EQ(pixel(500, 352), white);
+    EXPECT_EQ(pixel(587, 345), white);
+    // The checkerboard background and the 3-pixel frame of the text field.
+    EXPECT_EQ(pixel(10, 250), white);
+    EXPECT_EQ(pixel(11, 250), lightGrey);
+    EXPECT_EQ(pixel(27, 100), black);
+    EXPECT_EQ(pixel(29, 100), black);
+    EXPECT_EQ(pixel(30, 100), white);
+    EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
+}
+
+TEST_F(MainMenu, ClicksOnBorderLinesDoNothing) {
+    start();
+    platform.click(300, 300); // draw the menu, then click the background
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+    const size_t textsBefore = canvas().textLog().size();
+
+    const struct {
+        int x, y;
+    } borders[] = {{20, 267}, {200, 267}, {100, 255}, {100, 280}, {100, 285}, {100, 310}, {100, 315},
+                   {100, 340}, {100, 360}, {100, 385}, {20, 370}, {200, 370}, {462, 318}, {589, 318},
+                   {500, 307}, {500, 329}, {500, 331}, {500, 354}, {500, 330}};
+    for (const auto& border : borders)
+        platform.click(border.x, border.y);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->moduleCode, 0);
+    EXPECT_EQ(program->language, englishLanguage);
+    EXPECT_TRUE(platform.alerts.empty());
+    // The menu is drawn once on entry and nothing after the clicks.
+    EXPECT_EQ(canvas().textLog().size(), 2 * textsBefore);
+    EXPECT_TRUE(canvas().image() == before);
+}
+
+TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
+    start();
+    ASSERT_TRUE(runMainMenu());
+    const QImage english = canvas().image();
+    const std::string englishPrompt = stringAt(100, 190);
+
+    platform.click(500, 345);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->language, germanLanguage);
+    EXPECT_EQ(stringAt(100, 30), "Tarvolix");
+    EXPECT_EQ(stringAt(100, 50), "<Tarvolix 1>  Version:  Windows - Aug93");
+    EXPECT_EQ(stringAt(100, 190), "Für weitere Infos bitte Mausklick in dieses Textfeld ...");
+    EXPECT_NE(findText("Optionsschein Analyse"), nullptr);
+    EXPECT_NE(findText("Ende"), nullptr);
+    EXPECT_EQ(textAt(467, 335)->colour, yellow);
+    EXPECT_EQ(pixel(11, 250), lightGrey); // the background stays
+    EXPECT_FALSE(canvas().image() == english);
+
+    // German again changes nothing; English restores the menu exactly.
+    canvas().clearTextLog();
+    platform.click(500, 345).click(500, 345).click(500, 318);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->language, englishLanguage);
+    std::vector<std::string> prompts;
+    for (const TextItem& item : canvas().textLog())
+        if (item.x == 100 && item.y == 190)
+            prompts.push_back(item.text);
+    // Drawn on entry in German, not by the second German click, then in English.
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1], englishPrompt);
+    EXPECT_TRUE(canvas().image() == english);
+}
+
+TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
+    start();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+    platform.closeRequest().answer(2);
+    ASSERT_TRUE(runMainMenu());
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].icon, AlertIcon::Question);
+    EXPECT_EQ(platform.alerts[0].text, "Quit program ?");
+    EXPECT_EQ(platform.alerts[0].buttons, "  Yes  |    No    ");
+    EXPECT_EQ(platform.alerts[0].defaultButton, 2);
+    EXPECT_EQ(program->dialogAnswer, 2);
+    EXPECT_TRUE(canvas().image() == before);
+    EXPECT_TRUE(platform.windowOpen);
+
+    platform.closeRequest().answer(1);
+    EXPECT_FALSE(runMainMenu());
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(platform.windowOpen);
+    EXPECT_FALSE(program->screenCopy);
+}
+
+TEST_F(MainMenu, ExitButtonAsksAndGermanAsksInGerman) {
+    start();
+    platform.click(500, 345).click(100, 372).answer(2);
+    ASSERT_TRUE(runMainMenu());
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].text, "Programm beenden ?");
+    EXPECT_EQ(platform.alerts[0].buttons, "   Ja   |  Nein  ");
+    // Declined: the button is raised again.
+    EXPECT_EQ(pixel(100, 364), lightGrey);
+    platform.click(100, 372).answer(1);
+    EXPECT_FALSE(runMainMenu());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(MainMenu, RightClickAndOtherEventsAreClicksOnlyWithAButtonHeld) {
+    start();
+    platform.move(100, 372).otherEvent().rightClick(100, 372).answer(2);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(program->clickDirection, -1);
+    EXPECT_EQ(platform.pausedTicks, clickPauseTicks);
+}
+
+TEST_F(MainMenu, AnalysisWithoutAScreenReturnsToTheMenu) {
+    start();
+    platform.click(100, 297);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->moduleCode, 0);
+    ASSERT_TRUE(program->screenCopy);
+    EXPECT_EQ(stringAt(100, 30), "Tarvolix 1");
+}
+
+TEST_F(MainMenu, TooSmallDisplayEndsBeforeAWindowOpens) {
+    platform.display = {639, 480};
+    start();
+    EXPECT_FALSE(started);
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].icon, AlertIcon::Exclamation);
+    EXPECT_EQ(platform.alerts[0].text, "Insufficient resolution; VGA obligatory !");
+    EXPECT_EQ(platform.alerts[0].buttons, "    OK    ");
+    EXPECT_FALSE(platform.windowEverOpened);
+
+    ScriptedPlatform tall;
+    tall.display = {640, 479};
+    Program other(tall);
+    EXPECT_FALSE(startUp(other));
+    EXPECT_FALSE(tall.windowEverOpened);
+}
+
+TEST_F(MainMenu, TooLittleMemoryEndsTheProgram) {
+    start();
+    platform.memory = canvas().copySize(0, 0, 637, 399) - 1;
+    EXPECT_FALSE(runMainMenu());
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].text, "Insufficient memory for this program !");
+    EXPECT_EQ(platform.alerts[0].buttons, "    OK    ");
+    EXPECT_FALSE(platform.windowOpen);
+}
+
+TEST_F(MainMenu, RedrawRequestPaintsTheCopyBack) {
+    start();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+    canvas().setColour(red);
+    canvas().fillBox(0, 0, 637, 399);
+    platform.redrawRequest();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(canvas().image() == before);
+    EXPECT_GE(platform.disableCount, 1);
+    EXPECT_TRUE(platform.windowEnabled);
+}
+
+} // namespace
+} // namespace tarvolix

@@ -1,0 +1,141 @@
+#include "ui/Canvas.h"
+#include "ui/ClockOffset.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/qt/QtWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tarvolix {
+namespace {
+
+void send(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.openWindow(canvas);
+        window = platform.window();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override { platform.closeWindow(); }
+
+    Canvas canvas;
+    QtPlatform platform;
+    QtWindow* window = nullptr;
+};
+
+TEST_F(QtPlatformTest, WindowIsFixedAtTheProgramsSize) {
+    EXPECT_EQ(window->windowTitle(), "Tarvolix 1");
+    EXPECT_EQ(window->size(), QSize(640, 400));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(platform.windowVisible());
+    EXPECT_EQ(platform.displayScale(), 1);
+}
+
+TEST_F(QtPlatformTest, MovesMergeAndEveryEventKeepsItsButtons) {
+    send(window, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    send(window, QEvent::MouseMove, {101, 100}, Qt::NoButton, Qt::LeftButton);
+    send(window, QEvent::MouseMove, {102, 100}, Qt::NoButton, Qt::LeftButton);
+    send(window, QEvent::MouseMove, {103, 101}, Qt::NoButton, Qt::LeftButton);
+    send(window, QEvent::MouseButtonRelease, {103, 101}, Qt::LeftButton, Qt::NoButton);
+    send(window, QEvent::MouseButtonPress, {5, 6}, Qt::RightButton, Qt::RightButton);
+    send(window, QEvent::MouseButtonRelease, {5, 6}, Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(platform.queuedEvents(), 5u);
+
+    struct Expected {
+        int x, y, buttons;
+    } const expected[] = {{100, 100, LeftButton}, {103, 101, LeftButton}, {103, 101, 0}, {5, 6, RightButton},
+                          {5, 6, 0}};
+    for (const Expected& e : expected) {
+        const Event event = platform.waitEvent();
+        EXPECT_EQ(event.kind, Event::Mouse);
+        EXPECT_EQ(event.x, e.x);
+        EXPECT_EQ(event.y, e.y);
+        EXPECT_EQ(platform.mouseButtons(), e.buttons);
+    }
+}
+
+TEST_F(QtPlatformTest, CloseBoxQueuesACloseRequestAndKeepsTheWindow) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(platform.waitEvent().kind, Event::Close);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(QtPlatformTest, AlertIsAnsweredThroughAMessageBox) {
+    QString shownText;
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        defaultCaption = box->defaultButton()->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        box->buttons()[0]->click();
+    });
+    send(window, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    const int answer = platform.alert(AlertIcon::Question, "Quit program ?|second line", 2, "  Yes  |    No    ");
+    EXPECT_EQ(shownText, "Quit program ?\nsecond line");
+    EXPECT_EQ(defaultCaption, "    No    ");
+    EXPECT_EQ(answer, 1);
+    // A click made before the box closed does not reach the screen.
+    EXPECT_EQ(platform.queuedEvents(), 0u);
+}
+
+TEST_F(QtPlatformTest, PauseKeepsInputQueued) {
+    QTimer::singleShot(10, [&] { send(window, QEvent::MouseButtonPress, {7, 8}, Qt::LeftButton, Qt::LeftButton); });
+    platform.pause(1);
+    ASSERT_EQ(platform.queuedEvents(), 1u);
+    EXPECT_EQ(platform.waitEvent().x, 7);
+}
+
+TEST(ClockOffset, MovesTheProgramsDateWithoutTouchingTheComputersClock) {
+    const std::time_t system = 1798797600; // a fixed moment of the computer's clock
+    ClockOffset clock;
+    const ClockTime start = clock.now(system);
+    EXPECT_FALSE(clock.setDate(system, 29, 2, 2027));
+    EXPECT_EQ(clock.now(system).day, start.day);
+    ASSERT_TRUE(clock.setDate(system, 29, 2, 2028));
+    ClockTime moved = clock.now(system);
+    EXPECT_EQ(moved.day, 29);
+    EXPECT_EQ(moved.month, 2);
+    EXPECT_EQ(moved.year, 2028);
+    EXPECT_EQ(moved.hours, start.hours);
+    EXPECT_EQ(moved.minutes, start.minutes);
+    // The offset stays: an hour later on the computer is an hour later for the program.
+    clock.setTime(system, 23, 59, 0);
+    moved = clock.now(system + 60);
+    EXPECT_EQ(moved.day, 1);
+    EXPECT_EQ(moved.month, 3);
+    EXPECT_EQ(moved.hours, 0);
+    EXPECT_EQ(moved.minutes, 0);
+}
+
+TEST(ClockOffset, ImpossibleDatesAreRefused) {
+    const struct {
+        int day, month, year;
+        bool valid;
+    } cases[] = {{0, 3, 2027, false},  {32, 3, 2027, false}, {31, 4, 2027, false}, {29, 2, 2027, false},
+                 {29, 2, 2028, true},  {29, 2, 2100, false}, {29, 2, 2000, true},  {1, 0, 2027, false},
+                 {1, 13, 2027, false}, {31, 12, 2027, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidDate(c.day, c.month, c.year), c.valid) << c.day << "." << c.month << "." << c.year;
+}
+
+} // namespace
+} // namespace tarvolix

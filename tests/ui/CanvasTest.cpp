@@ -1,0 +1,201 @@
+#include "ui/Canvas.h"
+#include "ui/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvolix {
+namespace {
+
+// The colours of a row of pixels as a string of hex digits, one per pixel.
+std::string row(const Canvas& canvas, int y, int x1, int x2) {
+    std::string result;
+    for (int x = x1; x <= x2; ++x) {
+        const int index = canvas.colourAt(x, y);
+        result += index < 0 ? '?' : "0123456789ABCDEF"[index];
+    }
+    return result;
+}
+
+TEST(Canvas, BoxIncludesBothCornersAndNothingOutside) {
+    Canvas canvas;
+    canvas.setColour(blue);
+    canvas.drawBox(10, 20, 14, 23);
+    EXPECT_EQ(row(canvas, 19, 9, 15), "FFFFFFF");
+    EXPECT_EQ(row(canvas, 20, 9, 15), "FCCCCCF");
+    EXPECT_EQ(row(canvas, 21, 9, 15), "FCFFFCF");
+    EXPECT_EQ(row(canvas, 23, 9, 15), "FCCCCCF");
+    EXPECT_EQ(row(canvas, 24, 9, 15), "FFFFFFF");
+}
+
+TEST(Canvas, CheckerboardIsAlignedToTheWindowOrigin) {
+    Canvas canvas;
+    canvas.setFill(checkerFill);
+    canvas.setColour(lightGrey);
+    canvas.setTextBackground(white);
+    // An odd corner shows the pattern does not start at the box.
+    canvas.fillBox(3, 5, 12, 9);
+    // Row bytes 0xAA, 0x55: a set bit (x + y even) takes the text background.
+    EXPECT_EQ(row(canvas, 6, 4, 11), "F7F7F7F7");
+    EXPECT_EQ(row(canvas, 7, 4, 11), "7F7F7F7F");
+    // The outline is drawn in the drawing colour.
+    EXPECT_EQ(row(canvas, 5, 3, 12), "7777777777");
+    EXPECT_EQ(canvas.colourAt(3, 7), lightGrey);
+}
+
+TEST(Canvas, PatternThirtySevenIsWhiteWhateverTheColour) {
+    Canvas canvas;
+    canvas.setFill(solidFill);
+    canvas.setColour(red);
+    canvas.fillBox(0, 0, 20, 20);
+    canvas.setFill(whiteFill);
+    canvas.setColour(black);
+    canvas.fillBox(2, 2, 8, 8);
+    EXPECT_EQ(row(canvas, 5, 1, 9), "90FFFFF09");
+    EXPECT_EQ(row(canvas, 2, 1, 9), "900000009");
+}
+
+TEST(Canvas, WideLinesAreCentredOnTheirPath) {
+    Canvas canvas;
+    canvas.setColour(black);
+    canvas.setLineWidth(5);
+    canvas.drawLine(310, 47, 310, 60);
+    EXPECT_EQ(row(canvas, 50, 306, 314), "FF00000FF");
+    canvas.setLineWidth(3);
+    canvas.drawLine(100, 217, 112, 217);
+    EXPECT_EQ(canvas.colourAt(106, 215), white);
+    EXPECT_EQ(canvas.colourAt(106, 216), black);
+    EXPECT_EQ(canvas.colourAt(106, 218), black);
+    EXPECT_EQ(canvas.colourAt(106, 219), white);
+}
+
+TEST(Canvas, ClippingStopsALineAtTheInclusiveEdge) {
+    Canvas canvas;
+    canvas.clipTo(313, 45, 317, 263);
+    canvas.setColour(red);
+    canvas.drawLine(300, 100, 700, 100);
+    EXPECT_EQ(canvas.colourAt(312, 100), white);
+    EXPECT_EQ(canvas.colourAt(313, 100), red);
+    EXPECT_EQ(canvas.colourAt(629, 100), red);
+    EXPECT_EQ(canvas.colourAt(630, 100), white);
+    canvas.unclip();
+    canvas.drawLine(300, 101, 301, 101);
+    EXPECT_EQ(canvas.colourAt(300, 101), red);
+}
+
+TEST(Canvas, DiagonalLineIncludesBothEndPoints) {
+    Canvas canvas;
+    canvas.setColour(darkGreen);
+    canvas.drawLine(10, 10, 14, 12);
+    EXPECT_EQ(canvas.colourAt(10, 10), darkGreen);
+    EXPECT_EQ(canvas.colourAt(14, 12), darkGreen);
+    EXPECT_EQ(canvas.colourAt(15, 12), white);
+}
+
+TEST(Canvas, TextIsOpaqueOnItsBackground) {
+    Canvas canvas;
+    canvas.setColour(yellow);
+    canvas.setTextBackground(black);
+    canvas.setTextLogging(true);
+    canvas.drawText(50, 60, "Aug93");
+    const int width = canvas.textWidth("Aug93");
+    ASSERT_GT(width, 10);
+    bool anyInk = false;
+    for (int x = 50; x < 50 + width; ++x)
+        for (int y = 60; y < 60 + canvas.textHeight(); ++y) {
+            const int index = canvas.colourAt(x, y);
+            EXPECT_TRUE(index == yellow || index == black) << x << "," << y;
+            anyInk = anyInk || index == yellow;
+        }
+    EXPECT_TRUE(anyInk);
+    EXPECT_EQ(canvas.colourAt(50 + width, 60), white);
+    ASSERT_EQ(canvas.textLog().size(), 1u);
+    EXPECT_EQ(canvas.textLog()[0].text, "Aug93");
+    EXPECT_EQ(canvas.textLog()[0].colour, yellow);
+}
+
+TEST(Canvas, CopyPaintsBackExactly) {
+    Canvas canvas;
+    canvas.setColour(magenta);
+    canvas.fillBox(0, 0, 100, 100);
+    ScreenCopy copy = canvas.copyArea(10, 10, 19, 19);
+    canvas.setColour(cyan);
+    canvas.fillBox(0, 0, 100, 100);
+    canvas.paintCopy(50, 60, copy);
+    EXPECT_EQ(canvas.colourAt(50, 60), magenta);
+    EXPECT_EQ(canvas.colourAt(59, 69), magenta);
+    EXPECT_EQ(canvas.colourAt(60, 69), cyan);
+    EXPECT_EQ(canvas.colourAt(59, 70), cyan);
+    EXPECT_EQ(canvas.copySize(0, 0, 637, 399), 638u * 400u * 4u);
+}
+
+TEST(Canvas, EveryLogicalPixelIsABlockAtScaleTwo) {
+    Canvas canvas(2);
+    ASSERT_EQ(canvas.image().width(), 1280);
+    ASSERT_EQ(canvas.image().height(), 800);
+    canvas.setColour(darkBlue);
+    canvas.drawBox(5, 5, 9, 9);
+    canvas.setFill(checkerFill);
+    canvas.fillBox(20, 20, 27, 27);
+    const QImage& image = canvas.image();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb corner = image.pixel(2 * x, 2 * y);
+            ASSERT_EQ(image.pixel(2 * x + 1, 2 * y), corner) << x << "," << y;
+            ASSERT_EQ(image.pixel(2 * x, 2 * y + 1), corner) << x << "," << y;
+            ASSERT_EQ(image.pixel(2 * x + 1, 2 * y + 1), corner) << x << "," << y;
+        }
+    EXPECT_EQ(canvas.colourAt(5, 7), darkBlue);
+    EXPECT_EQ(canvas.colourAt(6, 7), white);
+    EXPECT_NE(canvas.colourAt(21, 22), canvas.colourAt(22, 22));
+}
+
+TEST(Buttons, PressedThenRaisedRestoresTheRaisedLook) {
+    Canvas raised;
+    drawRaisedButton(raised, 20, 200, 255, 280, "Warrant analysis");
+    Canvas canvas;
+    drawRaisedButton(canvas, 20, 200, 255, 280, "Warrant analysis");
+    drawPressedButton(canvas, 20, 200, 255, 280, "Warrant analysis");
+    EXPECT_EQ(canvas.colourAt(100, 258), red);
+    EXPECT_EQ(canvas.colourAt(21, 270), black);
+    drawRaisedButton(canvas, 20, 200, 255, 280, "Warrant analysis");
+    EXPECT_TRUE(canvas.image() == raised.image());
+}
+
+TEST(Buttons, RaisedButtonEdges) {
+    Canvas canvas;
+    drawRaisedButton(canvas, 20, 200, 255, 280, "");
+    // Outer double frame, white light edges top and left, dark grey shadow bottom and right.
+    EXPECT_EQ(canvas.colourAt(19, 260), black);
+    EXPECT_EQ(canvas.colourAt(20, 260), black);
+    EXPECT_EQ(canvas.colourAt(21, 260), white);
+    EXPECT_EQ(canvas.colourAt(22, 260), white);
+    EXPECT_EQ(canvas.colourAt(23, 260), lightGrey);
+    EXPECT_EQ(canvas.colourAt(100, 254), black);
+    EXPECT_EQ(canvas.colourAt(100, 256), white);
+    EXPECT_EQ(canvas.colourAt(100, 278), darkGrey);
+    EXPECT_EQ(canvas.colourAt(100, 279), darkGrey);
+    EXPECT_EQ(canvas.colourAt(100, 281), black);
+    EXPECT_EQ(canvas.colourAt(199, 270), darkGrey);
+    EXPECT_EQ(canvas.colourAt(201, 270), black);
+}
+
+TEST(Buttons, CaptionIsCentredAndAWideOneStartsLeftOfTheButton) {
+    Canvas canvas;
+    canvas.setTextLogging(true);
+    drawRaisedButton(canvas, 20, 200, 255, 280, "Exit");
+    const TextItem& exit = canvas.textLog().back();
+    canvas.selectFont(FontRole::Standard);
+    EXPECT_EQ(exit.x, 20 + (180 - canvas.textWidth("Exit")) / 2);
+    EXPECT_EQ(exit.y, 260); // trunc(255 + 12.5 - 7)
+    EXPECT_EQ(exit.colour, darkRed);
+    EXPECT_EQ(exit.background, lightGrey);
+
+    const std::string wide = "EINGABEN DURCH LINKEN / RECHTEN MAUSKLICK";
+    drawRaisedButton(canvas, 100, 120, 50, 70, wide);
+    EXPECT_LT(canvas.textLog().back().x, 100);
+}
+
+} // namespace
+} // namespace tarvolix
