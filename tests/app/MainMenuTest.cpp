@@ -231,3 +231,33 @@ TEST_F(MainMenu, RedrawRequestPaintsTheCopyBack) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+class Toolkit : public ScreenTest {};
+
+TEST_F(Toolkit, KeepWindowOnScreenMovesEachCoordinateBack) {
+    start();
+    const struct {
+        const char* why;
+        WindowRect window;
+        int left, top;
+    } cases[] = {
+        {"inside stays", {10, 20, 640, 421}, 10, 20},
+        {"left of the display", {-15, 20, 640, 421}, 0, 20},
+        {"above the display", {10, -3, 640, 421}, 10, 0},
+        {"right of the display", {500, 20, 640, 421}, 1024 - 640, 20},
+        {"below and right", {900, 700, 640, 421}, 1024 - 640, 768 - 421},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform.window = c.window;
+        keepWindowOnScreen(*program);
+        EXPECT_EQ(platform.window.left, c.left);
+        EXPECT_EQ(platform.window.top, c.top);
+    }
+}
+
+} // namespace
+} // namespace tarvolix
