@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tarvolix {
+
+struct Program;
+
+// A view onto one numeric field of a record, whatever its type. Setting an integer field
+// truncates toward zero.
+class FieldValue {
+  public:
+    FieldValue(double& value) : type(Type::floating), target(&value) {}
+    FieldValue(int16_t& value) : type(Type::int16), target(&value) {}
+    FieldValue(int32_t& value) : type(Type::int32), target(&value) {}
+    FieldValue(uint8_t& value) : type(Type::byte), target(&value) {}
+
+    double get() const;
+    void set(double value) const;
+    bool integral() const { return type != Type::floating; }
+
+  private:
+    enum class Type : uint8_t { floating, int16, int32, byte };
+    Type type;
+    void* target;
+};
+
+// How a click on one area of a field changes the value (clickDirection gives the sign).
+enum class Change : uint8_t {
+    none,       // an unused area
+    step,       // by STEP; an integer field adds the STEP truncated to an integer
+    stepTenths, // by STEP x 10, for an amount kept in tenths
+    fixed,      // by `amount`, whatever the STEP
+    day,        // by 1, wrapping between 1 and 31
+    month,      // by 1, wrapping between 1 and 12
+    year,       // by 1, between today's year and 2200
+    choose,     // set to `amount` (a choice among buttons)
+    action,     // no value: the screen opens a dialog, `amount` says which
+};
+
+struct ClickArea {
+    int16_t x1 = 0; // strict: x1 < x < x2
+    int16_t x2 = 0;
+    Change change = Change::none;
+    double amount = 0;
+};
+
+struct Box {
+    int16_t x1 = 0;
+    int16_t y1 = 0;
+    int16_t x2 = 0;
+    int16_t y2 = 0;
+};
+
+// How a field shows its value: formatNumber(value / divisor, width, decimals) and the suffix at
+// (x, y), or the month's name.
+struct FieldDisplay {
+    enum Kind : uint8_t { nothing, number, monthName };
+    Kind kind = nothing;
+    int16_t x = 0;
+    int16_t y = 0;
+    int8_t width = 0;
+    int8_t decimals = 0;
+    double divisor = 1;
+    const char* suffix = "";
+};
+
+// One input field of an analysis screen: the hit test, the stepping and the display all read it.
+struct InputField {
+    Box frame;         // its one-pixel black outline
+    int16_t rowY1 = 0; // the click row, strict: rowY1 < y < rowY2
+    int16_t rowY2 = 0;
+    std::array<ClickArea, 3> areas{}; // tested from left to right; the first that holds x acts
+    double low = 0;                   // the limits applied after every change
+    double high = 0;
+    // The record's value; nothing for an action field.
+    FieldValue (*value)(Program&) = nullptr;
+    FieldDisplay display{};
+    bool marksInputsChanged = false; // a click sets inputsChanged to 1
+    bool redrawsSelector = false;    // a different choice sets redrawSelector
+    // An upper limit that depends on the record, used instead of `high`.
+    double (*upperLimit)(Program&) = nullptr;
+    // When given, the value is shown inside its frame, white on black while this says so.
+    bool (*inverted)(Program&) = nullptr;
+};
+
+// Where a click landed: the field and its area, or nothing.
+struct FieldHit {
+    const InputField* field = nullptr;
+    const ClickArea* area = nullptr;
+    explicit operator bool() const { return field != nullptr; }
+};
+
+// The first field of the table whose row and one of whose areas hold (x, y).
+FieldHit hitField(std::span<const InputField> fields, int x, int y);
+
+// Applies one click to the field's value: steps it by the area's rule with clickDirection and
+// the STEP, then applies the limits. Sets inputsChanged and redrawSelector as the field says.
+// Returns true when the value changed.
+bool stepField(Program& program, const FieldHit& hit);
+
+// The text a field shows for its current value.
+std::string fieldText(Program& program, const InputField& field);
+// Draws the value of each field that has a display, black on white in the standard font
+// (an inverted field chooses its own colours).
+void showFieldValues(Program& program, std::span<const InputField> fields);
+void showFieldValue(Program& program, const InputField& field);
+// Draws the one-pixel black frames of the fields.
+void drawFieldFrames(Program& program, std::span<const InputField> fields);
+
+} // namespace tarvolix

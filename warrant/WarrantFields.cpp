@@ -1,0 +1,195 @@
+#include "warrant/WarrantFields.h"
+
+#include "app/Program.h"
+
+#include <cmath>
+
+namespace tarvolix {
+
+OptionRecord& currentOption(Program& program) {
+    return program.options[program.currentOptionSlot];
+}
+
+namespace {
+
+constexpr double noLimit = 1e300;
+constexpr double todaysDate = static_cast<double>(WarrantAction::todaysDate);
+constexpr double nameDialog = static_cast<double>(WarrantAction::name);
+
+// A click on one of the option-type buttons chooses that type.
+constexpr InputField typeButton(int16_t x1, int16_t x2, uint8_t type) {
+    return {.frame = {x1, 197, x2, 217},
+            .rowY1 = 196,
+            .rowY2 = 218,
+            .areas = {{{x1, x2, Change::choose, static_cast<double>(type)}}},
+            .value = [](Program& p) { return FieldValue(currentOption(p).optionType); },
+            .marksInputsChanged = true,
+            .redrawsSelector = true};
+}
+
+const InputField inputFields[] = {
+    {.frame = {90, 92, 165, 112},
+     .rowY1 = 91,
+     .rowY2 = 113,
+     .areas = {{{90, 165, Change::action, todaysDate}}}},
+    {.frame = {250, 92, 330, 112},
+     .rowY1 = 91,
+     .rowY2 = 113,
+     .areas = {{{250, 296, Change::fixed, 1}, {296, 330, Change::fixed, 0.1}}},
+     .low = 0.1,
+     .high = 99,
+     .value = [](Program& p) { return FieldValue(currentOption(p).interestRate); },
+     .display = {FieldDisplay::number, 271, 95, 5, 1, 1, " %"},
+     .marksInputsChanged = true},
+    {.frame = {90, 127, 165, 147},
+     .rowY1 = 126,
+     .rowY2 = 148,
+     .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
+     .low = 1,
+     .high = 9999,
+     .value = [](Program& p) { return FieldValue(currentOption(p).underlyingPrice); },
+     .display = {FieldDisplay::number, 97, 130, 7, 1},
+     .marksInputsChanged = true},
+    {.frame = {250, 127, 330, 147},
+     .rowY1 = 126,
+     .rowY2 = 148,
+     .areas = {{{250, 330, Change::stepTenths}}},
+     .low = 0,
+     .high = 31500,
+     .value = [](Program& p) { return FieldValue(currentOption(p).dividend); },
+     .display = {FieldDisplay::number, 255, 130, 5, 0, 10},
+     .marksInputsChanged = true},
+    {.frame = {90, 162, 165, 182},
+     .rowY1 = 161,
+     .rowY2 = 183,
+     .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
+     .low = 1,
+     .high = noLimit,
+     .value = [](Program& p) { return FieldValue(currentOption(p).warrantPrice); },
+     .display = {FieldDisplay::number, 97, 165, 7, 1},
+     .marksInputsChanged = true},
+    {.frame = {210, 162, 330, 182},
+     .rowY1 = 161,
+     .rowY2 = 183,
+     .areas = {{{210, 330, Change::action, nameDialog}}}},
+    typeButton(10, 110, OptionType::call),
+    typeButton(120, 220, OptionType::americanPut),
+    typeButton(230, 330, OptionType::europeanPut),
+    {.frame = {90, 232, 165, 252},
+     .rowY1 = 231,
+     .rowY2 = 253,
+     .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
+     .low = 1,
+     .high = noLimit,
+     .value = [](Program& p) { return FieldValue(currentOption(p).strike); },
+     .display = {FieldDisplay::number, 97, 235, 7, 1},
+     .marksInputsChanged = true},
+    {.frame = {220, 232, 330, 252},
+     .rowY1 = 231,
+     .rowY2 = 253,
+     .areas = {{{210, 280, Change::step}, {280, 290, Change::fixed, 0.1}, {289, 330, Change::fixed, 0.01}}},
+     .low = 0.01,
+     .high = 99999,
+     .value = [](Program& p) { return FieldValue(currentOption(p).ratio); },
+     .display = {FieldDisplay::number, 237, 235, 8, 2},
+     .marksInputsChanged = true},
+    {.frame = {80, 283, 160, 303},
+     .rowY1 = 282,
+     .rowY2 = 304,
+     .areas = {{{80, 160, Change::day}}},
+     .value = [](Program& p) { return FieldValue(currentOption(p).maturityDay); },
+     .display = {FieldDisplay::number, 85, 285, 5, 0},
+     .marksInputsChanged = true},
+    {.frame = {160, 283, 240, 303},
+     .rowY1 = 282,
+     .rowY2 = 304,
+     .areas = {{{160, 240, Change::month}}},
+     .value = [](Program& p) { return FieldValue(currentOption(p).maturityMonth); },
+     .display = {FieldDisplay::monthName, 188, 285},
+     .marksInputsChanged = true},
+    {.frame = {240, 283, 320, 303},
+     .rowY1 = 282,
+     .rowY2 = 304,
+     .areas = {{{240, 320, Change::year}}},
+     .value = [](Program& p) { return FieldValue(currentOption(p).maturityYear); },
+     .display = {FieldDisplay::number, 255, 285, 5, 0},
+     .marksInputsChanged = true},
+    {.frame = {80, 333, 160, 353},
+     .rowY1 = 332,
+     .rowY2 = 352,
+     .areas = {{{80, 160, Change::fixed, 0.1}}},
+     .low = 0,
+     .high = 50,
+     .value = [](Program& p) { return FieldValue(currentOption(p).expensePercent); },
+     .display = {FieldDisplay::number, 95, 335, 5, 1},
+     .marksInputsChanged = true},
+    {.frame = {160, 333, 240, 353},
+     .rowY1 = 332,
+     .rowY2 = 352,
+     .areas = {{{160, 240, Change::step}}},
+     .low = 0,
+     .high = 32000,
+     .value = [](Program& p) { return FieldValue(currentOption(p).fixedExpenses); },
+     .display = {FieldDisplay::number, 163, 335, 5, 0},
+     .marksInputsChanged = true},
+    {.frame = {240, 333, 320, 353},
+     .rowY1 = 332,
+     .rowY2 = 352,
+     .areas = {{{240, 320, Change::step}}},
+     .low = 0,
+     .high = 32000,
+     .value = [](Program& p) { return FieldValue(currentOption(p).minimumExpenses); },
+     .display = {FieldDisplay::number, 242, 335, 5, 0},
+     .marksInputsChanged = true},
+};
+
+// A shortening longer than the remaining life is cut to the whole weeks of the life.
+double shorteningLimit(Program& program) {
+    return std::trunc(currentOption(program).remainingLife * 52);
+}
+
+// A shortening that a later normal run made longer than the life is shown inverted.
+bool shorteningTooLong(Program& program) {
+    const OptionRecord& record = currentOption(program);
+    return record.whatIfShortening / 52.0 > record.remainingLife;
+}
+
+const InputField whatIfFields[] = {
+    {.frame = {520, 277, 590, 297},
+     .rowY1 = 276,
+     .rowY2 = 298,
+     .areas = {{{520, 590, Change::step}}},
+     .low = 0,
+     .high = 200,
+     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfVolatility); },
+     .display = {FieldDisplay::number, 522, 280, 5, 0}},
+    {.frame = {520, 307, 590, 327},
+     .rowY1 = 306,
+     .rowY2 = 328,
+     .areas = {{{520, 565, Change::fixed, 1}, {564, 590, Change::fixed, 0.1}}},
+     .low = 0.1,
+     .high = 99,
+     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfInterestRate); },
+     .display = {FieldDisplay::number, 538, 310, 5, 1}},
+    {.frame = {520, 337, 590, 357},
+     .rowY1 = 336,
+     .rowY2 = 358,
+     .areas = {{{520, 590, Change::step}}},
+     .low = 0,
+     .high = noLimit,
+     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfShortening); },
+     .display = {FieldDisplay::number, 522, 340, 5, 0},
+     .upperLimit = shorteningLimit,
+     .inverted = shorteningTooLong},
+};
+
+} // namespace
+
+std::span<const InputField> warrantInputFields() {
+    return inputFields;
+}
+std::span<const InputField> warrantWhatIfFields() {
+    return whatIfFields;
+}
+
+} // namespace tarvolix

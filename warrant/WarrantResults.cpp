@@ -1,0 +1,155 @@
+#include "warrant/WarrantResults.h"
+
+#include "app/Program.h"
+#include "ui/FormatNumber.h"
+#include "ui/Toolkit.h"
+#include "warrant/WarrantFields.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tarvolix {
+
+namespace {
+
+struct TypeButton {
+    int x1;
+    int x2;
+    int textX;
+    int text; // index into warrantTexts
+    uint8_t type;
+};
+
+constexpr std::array<TypeButton, 3> typeButtons = {{
+    {11, 109, 47, 7, OptionType::call},
+    {121, 219, 142, 8, OptionType::americanPut},
+    {231, 328, 251, 9, OptionType::europeanPut},
+}};
+
+const std::string putBlanks(18, ' ');
+
+} // namespace
+
+std::string todayText(const Program& program) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", program.today.todayDay % 100,
+                  program.today.todayMonth % 100, program.today.todayYear % 10000);
+    return text;
+}
+
+OptionRecord& WarrantResults::record() {
+    return currentOption(program);
+}
+
+void WarrantResults::showTypeButtons() {
+    Canvas& canvas = program.canvas;
+    canvas.setLineWidth(1);
+    canvas.setFill(solidFill);
+    canvas.selectFont(FontRole::Standard);
+    for (const TypeButton& button : typeButtons) {
+        const bool chosen = record().optionType == button.type;
+        canvas.setColour(chosen ? black : white);
+        canvas.fillBox(button.x1, 198, button.x2, 216);
+        canvas.setColour(chosen ? yellow : black);
+        canvas.setTextBackground(chosen ? black : white);
+        canvas.drawText(button.textX, 199, program.texts.warrantTexts[static_cast<size_t>(button.text)]);
+    }
+}
+
+void WarrantResults::showResultsBox() {
+    Canvas& canvas = program.canvas;
+    const OptionRecord& r = record();
+    canvas.drawText(520, 87, formatNumber(r.remainingLife, 9, 3));
+    canvas.drawText(520, 117, formatNumber(r.impliedVolatility, 5, 0));
+    canvas.drawText(520, 147, formatNumber(yieldPercent(r), 8, 2));
+    canvas.drawText(520, 177, formatNumber(yearlyInterest(r), 8, 2));
+    canvas.drawText(520, 207, formatNumber(yearlyLoss(r), 8, 2) + " ");
+}
+
+void WarrantResults::showTitleBand() {
+    Canvas& canvas = program.canvas;
+    const OptionRecord& r = record();
+    canvas.drawText(4, 21, formatNumber(r.underlyingPrice, 7, 1));
+    canvas.drawText(68, 21, formatNumber(r.warrantPrice, 7, 1));
+    canvas.drawText(140, 21, formatNumber(-r.expenses, 7, 1));
+    canvas.drawText(218, 21, formatNumber(r.delta, 5, 2));
+    canvas.drawText(263, 21, formatNumber(r.vega, 5, 2));
+    canvas.drawText(308, 21, formatNumber(r.theta, 6, 2));
+    if (r.optionType == OptionType::call) {
+        canvas.drawText(353, 21, formatNumber(gearing(r), 6, 1));
+        canvas.drawText(408, 21, formatNumber(premiumPercent(r), 6, 1) + " %  ");
+        canvas.drawText(468, 21, formatNumber(yearlyPremiumPercent(r), 6, 1) + " %  ");
+    } else {
+        canvas.drawText(353, 21, formatNumber(gearing(r), 7, 1));
+        canvas.drawText(408, 21, putBlanks);
+        canvas.drawText(468, 21, putBlanks);
+    }
+    canvas.drawText(540, 21, std::string(25, ' '));
+    canvas.drawText(540, 21, r.name);
+}
+
+void WarrantResults::showInputValues() {
+    Canvas& canvas = program.canvas;
+    showFieldValues(program, warrantInputFields());
+    showFieldValues(program, warrantWhatIfFields());
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    canvas.drawText(92, 95, todayText(program));
+    canvas.drawText(216, 165, std::string(28, ' '));
+    canvas.drawText(215, 165, record().name);
+}
+
+void WarrantResults::showWarrantResults() {
+    Canvas& canvas = program.canvas;
+    if (program.redrawSelector) {
+        showTypeButtons();
+        program.redrawSelector = false;
+    }
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(yellow);
+    canvas.setTextBackground(black);
+    showResultsBox();
+    showTitleBand();
+    showInputValues();
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(lightGrey);
+    canvas.drawText(540, 1, todayText(program));
+}
+
+void WarrantResults::editWhatIfField() {
+    if (const FieldHit hit = hitField(warrantWhatIfFields(), program.mouseX, program.mouseY))
+        stepField(program, hit);
+}
+
+void WarrantResults::restoreWhatIf() {
+    Canvas& canvas = program.canvas;
+    const std::string& caption = program.texts.messages[24];
+    drawPressedButton(canvas, 415, 530, 370, 395, caption);
+    showCursor(program, Cursor::Hourglass);
+    OptionRecord& r = record();
+    program.optionRun.volatility = r.impliedVolatility;
+    r.whatIfVolatility = static_cast<int16_t>(r.impliedVolatility);
+    r.whatIfInterestRate = r.interestRate;
+    r.whatIfShortening = 0;
+    program.optionRun.shortening = 0;
+    showWarrantResults();
+    pause(program, clickPauseTicks);
+    drawRaisedButton(canvas, 415, 530, 370, 395, caption);
+}
+
+bool WarrantResults::runWhatIf() {
+    Canvas& canvas = program.canvas;
+    const std::string& caption = program.texts.messages[23];
+    drawPressedButton(canvas, 535, 635, 370, 395, caption);
+    showCursor(program, Cursor::Hourglass);
+    if (program.inputsChanged == 1) {
+        program.inputsChanged = 2;
+        return false;
+    }
+    runWhatIfValuation(record(), program.optionRun, *program.normalTable, program.today);
+    drawRaisedButton(canvas, 535, 635, 370, 395, caption);
+    return true;
+}
+
+} // namespace tarvolix

@@ -1,0 +1,197 @@
+#include "warrant/WarrantTablePage.h"
+
+#include "app/Program.h"
+#include "panels/ClickLoop.h"
+#include "ui/FormatNumber.h"
+#include "ui/Toolkit.h"
+#include "warrant/WarrantFields.h"
+
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+class WarrantTablePage {
+  public:
+    explicit WarrantTablePage(Program& program) : program(program), record(currentOption(program)) {}
+
+    void run();
+
+  private:
+    void drawPage();
+    void drawBasis();
+    void drawAxes();
+    void drawGraph();
+    void repaint();
+
+    Program& program;
+    OptionRecord& record;
+};
+
+void WarrantTablePage::drawBasis() {
+    Canvas& canvas = program.canvas;
+    const TextCatalogue& texts = program.texts;
+    const bool whatIf = record.valuationMode == 1;
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(whatIf ? red : black);
+    canvas.setTextBackground(white);
+    canvas.drawText(350, 352, texts.messages[25]);
+    canvas.drawText(420, 352, texts.messages[26]);
+    canvas.drawText(420, 367, texts.messages[27]);
+    canvas.drawText(420, 382, texts.messages[28]);
+    if (whatIf) {
+        canvas.drawText(350, 337, texts.messages[7]);
+        canvas.drawText(520, 352, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
+        canvas.drawText(520, 367, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
+        canvas.drawText(520, 382, formatNumber(record.shortenedLife, 8, 3) + texts.messages[29]);
+    } else {
+        canvas.drawText(520, 352, formatNumber(record.interestRate, 6, 1) + " %");
+        canvas.drawText(520, 367, formatNumber(record.impliedVolatility, 4, 0) + "  %");
+        canvas.drawText(520, 382, formatNumber(record.remainingLife, 8, 3) + texts.messages[29]);
+    }
+}
+
+void WarrantTablePage::drawAxes() {
+    Canvas& canvas = program.canvas;
+    const int K = record.tableBound;
+    canvas.setColour(black);
+    canvas.setLineWidth(5);
+    canvas.drawLine(310, 47, 310, 310);
+    canvas.drawLine(310, 310, 628, 310);
+    canvas.setLineWidth(1);
+
+    canvas.selectFont(FontRole::Tiny);
+    canvas.setTextBackground(white);
+    canvas.drawText(438, 327, program.texts.warrantTexts[18]);
+    canvas.drawText(320, 44, program.texts.warrantTexts[19]);
+    canvas.drawText(20, 338, program.texts.messages[41]);
+    for (int j = 1; j <= 5; ++j) {
+        const std::string label = formatNumber(2.0 * K * j, 5, 0);
+        canvas.drawLine(310 + 64 * j, 312, 310 + 64 * j, 316);
+        canvas.drawText(292 + 64 * j, 317, label);
+        canvas.drawLine(303, 310 - 53 * j, 310, 310 - 53 * j);
+        canvas.drawText(277, 307 - 53 * j, label);
+    }
+}
+
+// The value table as a red line over the price axis, clipped to the area right of and above
+// the axes.
+void WarrantTablePage::drawGraph() {
+    Canvas& canvas = program.canvas;
+    const int K = record.tableBound;
+    const double sx = 320.0 / K;
+    const double sy = 265.0 / K;
+    canvas.selectFont(FontRole::Standard);
+    canvas.clipTo(313, 45, 317, 263);
+    canvas.setColour(red);
+    canvas.setLineWidth(1);
+    int penX = 310;
+    int penY = 310;
+    for (int k = 0; k <= K; ++k) {
+        const auto x = static_cast<int>(310 + k * sx);
+        const auto y = static_cast<int>(310 - record.valueTable[static_cast<size_t>(k)] / 100.0 * sy);
+        canvas.drawLine(penX, penY, x, y);
+        penX = x;
+        penY = y;
+    }
+    canvas.unclip();
+}
+
+void WarrantTablePage::drawPage() {
+    Canvas& canvas = program.canvas;
+    const TextCatalogue& texts = program.texts;
+    showCursor(program, Cursor::Hourglass);
+    canvas.setLineWidth(1);
+    canvas.setFill(whiteFill);
+    canvas.setColour(black);
+    canvas.fillBox(0, 38, 637, 399);
+    canvas.drawBox(0, 39, 637, 399);
+    drawRaisedButton(canvas, 20, 100, 350, 375, texts.messages[22]);
+    drawRaisedButton(canvas, 120, 320, 350, 375, texts.messages[40]);
+    drawBasis();
+    if (record.tableBound == 0)
+        record.tableBound = 100;
+    drawAxes();
+    drawGraph();
+    record.firstTableRow = static_cast<int16_t>(record.currentPriceIndex - 10);
+    if (record.firstTableRow > record.tableBound - 20)
+        record.firstTableRow = static_cast<int16_t>(record.tableBound - 20);
+    drawWarrantTable(program);
+}
+
+void WarrantTablePage::repaint() {
+    setWindowEnabled(program, false);
+    program.canvas.paintCopy(0, 0, *program.tableScreen);
+    drawWarrantTable(program);
+    setWindowEnabled(program, true);
+}
+
+void WarrantTablePage::run() {
+    Canvas& canvas = program.canvas;
+    drawPage();
+    if (!fullScreenCopyFits(program)) {
+        reportInsufficientMemory(program);
+        releaseAndClose(program);
+        throw ProgramEnd{};
+    }
+    program.tableScreen = canvas.copyArea(0, 0, 637, 399);
+    showCursor(program, Cursor::Arrow);
+
+    for (;;) {
+        if (waitForClick(program) != ScreenEvent::click) {
+            repaint();
+            continue;
+        }
+        const int x = program.mouseX;
+        const int y = program.mouseY;
+        const bool buttonRow = 349 < y && y < 376;
+        if (buttonRow && 19 < x && x < 101) {
+            drawPressedButton(canvas, 20, 100, 350, 375, program.texts.messages[22]);
+            // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only
+            // shows its button pressed and raised again.
+            drawRaisedButton(canvas, 20, 100, 350, 375, program.texts.messages[22]);
+        } else if (buttonRow && 119 < x && x < 321) {
+            drawPressedButton(canvas, 120, 320, 350, 375, program.texts.messages[40]);
+            program.mouseX = 0;
+            program.mouseY = 0;
+            showCursor(program, Cursor::Hourglass);
+            program.tableScreen.reset();
+            return;
+        } else {
+            record.firstTableRow = static_cast<int16_t>(record.firstTableRow + program.clickDirection);
+            drawWarrantTable(program);
+        }
+    }
+}
+
+} // namespace
+
+void drawWarrantTable(Program& program) {
+    OptionRecord& record = currentOption(program);
+    const int K = record.tableBound;
+    if (record.firstTableRow > K - 20)
+        record.firstTableRow = static_cast<int16_t>(K - 20);
+    if (record.firstTableRow < 0)
+        record.firstTableRow = 0;
+    Canvas& canvas = program.canvas;
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    for (int j = 0; j <= 20; ++j) {
+        const int y = 321 - 14 * j;
+        int k = record.firstTableRow + j;
+        if (k <= 0)
+            k = 1;
+        canvas.drawText(4, y, formatNumber(10.0 * k, 7, 1));
+        canvas.drawText(68, y, formatNumber(record.valueTable[static_cast<size_t>(k)] / 10.0, 7, 1));
+        canvas.drawText(140, y, formatNumber(rowNet(record, k), 7, 1));
+        canvas.drawText(218, y, formatNumber(rowDelta(record, k), 5, 2));
+    }
+}
+
+void warrantTablePage(Program& program) {
+    WarrantTablePage(program).run();
+}
+
+} // namespace tarvolix
