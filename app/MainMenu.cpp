@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "ui/Toolkit.h"
+#include "warrant/WarrantScreen.h"
 
 namespace tarvolix {
 
@@ -101,6 +102,9 @@ void drawMainMenu(Program& program, bool withBackground) {
 
 void runAnalysis(Program& program) {
     switch (program.moduleCode) {
+    case 1:
+        warrantScreen(program);
+        break;
     default:
         // No screen of this analysis in this build yet.
         program.moduleCode = 0;
