@@ -1,0 +1,237 @@
+#include "app/DateScreen.h"
+
+#include "app/Program.h"
+#include "ui/Toolkit.h"
+
+#include <cstdio>
+
+namespace tarvolix {
+
+namespace {
+
+enum class ClockPart { Day, Month, Year, Hours, Minutes };
+
+// One of the five boxes under the date and time fields: a label row above y 199 and a button
+// row below it, plus in the left half, minus in the right half.
+struct StepBox {
+    int x1;
+    int x2;
+    ClockPart part;
+    int label; // index into dateTexts
+    int labelX;
+
+    int middle() const { return (x1 + x2) / 2; }
+};
+
+constexpr StepBox stepBoxes[] = {
+    {35, 125, ClockPart::Day, 8, 68},        {125, 215, ClockPart::Month, 9, 155},
+    {215, 305, ClockPart::Year, 10, 242},    {386, 476, ClockPart::Hours, 12, 404},
+    {476, 566, ClockPart::Minutes, 13, 492},
+};
+
+constexpr int labelRowY = 178;
+constexpr int splitY = 199;
+constexpr int boxBottomY = 235;
+constexpr int signY = 217;
+
+constexpr int dateTextX = 185;
+constexpr int timeTextX = 485;
+constexpr int valueTextY = 139;
+
+constexpr int okX1 = 250;
+constexpr int okX2 = 390;
+constexpr int okY1 = 360;
+constexpr int okY2 = 385;
+
+std::string dateText(const ClockTime& clock) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", clock.day, clock.month, clock.year);
+    return text;
+}
+
+std::string timeText(const ClockTime& clock) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", clock.hours, clock.minutes, clock.seconds);
+    return text;
+}
+
+void drawValue(Canvas& canvas, int x, const std::string& text) {
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(white);
+    canvas.drawText(x, valueTextY, text);
+}
+
+void whiteFrame(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.setFill(whiteFill);
+    canvas.setColour(black);
+    canvas.fillBox(x1, y1, x2, y2);
+}
+
+void drawDateScreen(Program& program, const ClockTime& clock) {
+    Canvas& canvas = program.canvas;
+    const auto& texts = program.texts.dateTexts;
+
+    canvas.setLineWidth(1);
+    canvas.setFill(backgroundPattern);
+    canvas.setColour(backgroundColour);
+    canvas.setTextBackground(backgroundPaper);
+    canvas.fillBox(0, 0, 637, 399);
+    drawRaisedButton(canvas, 21, 619, 5, 243, "");
+
+    canvas.setLineWidth(2);
+    whiteFrame(canvas, 30, 10, 610, 109);
+    canvas.setLineWidth(1);
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(white);
+    canvas.drawText(75, 15, texts[1]);
+    canvas.drawText(75, 40, texts[2]);
+    canvas.drawText(75, 56, texts[3]);
+    canvas.drawText(75, 72, texts[4]);
+    canvas.drawText(75, 88, texts[5]);
+
+    whiteFrame(canvas, 70, 130, 280, 160);
+    whiteFrame(canvas, 370, 130, 580, 160);
+    for (const StepBox& box : stepBoxes)
+        whiteFrame(canvas, box.x1, labelRowY, box.x2, boxBottomY);
+    canvas.drawLine(35, splitY, 305, splitY);
+    canvas.drawLine(386, splitY, 566, splitY);
+    for (const StepBox& box : stepBoxes)
+        canvas.drawLine(box.middle(), splitY, box.middle(), boxBottomY);
+
+    canvas.setLineWidth(3);
+    for (const StepBox& box : stepBoxes) {
+        const int plusX = box.x1 + 23;
+        canvas.drawLine(plusX - 6, signY, plusX + 6, signY);
+        canvas.drawLine(plusX, 210, plusX, 224);
+        canvas.drawLine(box.x1 + 62, signY, box.x1 + 74, signY);
+    }
+    canvas.setLineWidth(1);
+
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(white);
+    canvas.drawText(85, valueTextY, texts[6]);
+    canvas.drawText(385, valueTextY, texts[11]);
+    for (const StepBox& box : stepBoxes)
+        canvas.drawText(box.labelX, 181, texts[static_cast<size_t>(box.label)]);
+    drawValue(canvas, dateTextX, dateText(clock));
+    drawValue(canvas, timeTextX, timeText(clock));
+
+    drawRaisedButton(canvas, okX1, okX2, okY1, okY2, texts[7]);
+}
+
+int& partOf(ClockTime& clock, ClockPart part) {
+    switch (part) {
+    case ClockPart::Day:
+        return clock.day;
+    case ClockPart::Month:
+        return clock.month;
+    case ClockPart::Year:
+        return clock.year;
+    case ClockPart::Hours:
+        return clock.hours;
+    case ClockPart::Minutes:
+        break;
+    }
+    return clock.minutes;
+}
+
+// A click in the button row changes at most one part of the clock by one.
+void applyStep(ClockTime& clock, int x) {
+    for (const StepBox& box : stepBoxes) {
+        if (box.x1 < x && x < box.middle()) {
+            ++partOf(clock, box.part);
+            return;
+        }
+        if (box.middle() < x && x < box.x2) {
+            --partOf(clock, box.part);
+            return;
+        }
+    }
+}
+
+// Hours and minutes wrap on their own; nothing carries into the hour or the date.
+int wrapped(int value, int last) {
+    if (value < 0)
+        return last;
+    if (value > last)
+        return 0;
+    return value;
+}
+
+} // namespace
+
+void confirmDateTime(Program& program) {
+    Canvas& canvas = program.canvas;
+    Platform& platform = program.platform;
+
+    keepWindowOnScreen(program);
+    showCursor(program, Cursor::Hourglass);
+    ClockTime clock = platform.now();
+    drawDateScreen(program, clock);
+    if (!fullScreenCopyFits(program)) {
+        reportInsufficientMemory(program);
+        releaseAndClose(program);
+        throw ProgramEnd{};
+    }
+    program.screenCopy = canvas.copyArea(0, 0, 637, 399);
+
+    // The copy holds the date and time as the screen opened; a repaint puts back the texts
+    // last shown, so the screen never shows a date the clock no longer has.
+    std::string shownDate = dateText(clock);
+    std::string shownTime = timeText(clock);
+    auto repaint = [&] {
+        repaintFrom(program, *program.screenCopy);
+        drawValue(canvas, dateTextX, shownDate);
+        drawValue(canvas, timeTextX, shownTime);
+    };
+
+    showCursor(program, Cursor::Arrow);
+    for (;;) {
+        const Event event = platform.waitEvent();
+        if (event.kind == Event::Close) {
+            confirmQuit(program);
+            repaint();
+            continue;
+        }
+        if (event.kind == Event::Redraw)
+            repaint();
+        if (event.kind == Event::Mouse) {
+            program.mouseX = static_cast<int16_t>(event.x);
+            program.mouseY = static_cast<int16_t>(event.y);
+        }
+        program.mouseButtons = static_cast<int16_t>(platform.mouseButtons());
+        if (program.mouseButtons == 0)
+            continue;
+        program.clickDirection = program.mouseButtons == RightButton ? -1 : 1;
+        pause(program, clickPauseTicks);
+
+        const int x = program.mouseX;
+        const int y = program.mouseY;
+        clock = platform.now();
+        if (198 < y && y < 236)
+            applyStep(clock, x);
+        if (okY1 < y && y < okY2 && okX1 < x && x < okX2) {
+            drawPressedButton(canvas, okX1, okX2, okY1, okY2, program.texts.dateTexts[7]);
+            break;
+        }
+
+        // Every click writes the date and time back, changed or not. The clock refuses a
+        // date that does not exist and keeps the one it had, which is what is shown then.
+        platform.setDate(clock.day, clock.month, clock.year);
+        shownDate = dateText(platform.now());
+        drawValue(canvas, dateTextX, shownDate);
+
+        platform.setTime(wrapped(clock.hours, 23), wrapped(clock.minutes, 59), platform.now().seconds);
+        shownTime = timeText(platform.now());
+        drawValue(canvas, timeTextX, shownTime);
+    }
+
+    program.today = makeToday(clock.day, clock.month, clock.year);
+    showCursor(program, Cursor::Hourglass);
+    program.screenCopy.reset();
+}
+
+} // namespace tarvolix
