@@ -1,0 +1,89 @@
+#include "app/HelpBox.h"
+
+#include "app/Program.h"
+#include "ui/Toolkit.h"
+
+#include <algorithm>
+
+namespace tarvolix {
+
+namespace {
+
+constexpr int shownLines = 11;
+constexpr int lastScroll = 73;
+
+// Each line first blanks out the one drawn before it; the box clips what runs over.
+void drawHelpLines(Program& program) {
+    Canvas& canvas = program.canvas;
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(white);
+    const std::string blanks(155, ' ');
+    for (int i = 0; i < shownLines; ++i) {
+        const int y = 25 + 16 * i;
+        canvas.drawText(40, y, blanks);
+        canvas.drawText(40, y, program.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
+    }
+}
+
+// Drawing stays inside the text field for as long as the box is open, however it is left.
+class ClipToHelpBox {
+  public:
+    explicit ClipToHelpBox(Canvas& canvas) : canvas(canvas) { canvas.clipTo(30, 20, 580, 205); }
+    ~ClipToHelpBox() { canvas.unclip(); }
+    ClipToHelpBox(const ClipToHelpBox&) = delete;
+    ClipToHelpBox& operator=(const ClipToHelpBox&) = delete;
+
+  private:
+    Canvas& canvas;
+};
+
+bool outsidePanel(int x, int y) {
+    return y > 230 || y < 10 || x < 20 || x > 620;
+}
+
+} // namespace
+
+void showHelpBox(Program& program) {
+    Canvas& canvas = program.canvas;
+    const ClipToHelpBox clip(canvas);
+
+    canvas.setLineWidth(1);
+    canvas.setFill(whiteFill);
+    canvas.setColour(white);
+    canvas.fillBox(29, 19, 610, 221);
+
+    canvas.selectFont(FontRole::Small);
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(white);
+    canvas.drawText(160, 208, program.texts.menuTexts[16]);
+    drawHelpLines(program);
+
+    showCursor(program, Cursor::Arrow);
+    for (;;) {
+        const Event event = program.platform.waitEvent();
+        if (event.kind == Event::Close) {
+            confirmQuit(program);
+            return;
+        }
+        if (event.kind == Event::Redraw)
+            return;
+        if (event.kind == Event::Mouse) {
+            program.mouseX = static_cast<int16_t>(event.x);
+            program.mouseY = static_cast<int16_t>(event.y);
+        }
+        program.mouseButtons = static_cast<int16_t>(program.platform.mouseButtons());
+        if (program.mouseButtons == 0)
+            continue;
+        pause(program, clickPauseTicks);
+
+        program.clickDirection = program.mouseButtons == RightButton ? -1 : 1;
+        if (outsidePanel(program.mouseX, program.mouseY))
+            return;
+        program.helpScroll =
+            static_cast<int16_t>(std::clamp(program.helpScroll + program.clickDirection, 0, lastScroll));
+        drawHelpLines(program);
+    }
+}
+
+} // namespace tarvolix
