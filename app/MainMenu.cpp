@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "app/HelpBox.h"
 #include "app/Program.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantScreen.h"
@@ -147,8 +148,9 @@ void mainMenu(Program& program) {
             const int x = program.mouseX;
             const int y = program.mouseY;
             if (inside(x, y, 20, 10, 620, 230)) {
-                // FIXME: the help box opens here; until it exists the panel takes the click
-                // and leaves the menu as it is.
+                showCursor(program, Cursor::Hourglass);
+                showHelpBox(program);
+                repaintFrom(program, *program.screenCopy);
             } else if (inside(x, y, buttonX1, exitButton.y1, buttonX2, exitButton.y2)) {
                 drawButton(program, exitButton, true);
                 confirmQuit(program);
