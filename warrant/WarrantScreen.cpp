@@ -6,7 +6,6 @@
 #include "panels/StepSelector.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantFields.h"
-#include "warrant/WarrantResults.h"
 #include "warrant/WarrantTablePage.h"
 
 namespace tarvolix {
@@ -15,12 +14,7 @@ namespace {
 
 constexpr uint8_t warrantCode = 1;
 
-// A button of the screen's bottom row (y 370 .. 395) with its caption in messages.
-struct Button {
-    int x1;
-    int x2;
-    int caption;
-};
+using Button = WarrantScreen::Button;
 
 constexpr Button returnButton{20, 100, 43};
 constexpr Button printButton{120, 200, 22};
@@ -39,29 +33,7 @@ struct Label {
 constexpr bool W = true;
 constexpr bool M = false;
 
-class WarrantScreen {
-  public:
-    explicit WarrantScreen(Program& program) : program(program), results(program) {}
-
-    void run();
-
-  private:
-    void enter();
-    void drawStaticLayout();
-    void drawBoxes();
-    void drawLabels();
-    void repaint();
-    // One click at (x, y), hit-tested in the screen's order; true when the screen is left.
-    bool click(int x, int y);
-    bool clickButtonRow(int x, int y);
-    bool clickInputField(int x, int y);
-    void openTablePage();
-    void normalRun();
-    void drawButton(const Button& button, bool pressed);
-
-    Program& program;
-    WarrantResults results;
-};
+} // namespace
 
 void WarrantScreen::drawButton(const Button& button, bool pressed) {
     const std::string& caption = program.texts.messages[static_cast<size_t>(button.caption)];
@@ -70,6 +42,8 @@ void WarrantScreen::drawButton(const Button& button, bool pressed) {
     else
         drawRaisedButton(program.canvas, button.x1, button.x2, 370, 395, caption);
 }
+
+namespace {
 
 // A white box with its double black frame.
 void whiteBox(Canvas& canvas, int x1, int y1, int x2, int y2, int innerX1, int innerY1, int innerX2,
@@ -80,6 +54,8 @@ void whiteBox(Canvas& canvas, int x1, int y1, int x2, int y2, int innerX1, int i
     canvas.fillBox(x1, y1, x2, y2);
     canvas.drawBox(innerX1, innerY1, innerX2, innerY2);
 }
+
+} // namespace
 
 void WarrantScreen::drawBoxes() {
     Canvas& canvas = program.canvas;
@@ -280,11 +256,15 @@ bool WarrantScreen::click(int x, int y) {
     return false;
 }
 
+void WarrantScreen::showValues() {
+    showCursor(program, Cursor::Arrow);
+    results.showWarrantResults();
+}
+
 void WarrantScreen::run() {
     enter();
     for (;;) {
-        showCursor(program, Cursor::Arrow);
-        results.showWarrantResults();
+        showValues();
         ScreenEvent event;
         while ((event = waitForClick(program)) != ScreenEvent::click) {
             if (event == ScreenEvent::stayed)
@@ -296,8 +276,6 @@ void WarrantScreen::run() {
     }
     program.moduleScreen.reset();
 }
-
-} // namespace
 
 void warrantScreen(Program& program) {
     WarrantScreen(program).run();

@@ -1,0 +1,550 @@
+#include "support/ScreenTest.h"
+#include "ui/FormatNumber.h"
+#include "warrant/WarrantScreen.h"
+
+#include <cmath>
+
+namespace tarvolix {
+namespace {
+
+// Window positions of the side panel's STEP buttons (panel origin 330, 58).
+int stepButtonY(int step) {
+    switch (step) {
+    case 10:
+        return 102;
+    case 100:
+        return 126;
+    case 1000:
+        return 150;
+    case 10000:
+        return 174;
+    default:
+        return 78;
+    }
+}
+
+class WarrantScreenTest : public ScreenTest {
+  protected:
+    // From the main menu into the warrant analysis.
+    void openWarrant() { platform.click(100, 267); }
+    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
+    // Maturity 1 April 2027 with today 1 January 2027: three clicks on the month field.
+    void maturityInApril() {
+        for (int i = 0; i < 3; ++i)
+            platform.click(200, 293);
+    }
+    // Maturity 1 January 2028: one click on the year field (the month's name stays).
+    void maturityNextYear() { platform.click(280, 293); }
+    void clickGo() { platform.click(270, 382); }
+    void clickWhatIfGo() { platform.click(600, 380); }
+    void clickRestore() { platform.click(470, 380); }
+    OptionRecord& option() { return program->options[program->currentOptionSlot]; }
+    std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
+    int countTextsAt(int x, int y) {
+        int count = 0;
+        for (const TextItem& item : canvas().textLog())
+            count += item.x == x && item.y == y;
+        return count;
+    }
+};
+
+TEST_F(WarrantScreenTest, WorkedCallExampleShowsItsFiguresInTheTitleBandAndResultsBox) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+
+    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(option().maturityMonth, 4);
+    EXPECT_EQ(shown(188, 285), "Apr");
+    // The title band, under its headings.
+    EXPECT_EQ(shown(4, 21), "1000.0");
+    EXPECT_EQ(shown(68, 21), "25.0");
+    EXPECT_EQ(shown(140, 21), "0.0");
+    EXPECT_EQ(shown(218, 21), "0.29");
+    EXPECT_EQ(shown(263, 21), "1.75");
+    EXPECT_EQ(shown(308, 21), "-0.30");
+    EXPECT_EQ(shown(353, 21), "40.0");
+    EXPECT_EQ(shown(408, 21), "2.5 %");
+    EXPECT_EQ(shown(468, 21), "10.0 %");
+    EXPECT_EQ(textAt(218, 21)->colour, yellow);
+    EXPECT_EQ(textAt(218, 21)->background, black);
+    // The results box.
+    EXPECT_EQ(shown(520, 87), "0.250");
+    EXPECT_EQ(shown(520, 117), "27");
+    EXPECT_EQ(shown(520, 147), "-3.17");
+    EXPECT_EQ(shown(520, 177), "68.25");
+    EXPECT_EQ(shown(520, 207), "-99.96");
+    EXPECT_EQ(stringAt(540, 1), "01.01.2027");
+    EXPECT_EQ(textAt(540, 1)->colour, darkRed);
+    EXPECT_EQ(program->inputsChanged, 0);
+    EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
+}
+
+TEST_F(WarrantScreenTest, WorkedCallExampleTablePageShowsTheRowsAroundThePriceAndTheGraph) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    platform.click(300, 10);
+    ASSERT_TRUE(runMainMenu());
+
+    EXPECT_EQ(option().firstTableRow, 90);
+    // Rows run upwards from y 321 in steps of 14: price 1000 (k 100) is the row j = 10.
+    struct Row {
+        int y;
+        const char* price;
+        const char* value;
+        const char* net;
+        const char* delta;
+    };
+    for (const Row& row :
+         {Row{195, "990.0", "22.4", "-2.6", "0.28"}, Row{181, "1000.0", "25.0", "0.0", "0.29"},
+          Row{167, "1010.0", "28.2", "3.2", "0.33"}}) {
+        SCOPED_TRACE(row.price);
+        EXPECT_EQ(shown(4, row.y), row.price);
+        EXPECT_EQ(shown(68, row.y), row.value);
+        EXPECT_EQ(shown(140, row.y), row.net);
+        EXPECT_EQ(shown(218, row.y), row.delta);
+    }
+    EXPECT_EQ(stringAt(420, 352), "Interest rate: ");
+    EXPECT_EQ(textAt(420, 352)->colour, black);
+    EXPECT_EQ(shown(520, 382), "0.250 Years");
+    EXPECT_EQ(shown(292 + 64, 317), "400");
+    // The graph: price 1000 at x 470 with the value 25.0 at y 306; price 1800 at x 598.
+    EXPECT_EQ(pixel(470, 306), red);
+    const int y1800 = static_cast<int>(310 - option().valueTable[180] / 100.0 * 265 / 200);
+    EXPECT_EQ(pixel(598, y1800), red);
+    // The clip keeps the axes black and nothing red beyond x 629.
+    EXPECT_EQ(pixel(310, 300), black);
+    for (int y = 40; y < 320; ++y)
+        EXPECT_NE(pixel(630, y), red) << y;
+    // The title band stays visible above the page.
+    EXPECT_EQ(shown(218, 21), "0.29");
+}
+
+TEST_F(WarrantScreenTest, PutShowsNegativeGearingAndNoPremiumFigures) {
+    start();
+    openWarrant();
+    maturityInApril();
+    platform.click(280, 207); // Euro.Put
+    chooseStep(100);
+    platform.click(110, 172); // P 125
+    chooseStep(1);
+    for (int i = 0; i < 5; ++i)
+        platform.rightClick(110, 172); // P 120
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().optionType, OptionType::europeanPut);
+    EXPECT_EQ(option().warrantPrice, 120);
+    EXPECT_EQ(shown(520, 117), "34");
+    EXPECT_EQ(shown(353, 21), "-8.3");
+    EXPECT_EQ(stringAt(408, 21), std::string(18, ' '));
+    EXPECT_EQ(stringAt(468, 21), std::string(18, ' '));
+    EXPECT_EQ(textAt(251, 199)->colour, yellow);
+    EXPECT_EQ(textAt(47, 199)->colour, black);
+}
+
+// One field click of the input or what-if box, from the start values (today 1 January 2027).
+struct FieldCase {
+    const char* name;
+    int step;
+    int x;
+    int y;
+    int buttons;
+    int clicks;
+    double (*value)(const OptionRecord&);
+    double expected;
+};
+
+double interestRate(const OptionRecord& r) {
+    return r.interestRate;
+}
+double underlying(const OptionRecord& r) {
+    return r.underlyingPrice;
+}
+double dividend(const OptionRecord& r) {
+    return r.dividend;
+}
+double warrantPrice(const OptionRecord& r) {
+    return r.warrantPrice;
+}
+double strike(const OptionRecord& r) {
+    return r.strike;
+}
+double ratio(const OptionRecord& r) {
+    return r.ratio;
+}
+double day(const OptionRecord& r) {
+    return r.maturityDay;
+}
+double month(const OptionRecord& r) {
+    return r.maturityMonth;
+}
+double year(const OptionRecord& r) {
+    return r.maturityYear;
+}
+double expensePercent(const OptionRecord& r) {
+    return r.expensePercent;
+}
+double fixedExpenses(const OptionRecord& r) {
+    return r.fixedExpenses;
+}
+double minimumExpenses(const OptionRecord& r) {
+    return r.minimumExpenses;
+}
+double whatIfVolatility(const OptionRecord& r) {
+    return r.whatIfVolatility;
+}
+double whatIfRate(const OptionRecord& r) {
+    return r.whatIfInterestRate;
+}
+double whatIfShortening(const OptionRecord& r) {
+    return r.whatIfShortening;
+}
+
+constexpr int L = LeftButton;
+constexpr int R = RightButton;
+
+const FieldCase fieldCases[] = {
+    {"rate left part +1", 1, 260, 100, L, 1, interestRate, 8.0},
+    {"rate right part +0.1 whatever the STEP", 100, 300, 100, L, 1, interestRate, 7.1},
+    {"rate gap at x 296", 1, 296, 100, L, 1, interestRate, 7.0},
+    {"rate lower limit 0.1", 1, 260, 100, R, 8, interestRate, 0.1},
+    {"rate upper limit 99", 1, 260, 100, L, 95, interestRate, 99},
+    {"S STEP 10000 on 1000 gives 9999", 10000, 110, 137, L, 1, underlying, 9999},
+    {"S right click keeps 1", 1000, 110, 137, R, 2, underlying, 1},
+    {"S decimal part +0.1", 1000, 150, 137, L, 1, underlying, 1000.1},
+    {"S frame edge x 90", 1, 90, 137, L, 1, underlying, 1000},
+    {"S both buttons count as left", 1, 110, 137, L | R, 1, underlying, 1001},
+    {"S middle button counts as left", 1, 110, 137, MiddleButton, 1, underlying, 1001},
+    {"dividend in whole STEPs", 10, 260, 137, L, 1, dividend, 100},
+    {"dividend not below 0", 10, 260, 137, R, 1, dividend, 0},
+    {"dividend upper limit 31500 tenths", 10000, 260, 137, L, 1, dividend, 31500},
+    {"P not below 1", 100, 110, 172, R, 1, warrantPrice, 1},
+    {"P decimal part -0.1", 100, 150, 172, R, 1, warrantPrice, 24.9},
+    {"X by STEP", 100, 110, 242, L, 1, strike, 1200},
+    {"ratio STEP area from x 211", 1, 211, 242, L, 1, ratio, 2},
+    {"ratio STEP area up to x 279", 1, 279, 242, L, 1, ratio, 2},
+    {"ratio 0.1 area from x 281", 1, 281, 242, L, 1, ratio, 1.1},
+    {"ratio 0.1 area up to x 289", 1, 289, 242, L, 1, ratio, 1.1},
+    {"ratio 0.01 area from x 290", 1, 290, 242, L, 1, ratio, 1.01},
+    {"ratio 0.01 area up to x 329", 1, 329, 242, L, 1, ratio, 1.01},
+    {"ratio x 210 outside", 1, 210, 242, L, 1, ratio, 1},
+    {"ratio lower limit 0.01", 1, 300, 242, R, 101, ratio, 0.01},
+    {"ratio upper limit 99999", 10000, 250, 242, L, 10, ratio, 99999},
+    {"day +1", 1000, 100, 293, L, 1, day, 2},
+    {"day 1 back to 31", 1, 100, 293, R, 1, day, 31},
+    {"month 1 back to 12", 1, 200, 293, R, 1, month, 12},
+    {"month 12 on to 1", 1, 200, 293, L, 12, month, 1},
+    {"year not before today's", 1, 280, 293, R, 1, year, 2027},
+    {"year not after 2200", 1, 280, 293, L, 175, year, 2200},
+    {"expense per cent +0.1 whatever the STEP", 1000, 100, 340, L, 1, expensePercent, 0.1},
+    {"expense per cent not below 0", 1, 100, 340, R, 1, expensePercent, 0},
+    {"expense per cent upper limit 50", 1, 100, 340, L, 505, expensePercent, 50},
+    {"expense row ends before y 352", 1, 100, 352, L, 1, expensePercent, 0},
+    {"fixed expenses upper limit 32000", 10000, 200, 340, L, 4, fixedExpenses, 32000},
+    {"minimum expenses by STEP", 10, 280, 340, L, 2, minimumExpenses, 20},
+    {"minimum expenses not below 0", 10, 280, 340, R, 1, minimumExpenses, 0},
+    {"what-if volatility by STEP", 10, 550, 287, L, 1, whatIfVolatility, 10},
+    {"what-if volatility upper limit 200", 100, 550, 287, L, 3, whatIfVolatility, 200},
+    {"what-if rate +1 left of x 565", 1, 564, 317, L, 1, whatIfRate, 8.0},
+    {"what-if rate +0.1 from x 565", 1, 565, 317, L, 1, whatIfRate, 7.1},
+    {"shortening cut to a life never valued", 10, 550, 347, L, 1, whatIfShortening, 0},
+};
+
+TEST_F(WarrantScreenTest, FieldClicksFollowTheirAreasStepsAndLimits) {
+    for (const FieldCase& c : fieldCases) {
+        SCOPED_TRACE(c.name);
+        start();
+        openWarrant();
+        chooseStep(c.step);
+        for (int i = 0; i < c.clicks; ++i)
+            platform.push({Event::Mouse, c.x, c.y, c.buttons});
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_NEAR(c.value(option()), c.expected, 1e-9);
+    }
+}
+
+TEST_F(WarrantScreenTest, InputClicksMarkTheInputsChangedButWhatIfClicksDoNot) {
+    start();
+    openWarrant();
+    platform.click(550, 287);
+    platform.click(565, 317);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->inputsChanged, 0);
+
+    start();
+    openWarrant();
+    platform.click(110, 137);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->inputsChanged, 1);
+    // The input shows the new value at once; the results box keeps the figures of the last
+    // run (none yet).
+    EXPECT_EQ(shown(97, 130), "1001.0");
+    EXPECT_EQ(shown(520, 117), "0");
+}
+
+TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {
+    start();
+    openWarrant();
+    platform.click(150, 207); // Amer.Put
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().optionType, OptionType::americanPut);
+    EXPECT_EQ(countTextsAt(142, 199), 2);
+    EXPECT_EQ(textAt(142, 199)->colour, yellow);
+    EXPECT_EQ(pixel(60, 207), white);
+    EXPECT_EQ(program->inputsChanged, 1);
+
+    start();
+    openWarrant();
+    platform.click(60, 207); // Call, already chosen
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().optionType, OptionType::call);
+    EXPECT_EQ(countTextsAt(47, 199), 1);
+    EXPECT_FALSE(program->redrawSelector);
+}
+
+TEST_F(WarrantScreenTest, WhatIfGoAfterAnInputChangeRunsTheNormalValuationFirst) {
+    start();
+    openWarrant();
+    maturityInApril(); // an input change
+    chooseStep(10);
+    platform.click(550, 287); // what-if volatility 10
+    clickWhatIfGo();
+    platform.click(300, 10);
+    ASSERT_TRUE(runMainMenu());
+    const OptionRecord& r = option();
+    // Both runs within the one click: the normal run's figures, the what-if run's table.
+    EXPECT_EQ(r.impliedVolatility, 27);
+    EXPECT_NEAR(r.remainingLife, 0.2501096, 1e-6);
+    EXPECT_EQ(r.valuationMode, 1);
+    EXPECT_EQ(program->inputsChanged, 0);
+    EXPECT_NEAR(r.shortenedLife, r.remainingLife, 1e-12);
+    EXPECT_LT(r.valueTable[100], 250); // 10 % instead of the calibrated 27 %
+    EXPECT_EQ(shown(218, 21), "0.29");
+    // The table page says which valuation it shows.
+    EXPECT_EQ(stringAt(350, 337), "What-if-calculations:");
+    EXPECT_EQ(textAt(350, 352)->colour, red);
+    EXPECT_EQ(shown(520, 367), "10  %");
+}
+
+TEST_F(WarrantScreenTest, RestoreResetsTheWhatIfInputsAndEndsWithANormalRun) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    chooseStep(10);
+    platform.click(550, 287);      // volatility 10
+    platform.rightClick(565, 317); // rate 6.9
+    platform.click(550, 347);      // shortening 10 weeks
+    clickWhatIfGo();
+    clickRestore();
+    ASSERT_TRUE(runMainMenu());
+    const OptionRecord& r = option();
+    EXPECT_EQ(r.whatIfVolatility, 27);
+    EXPECT_EQ(r.whatIfInterestRate, 7.0);
+    EXPECT_EQ(r.whatIfShortening, 0);
+    EXPECT_EQ(r.valuationMode, 0);
+    EXPECT_EQ(r.valueTable[100], 250);
+    EXPECT_EQ(shown(522, 280), "27");
+    EXPECT_EQ(shown(538, 310), "7.0");
+}
+
+TEST_F(WarrantScreenTest, WhatIfGoBeforeAnyNormalRunFillsIntrinsicValues) {
+    start();
+    openWarrant();
+    clickWhatIfGo();
+    ASSERT_TRUE(runMainMenu());
+    const OptionRecord& r = option();
+    EXPECT_EQ(r.valuationMode, 1);
+    EXPECT_EQ(r.remainingLife, 0);
+    EXPECT_EQ(r.impliedVolatility, 0);
+    EXPECT_EQ(r.valueTable[100], 0);
+    EXPECT_EQ(r.valueTable[120], 1000); // (1200 - 1100) x 10
+}
+
+TEST_F(WarrantScreenTest, ShorteningLongerThanANewLifeIsShownInverted) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    chooseStep(10);
+    platform.click(550, 347);
+    platform.click(550, 347); // 20 weeks cut to the 13 whole weeks of 0.25 years
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().whatIfShortening, 13);
+    EXPECT_EQ(textAt(522, 340)->colour, black);
+    EXPECT_EQ(pixel(585, 340), white);
+
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    chooseStep(10);
+    platform.click(550, 347);
+    platform.click(550, 347);
+    platform.rightClick(200, 293); // maturity in March: a life of 8.7 weeks
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().whatIfShortening, 13);
+    EXPECT_EQ(textAt(522, 340)->colour, white);
+    EXPECT_EQ(textAt(522, 340)->background, black);
+    EXPECT_EQ(pixel(585, 340), black);
+}
+
+TEST_F(WarrantScreenTest, TablePageScrollsBetweenRowZeroAndKMinus20) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    platform.click(300, 10);
+    for (int i = 0; i < 95; ++i)
+        platform.rightClick(500, 200);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().firstTableRow, 0);
+    // k = 0 is shown as k = 1: the two lowest rows both show price 10.
+    EXPECT_EQ(shown(4, 321), "10.0");
+    EXPECT_EQ(shown(4, 307), "10.0");
+    EXPECT_EQ(shown(4, 293), "20.0");
+
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    platform.click(300, 10);
+    for (int i = 0; i < 95; ++i)
+        platform.click(500, 200);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().firstTableRow, 180);
+    EXPECT_EQ(shown(4, 41), "2000.0");
+    // The top row has no row above it; its delta is the one-sided difference with the row below.
+    const auto& e = option().valueTable;
+    EXPECT_EQ(shown(218, 41), trimmed(formatNumber((e[200] - e[199]) / 100.0, 5, 2)));
+}
+
+TEST_F(WarrantScreenTest, TablePageReturnsToTheScreenAsItWas) {
+    start();
+    openWarrant();
+    maturityNextYear();
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+
+    start();
+    openWarrant();
+    maturityNextYear();
+    clickGo();
+    platform.click(300, 10);
+    platform.click(200, 362); // RETURN of the page
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(program->tableScreen == std::nullopt);
+    EXPECT_EQ(program->mouseX, 0);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
+}
+
+TEST_F(WarrantScreenTest, RedrawRequestPaintsTheSameScreen) {
+    start();
+    openWarrant();
+    maturityNextYear();
+    chooseStep(100);
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+
+    start();
+    openWarrant();
+    maturityNextYear();
+    chooseStep(100);
+    clickGo();
+    platform.redrawRequest();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_GT(platform.disableCount, 0);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
+}
+
+TEST_F(WarrantScreenTest, DeclinedCloseRequestResetsTheValuationModeAndKeepsTheScreen) {
+    start();
+    openWarrant();
+    clickWhatIfGo();
+    platform.closeRequest();
+    platform.answer(2);
+    ASSERT_TRUE(runMainMenu());
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].text, "Quit program ?");
+    EXPECT_EQ(option().valuationMode, 0);
+    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(shown(97, 130), "1000.0");
+
+    start();
+    openWarrant();
+    platform.closeRequest();
+    platform.answer(1);
+    EXPECT_FALSE(runMainMenu());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(WarrantScreenTest, ReturnLeavesForTheMainMenuAndReentryStartsAtStep1) {
+    start();
+    openWarrant();
+    chooseStep(1000);
+    platform.click(60, 382); // RETURN
+    openWarrant();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(program->stepValue, 1);
+    EXPECT_EQ(pixel(345, 75), red);
+    EXPECT_EQ(pixel(345, 150), white);
+}
+
+TEST_F(WarrantScreenTest, SlotButtonsBelowTheButtonRowChooseTheSlot) {
+    start();
+    openWarrant();
+    chooseStep(1000);
+    platform.click(110, 137); // slot 1: S 2000
+    platform.click(362, 378); // relative x 32: slot 2
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->currentOptionSlot, 1);
+    EXPECT_EQ(program->options[0].underlyingPrice, 2000);
+    EXPECT_EQ(shown(97, 130), "1000.0");
+
+    start();
+    openWarrant();
+    platform.click(380, 378); // relative x 50: between the buttons
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->currentOptionSlot, 0);
+}
+
+TEST_F(WarrantScreenTest, ChoosingCombisLeavesTheScreen) {
+    start();
+    platform.click(370, 283);
+    ASSERT_TRUE(run([](Program& p) { warrantScreen(p); }));
+    EXPECT_TRUE(platform.scriptDone());
+    EXPECT_EQ(program->moduleCode, 4);
+    EXPECT_EQ(program->combination.combinationMode, 0);
+    EXPECT_FALSE(program->moduleScreen.has_value());
+}
+
+TEST_F(WarrantScreenTest, GermanLayoutReadsTheCatalogue) {
+    start();
+    platform.click(500, 340); // Deutsche Sprache
+    openWarrant();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(stringAt(2, 62), "Eingabewerte zur Optionsscheinanalyse:");
+    EXPECT_EQ(stringAt(415, 257), "Was-wäre-wenn-Einstellungen:");
+    EXPECT_EQ(stringAt(170, 95), "Marktzins:");
+    EXPECT_EQ(stringAt(166, 183), "EINGABE NICHT ZWINGEND");
+    EXPECT_NE(findText("ABBRUCH"), nullptr);
+    EXPECT_NE(findText("OK, RECHNEN"), nullptr);
+    // Every text of the screen fits the window.
+    for (const TextItem& item : canvas().textLog()) {
+        if (trimmed(item.text).empty())
+            continue;
+        canvas().selectFont(item.font);
+        EXPECT_LE(item.x + canvas().textWidth(item.text), 638) << item.text;
+    }
+}
+
+} // namespace
+} // namespace tarvolix
