@@ -11,9 +11,9 @@ namespace {
 // then the closing line. The help box shows 11 lines and scrolls its first line up to 73.
 const char* const helpText[] = {
     "",
-    "Tarvolix 1 is the entry-level member of Quillmere's range of professional programs for the",
-    "analysis of securities, the programs that fund managers, insurance companies and banks work with.",
-    "It puts their methods for warrants, options, bonds, futures and combinations at your disposal.",
+    "Tarvolix 1 is the entry-level member of Quillmere's range of professional programs",
+    "for the analysis of securities that fund managers, insurance companies and banks",
+    "work with: their methods for warrants, options, bonds, futures and combinations.",
     "",
     "As every program from Quillmere, this program requires a mouse. You just",
     "need to click with the mouse on a number to change it: left mouse-button, the number",

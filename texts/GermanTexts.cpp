@@ -11,10 +11,10 @@ namespace {
 // then the closing line. The help box shows 11 lines and scrolls its first line up to 73.
 const char* const helpText[] = {
     "",
-    "Tarvolix 1 ist das Einstiegsprogramm aus der Reihe professioneller Programme von Quillmere,",
-    "mit denen Fondsmanager, Versicherungen und Banken ihre Wertpapiere analysieren.",
-    "Es stellt Ihnen deren Rechenmethoden für Optionsscheine, Optionen, Anleihen, Futures und",
-    "Kombinationen zur Verfügung.",
+    "Tarvolix 1 ist das Einstiegsprogramm aus der Reihe professioneller Programme",
+    "von Quillmere, mit denen Fondsmanager, Versicherungen und Banken ihre Wertpapiere",
+    "analysieren. Es stellt Ihnen deren Rechenmethoden für Optionsscheine, Optionen,",
+    "Anleihen, Futures und Kombinationen zur Verfügung.",
     "",
     "Wie alle Programme von Quillmere wird auch dieses Programm vollkommen",
     "mit der Maus gesteuert. Sie brauchen nur mit dem Mauspfeil auf eine Zahl zu zeigen",

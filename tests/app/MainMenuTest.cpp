@@ -261,3 +261,21 @@ TEST_F(Toolkit, KeepWindowOnScreenMovesEachCoordinateBack) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// The help box shows its lines from x 40 and clips them at x 609.
+TEST(HelpText, EveryLineFitsTheHelpBoxInBothLanguages) {
+    Canvas canvas;
+    canvas.selectFont(FontRole::Standard);
+    for (int language : {englishLanguage, germanLanguage}) {
+        TextCatalogue texts;
+        loadTexts(texts, language);
+        for (const std::string& line : texts.helpLines)
+            EXPECT_LE(canvas.textWidth(trimmed(line)), 609 - 40 + 1) << line;
+    }
+}
+
+} // namespace
+} // namespace tarvolix
