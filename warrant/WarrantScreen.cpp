@@ -1,5 +1,6 @@
 #include "warrant/WarrantScreen.h"
 
+#include "app/DateScreen.h"
 #include "app/Program.h"
 #include "panels/ClickLoop.h"
 #include "panels/SidePanel.h"
@@ -219,8 +220,9 @@ bool WarrantScreen::clickInputField(int x, int y) {
     }
     switch (static_cast<WarrantAction>(hit.area->amount)) {
     case WarrantAction::todaysDate:
-        // FIXME: the date and time screen is not part of this build yet; the box takes the click
-        // and does nothing until it is.
+        // The remaining life is measured from the new date at the next GO.
+        confirmDateTime(program);
+        repaint();
         break;
     case WarrantAction::name:
         // FIXME: the security name dialog is not part of this build yet; the box takes the click

@@ -526,6 +526,25 @@ TEST_F(WarrantScreenTest, ChoosingCombisLeavesTheScreen) {
     EXPECT_FALSE(program->moduleScreen.has_value());
 }
 
+TEST_F(WarrantScreenTest, TodaysDateBoxOpensTheDateScreenAndTheScreenComesBack) {
+    start();
+    openWarrant();
+    chooseStep(100);
+    platform.click(120, 100); // today's date box
+    platform.click(50, 210);  // day + 1
+    platform.click(300, 372); // OK
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->today.todayDay, 2);
+    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(stringAt(92, 95), "02.01.2027");
+    EXPECT_EQ(stringAt(540, 1), "02.01.2027");
+    // The screen is back from its copy, with the STEP chosen before and the type buttons.
+    EXPECT_EQ(pixel(5, 390), white);
+    EXPECT_EQ(pixel(345, 126), red);
+    EXPECT_EQ(pixel(20, 207), black);
+    EXPECT_FALSE(program->screenCopy.has_value());
+}
+
 TEST_F(WarrantScreenTest, GermanLayoutReadsTheCatalogue) {
     start();
     platform.click(500, 340); // Deutsche Sprache
