@@ -26,6 +26,19 @@ void registerDejaVuFonts() {
     (void)registered;
 }
 
+// The runs of a text: words and the blanks between them.
+template <typename Visit> void forEachRun(const QString& text, Visit visit) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const bool blanks = text[start] == ' ';
+        qsizetype end = start;
+        while (end < text.size() && (text[end] == ' ') == blanks)
+            ++end;
+        visit(text.mid(start, end - start), blanks);
+        start = end;
+    }
+}
+
 QFont desktopFont(const FontSpec& spec, int scale) {
     registerDejaVuFonts();
     FontChoice choice = chooseDesktopFont(spec);
@@ -137,15 +150,28 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
     drawBox(x1, y1, x2, y2);
 }
 
-const QFont& Canvas::qfont(FontRole role) const {
+const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
-    if (!slot)
-        slot = desktopFont(makeFont(fontSize(role)), pixelScale);
+    if (!slot) {
+        const FontSpec spec = makeFont(fontSize(role));
+        slot = LoadedFont{desktopFont(spec, pixelScale), chooseDesktopFont(spec).blankWidth};
+    }
     return *slot;
 }
 
 void Canvas::createFont(FontRole role, const FontSpec& spec) {
-    fonts[static_cast<size_t>(role)] = desktopFont(spec, pixelScale);
+    fonts[static_cast<size_t>(role)] = LoadedFont{desktopFont(spec, pixelScale), chooseDesktopFont(spec).blankWidth};
+}
+
+int Canvas::advance(const LoadedFont& font, const QString& text) {
+    QFontMetrics metrics(font.font);
+    if (font.blankWidth == 0)
+        return metrics.horizontalAdvance(text);
+    int width = 0;
+    forEachRun(text, [&](const QString& run, bool blanks) {
+        width += blanks ? static_cast<int>(run.size()) * font.blankWidth : metrics.horizontalAdvance(run);
+    });
+    return width;
 }
 
 void Canvas::releaseFonts() {
@@ -154,26 +180,46 @@ void Canvas::releaseFonts() {
 }
 
 int Canvas::textWidth(const std::string& text) const {
-    return QFontMetrics(qfont(currentFont)).horizontalAdvance(QString::fromStdString(text));
+    return advance(loaded(currentFont), QString::fromStdString(text));
 }
 
-int Canvas::textHeight() const { return QFontMetrics(qfont(currentFont)).height(); }
+int Canvas::textHeight() const { return QFontMetrics(loaded(currentFont).font).height(); }
 
 void Canvas::drawText(int x, int y, const std::string& text) {
     if (loggingText)
         texts.push_back({x, y, text, drawColour, textBackground, currentFont});
     if (text.empty())
         return;
-    const QFont& font = qfont(currentFont);
+    const LoadedFont& font = loaded(currentFont);
     const QString string = QString::fromStdString(text);
-    QFontMetrics metrics(font);
+    QFontMetrics metrics(font.font);
     // Text is opaque: its cell takes the text background before the glyphs are drawn.
-    fillLogical(x, y, x + metrics.horizontalAdvance(string) - 1, y + metrics.height() - 1, textBackground);
+    const int right = x + advance(font, string) - 1;
+    const int bottom = y + metrics.height() - 1;
+    fillLogical(x, y, right, bottom, textBackground);
+    // The glyphs stay inside the cell (a letter's overhang would otherwise be left behind when
+    // the next text is drawn over the cell).
+    const QRect cell = QRect(QPoint(x, y), QPoint(right, bottom))
+                           .intersected(QRect(QPoint(clip.x1, clip.y1), QPoint(clip.x2, clip.y2)));
+    if (cell.isEmpty())
+        return;
     QPainter painter(&pixels);
-    painter.setClipRect(QRect(clip.x1, clip.y1, clip.x2 - clip.x1 + 1, clip.y2 - clip.y1 + 1));
-    painter.setFont(font);
+    painter.setClipRect(cell);
+    painter.setFont(font.font);
     painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
-    painter.drawText(x, y + metrics.ascent(), string);
+    if (font.blankWidth == 0) {
+        painter.drawText(x, y + metrics.ascent(), string);
+    } else {
+        int wordX = x;
+        forEachRun(string, [&](const QString& run, bool blanks) {
+            if (blanks) {
+                wordX += static_cast<int>(run.size()) * font.blankWidth;
+            } else {
+                painter.drawText(wordX, y + metrics.ascent(), run);
+                wordX += metrics.horizontalAdvance(run);
+            }
+        });
+    }
     dirty = true;
 }
 

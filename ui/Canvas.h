@@ -96,9 +96,15 @@ private:
         int x1, y1, x2, y2;
     };
 
+    struct LoadedFont {
+        QFont font;
+        int blankWidth; // 0: the face's own blanks
+    };
+
     void fillLogical(int x1, int y1, int x2, int y2, int index);
     void plotSquare(int x, int y, int index);
-    const QFont& qfont(FontRole role) const;
+    const LoadedFont& loaded(FontRole role) const;
+    static int advance(const LoadedFont& font, const QString& text);
 
     int pixelScale;
     QImage pixels;
@@ -108,7 +114,7 @@ private:
     int fillPattern = solidFill;
     int lineWidth = 1;
     FontRole currentFont = FontRole::Standard;
-    mutable std::array<std::optional<QFont>, 4> fonts;
+    mutable std::array<std::optional<LoadedFont>, 4> fonts;
     bool dirty = true;
     bool loggingText = false;
     std::vector<TextItem> texts;

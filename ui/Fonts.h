@@ -23,11 +23,13 @@ FontSpec makeFont(int size);
 int fontSize(FontRole role);
 
 // The desktop font that stands in for a requested face and cell height: the family name
-// (registered from the DejaVu files), whether it is bold, and its pixel size.
+// (registered from the DejaVu files), whether it is bold, its pixel size, and the width of a
+// blank in pixels (0: the face's own).
 struct FontChoice {
     std::string family;
     bool bold = false;
     int pixelSize = 0;
+    int blankWidth = 0;
 };
 FontChoice chooseDesktopFont(const FontSpec& spec);
 
