@@ -37,13 +37,15 @@ private:
     int logicalHeight = 0;
 };
 
-// The window's picture in logical coordinates 0 .. 639 x 0 .. 399, drawn pixel by pixel by
+// The window's picture in logical coordinates 0 .. 637 x 0 .. 399, drawn pixel by pixel by
 // the program's own primitives. Rectangles include both corners, lines both end points, a
 // wide line is centred on its path, and clipping rectangles are inclusive. At scale s every
 // logical pixel is an s x s block; text is rendered at the full device resolution.
 class Canvas {
 public:
-    static constexpr int width = 640;
+    // The client area of the 640 x 421 window: everything the program draws, and nothing more,
+    // so that text running past x 637 cannot leave a strip that later screens do not cover.
+    static constexpr int width = 638;
     static constexpr int height = 400;
 
     explicit Canvas(int scale = 1);

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(QtPlatformTest, WindowIsFixedAtTheProgramsSize) {
     EXPECT_EQ(window->windowTitle(), "Tarvolix 1");
-    EXPECT_EQ(window->size(), QSize(640, 400));
+    EXPECT_EQ(window->size(), QSize(638, 400));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);

@@ -153,7 +153,7 @@ TEST(Canvas, CopyPaintsBackExactly) {
 
 TEST(Canvas, EveryLogicalPixelIsABlockAtScaleTwo) {
     Canvas canvas(2);
-    ASSERT_EQ(canvas.image().width(), 1280);
+    ASSERT_EQ(canvas.image().width(), 2 * 638);
     ASSERT_EQ(canvas.image().height(), 800);
     canvas.setColour(darkBlue);
     canvas.drawBox(5, 5, 9, 9);
