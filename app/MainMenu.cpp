@@ -22,7 +22,9 @@ constexpr MenuButton exitButton{360, 385, 10};
 constexpr int buttonX1 = 20;
 constexpr int buttonX2 = 200;
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x1 < x && x < x2 && y1 < y && y < y2; }
+bool inside(int x, int y, int x1, int y1, int x2, int y2) {
+    return x1 < x && x < x2 && y1 < y && y < y2;
+}
 
 void drawButton(Program& program, const MenuButton& button, bool pressed) {
     const std::string& caption = program.texts.menuTexts[static_cast<size_t>(button.text)];

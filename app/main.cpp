@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     const bool needsDisplay = !platformName || std::string_view(platformName).rfind("xcb", 0) == 0 ||
                               std::string_view(platformName).rfind("wayland", 0) == 0;
     if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
+        std::fprintf(stderr,
+                     "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
         return 1;
     }
     QApplication application(argc, argv);

@@ -12,7 +12,9 @@ namespace tarvolix {
 
 namespace {
 
-QRgb rgbOf(int index) { return 0xFF000000u | paletteRgb[static_cast<size_t>(index & 15)]; }
+QRgb rgbOf(int index) {
+    return 0xFF000000u | paletteRgb[static_cast<size_t>(index & 15)];
+}
 
 // The DejaVu faces stand in for the program's fonts; registering the files themselves keeps
 // the desktop's font configuration from substituting another face.
@@ -39,9 +41,9 @@ template <typename Visit> void forEachRun(const QString& text, Visit visit) {
     }
 }
 
-QFont desktopFont(const FontSpec& spec, int scale) {
+QFont desktopFont(const FontSpec& request, int scale) {
     registerDejaVuFonts();
-    FontChoice choice = chooseDesktopFont(spec);
+    FontChoice choice = chooseDesktopFont(request);
     QFont font(QString::fromStdString(choice.family));
     font.setPixelSize(choice.pixelSize);
     font.setBold(choice.bold);
@@ -56,7 +58,8 @@ QFont desktopFont(const FontSpec& spec, int scale) {
 } // namespace
 
 Canvas::Canvas(int scale)
-    : pixelScale(scale < 1 ? 1 : scale), pixels(width * pixelScale, height * pixelScale, QImage::Format_RGB32) {
+    : pixelScale(scale < 1 ? 1 : scale),
+      pixels(width * pixelScale, height * pixelScale, QImage::Format_RGB32) {
     pixels.fill(rgbOf(white));
     pixels.setDevicePixelRatio(pixelScale);
 }
@@ -153,14 +156,15 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
 const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
     if (!slot) {
-        const FontSpec spec = makeFont(fontSize(role));
-        slot = LoadedFont{desktopFont(spec, pixelScale), chooseDesktopFont(spec).blankWidth};
+        const FontSpec request = makeFont(fontSize(role));
+        slot = LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth};
     }
     return *slot;
 }
 
-void Canvas::createFont(FontRole role, const FontSpec& spec) {
-    fonts[static_cast<size_t>(role)] = LoadedFont{desktopFont(spec, pixelScale), chooseDesktopFont(spec).blankWidth};
+void Canvas::createFont(FontRole role, const FontSpec& request) {
+    fonts[static_cast<size_t>(role)] =
+        LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth};
 }
 
 int Canvas::advance(const LoadedFont& font, const QString& text) {
@@ -183,7 +187,9 @@ int Canvas::textWidth(const std::string& text) const {
     return advance(loaded(currentFont), QString::fromStdString(text));
 }
 
-int Canvas::textHeight() const { return QFontMetrics(loaded(currentFont).font).height(); }
+int Canvas::textHeight() const {
+    return QFontMetrics(loaded(currentFont).font).height();
+}
 
 void Canvas::drawText(int x, int y, const std::string& text) {
     if (loggingText)
@@ -252,15 +258,17 @@ void Canvas::paintCopy(int x, int y, const ScreenCopy& copy) {
 
 std::uint64_t Canvas::copySize(int x1, int y1, int x2, int y2) const {
     const auto s = static_cast<std::uint64_t>(pixelScale);
-    return static_cast<std::uint64_t>(std::abs(x2 - x1) + 1) * static_cast<std::uint64_t>(std::abs(y2 - y1) + 1) *
-           s * s * sizeof(QRgb);
+    return static_cast<std::uint64_t>(std::abs(x2 - x1) + 1) *
+           static_cast<std::uint64_t>(std::abs(y2 - y1) + 1) * s * s * sizeof(QRgb);
 }
 
 void Canvas::clipTo(int x, int y, int w, int h) {
     clip = {std::max(x, 0), std::max(y, 0), std::min(x + w - 1, width - 1), std::min(y + h - 1, height - 1)};
 }
 
-void Canvas::unclip() { clip = {0, 0, width - 1, height - 1}; }
+void Canvas::unclip() {
+    clip = {0, 0, width - 1, height - 1};
+}
 
 bool Canvas::takeDirty() {
     bool was = dirty;

@@ -26,11 +26,11 @@ struct TextItem {
 
 // A bitmap of a rectangle of the window, painted back later.
 class ScreenCopy {
-public:
+  public:
     int width() const { return logicalWidth; }
     int height() const { return logicalHeight; }
 
-private:
+  private:
     friend class Canvas;
     QImage pixels;
     int logicalWidth = 0;
@@ -42,7 +42,7 @@ private:
 // wide line is centred on its path, and clipping rectangles are inclusive. At scale s every
 // logical pixel is an s x s block; text is rendered at the full device resolution.
 class Canvas {
-public:
+  public:
     // The client area of the 640 x 421 window: everything the program draws, and nothing more,
     // so that text running past x 637 cannot leave a strip that later screens do not cover.
     static constexpr int width = 638;
@@ -79,7 +79,7 @@ public:
     void unclip();
 
     // Fonts live from start-up until the program closes.
-    void createFont(FontRole role, const FontSpec& spec);
+    void createFont(FontRole role, const FontSpec& request);
     void releaseFonts();
 
     // What the window shows, and whether anything was drawn since the last look.
@@ -93,7 +93,7 @@ public:
     const std::vector<TextItem>& textLog() const { return texts; }
     void clearTextLog() { texts.clear(); }
 
-private:
+  private:
     struct Rect {
         int x1, y1, x2, y2;
     };

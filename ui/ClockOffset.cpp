@@ -36,17 +36,17 @@ bool ClockOffset::setDate(std::time_t system, int day, int month, int year) {
     if (!isValidDate(day, month, year))
         return false;
     const ClockTime current = now(system);
-    const long long days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                           daysFromCivil(current.year, static_cast<unsigned>(current.month),
-                                         static_cast<unsigned>(current.day));
+    const long long days =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        daysFromCivil(current.year, static_cast<unsigned>(current.month), static_cast<unsigned>(current.day));
     offsetSeconds += days * 86400;
     return true;
 }
 
 void ClockOffset::setTime(std::time_t system, int hours, int minutes, int seconds) {
     const ClockTime current = now(system);
-    offsetSeconds += (hours - current.hours) * 3600LL + (minutes - current.minutes) * 60LL +
-                     (seconds - current.seconds);
+    offsetSeconds +=
+        (hours - current.hours) * 3600LL + (minutes - current.minutes) * 60LL + (seconds - current.seconds);
 }
 
 } // namespace tarvolix

@@ -12,14 +12,14 @@ bool isValidDate(int day, int month, int year);
 // The program's clock: the computer's local time plus an offset that the date screen
 // changes. The computer's own clock is never set.
 class ClockOffset {
-public:
+  public:
     ClockTime now(std::time_t system) const;
     // Moves the program's date to day.month.year, keeping the time of day; refuses a date
     // that does not exist.
     bool setDate(std::time_t system, int day, int month, int year);
     void setTime(std::time_t system, int hours, int minutes, int seconds);
 
-private:
+  private:
     long long offsetSeconds = 0;
 };
 

@@ -41,9 +41,9 @@ inline constexpr int clickPauseTicks = 3;
 
 // Fill patterns the screens use.
 enum FillPattern : int {
-    solidFill = 0,    // the drawing colour
-    checkerFill = 4,  // 8 x 8 checkerboard of the drawing colour and the text background
-    whiteFill = 37,   // white, whatever the drawing colour
+    solidFill = 0,   // the drawing colour
+    checkerFill = 4, // 8 x 8 checkerboard of the drawing colour and the text background
+    whiteFill = 37,  // white, whatever the drawing colour
 };
 
 } // namespace tarvolix

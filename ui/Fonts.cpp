@@ -22,15 +22,15 @@ int fontSize(FontRole role) {
     return 13;
 }
 
-FontChoice chooseDesktopFont(const FontSpec& spec) {
+FontChoice chooseDesktopFont(const FontSpec& request) {
     // The "system" face was a bold sans serif whose cell included generous leading; DejaVu
     // Sans Bold at one pixel more than the cell height gives the same line pitch. The
     // "small fonts" face becomes DejaVu Sans Condensed one pixel below the cell height, with
     // blanks of two pixels: the captions laid out in columns by blanks need blanks as narrow
     // as the original face's.
-    if (spec.face == "system")
-        return {"DejaVu Sans", true, spec.height + 1, 0};
-    return {"DejaVu Sans Condensed", false, spec.height - 1, 2};
+    if (request.face == "system")
+        return {"DejaVu Sans", true, request.height + 1, 0};
+    return {"DejaVu Sans Condensed", false, request.height - 1, 2};
 }
 
 } // namespace tarvolix

@@ -31,6 +31,6 @@ struct FontChoice {
     int pixelSize = 0;
     int blankWidth = 0;
 };
-FontChoice chooseDesktopFont(const FontSpec& spec);
+FontChoice chooseDesktopFont(const FontSpec& request);
 
 } // namespace tarvolix

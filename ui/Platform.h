@@ -52,7 +52,7 @@ struct ClockTime {
 
 // A print job at device coordinates, started by the print dialog.
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual int verticalResolution() = 0;
     virtual void text(int x, int y, const std::string& text) = 0;
@@ -63,7 +63,7 @@ public:
 // Everything the program needs from the desktop. QtPlatform talks to the real window;
 // the scripted platform of the tests plays back clicks and answers and records the rest.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Display and window.
@@ -88,7 +88,8 @@ public:
 
     // A modal message box: lines and button captions separated by "|", the 1-based default
     // button; returns the 1-based button chosen.
-    virtual int alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) = 0;
+    virtual int alert(AlertIcon icon, const std::string& text, int defaultButton,
+                      const std::string& buttons) = 0;
 
     // Clock. setDate refuses a date that does not exist and keeps the previous one.
     virtual ClockTime now() = 0;

@@ -65,7 +65,9 @@ int alert(Program& program, AlertIcon icon, const std::string& text, int default
     return program.platform.alert(icon, text, defaultButton, buttons);
 }
 
-std::uint64_t freeMemory(Program& program) { return program.platform.freeMemory(); }
+std::uint64_t freeMemory(Program& program) {
+    return program.platform.freeMemory();
+}
 
 bool fullScreenCopyFits(Program& program) {
     return freeMemory(program) >= program.canvas.copySize(0, 0, 637, 399);
@@ -75,11 +77,17 @@ void reportInsufficientMemory(Program& program) {
     alert(program, AlertIcon::Exclamation, program.texts.messages[59], 1, "    OK    ");
 }
 
-void showCursor(Program& program, Cursor cursor) { program.platform.showCursor(cursor); }
+void showCursor(Program& program, Cursor cursor) {
+    program.platform.showCursor(cursor);
+}
 
-void pause(Program& program, int ticks) { program.platform.pause(ticks); }
+void pause(Program& program, int ticks) {
+    program.platform.pause(ticks);
+}
 
-void setWindowEnabled(Program& program, bool enabled) { program.platform.setWindowEnabled(enabled); }
+void setWindowEnabled(Program& program, bool enabled) {
+    program.platform.setWindowEnabled(enabled);
+}
 
 void keepWindowOnScreen(Program& program) {
     WindowRect window = program.platform.windowRect();

@@ -21,7 +21,7 @@ void send(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button,
 }
 
 class QtPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform.openWindow(canvas);
         window = platform.window();
@@ -58,8 +58,8 @@ TEST_F(QtPlatformTest, MovesMergeAndEveryEventKeepsItsButtons) {
 
     struct Expected {
         int x, y, buttons;
-    } const expected[] = {{100, 100, LeftButton}, {103, 101, LeftButton}, {103, 101, 0}, {5, 6, RightButton},
-                          {5, 6, 0}};
+    } const expected[] = {
+        {100, 100, LeftButton}, {103, 101, LeftButton}, {103, 101, 0}, {5, 6, RightButton}, {5, 6, 0}};
     for (const Expected& e : expected) {
         const Event event = platform.waitEvent();
         EXPECT_EQ(event.kind, Event::Mouse);
@@ -89,7 +89,8 @@ TEST_F(QtPlatformTest, AlertIsAnsweredThroughAMessageBox) {
         box->buttons()[0]->click();
     });
     send(window, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
-    const int answer = platform.alert(AlertIcon::Question, "Quit program ?|second line", 2, "  Yes  |    No    ");
+    const int answer =
+        platform.alert(AlertIcon::Question, "Quit program ?|second line", 2, "  Yes  |    No    ");
     EXPECT_EQ(shownText, "Quit program ?\nsecond line");
     EXPECT_EQ(defaultCaption, "    No    ");
     EXPECT_EQ(answer, 1);
@@ -98,7 +99,9 @@ TEST_F(QtPlatformTest, AlertIsAnsweredThroughAMessageBox) {
 }
 
 TEST_F(QtPlatformTest, PauseKeepsInputQueued) {
-    QTimer::singleShot(10, [&] { send(window, QEvent::MouseButtonPress, {7, 8}, Qt::LeftButton, Qt::LeftButton); });
+    QTimer::singleShot(10, [&] {
+        send(window, QEvent::MouseButtonPress, {7, 8}, Qt::LeftButton, Qt::LeftButton);
+    });
     platform.pause(1);
     ASSERT_EQ(platform.queuedEvents(), 1u);
     EXPECT_EQ(platform.waitEvent().x, 7);

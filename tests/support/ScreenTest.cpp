@@ -25,8 +25,12 @@ const TextItem* ScreenTest::findText(const std::string& text) const {
     return nullptr;
 }
 
-bool samePixels(const QImage& a, const QImage& b) { return a == b; }
-bool samePixels(const Canvas& a, const Canvas& b) { return a.image() == b.image(); }
+bool samePixels(const QImage& a, const QImage& b) {
+    return a == b;
+}
+bool samePixels(const Canvas& a, const Canvas& b) {
+    return a.image() == b.image();
+}
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');

@@ -16,7 +16,7 @@ namespace tarvolix {
 // A started program on the scripted platform. Tests script clicks on `platform`, run a
 // screen with run(), and assert on the Program, the recorders and the Canvas.
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform.clock = {1, 1, 2027, 12, 0, 0}; }
 
     // Start-up as the program runs it, with the text log on.

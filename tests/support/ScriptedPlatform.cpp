@@ -8,12 +8,14 @@ namespace tarvolix {
 namespace {
 
 class RecordingPrintJob : public PrintJob {
-public:
+  public:
     explicit RecordingPrintJob(ScriptedPlatform::PrintedDocument& document) : document(document) {
         document.pages.emplace_back();
     }
     int verticalResolution() override { return 300; }
-    void text(int x, int y, const std::string& text) override { document.pages.back().push_back({x, y, text}); }
+    void text(int x, int y, const std::string& text) override {
+        document.pages.back().push_back({x, y, text});
+    }
     void endPage() override { document.pages.emplace_back(); }
     void endDocument() override {
         if (document.pages.back().empty())
@@ -21,7 +23,7 @@ public:
         document.ended = true;
     }
 
-private:
+  private:
     ScriptedPlatform::PrintedDocument& document;
 };
 
@@ -47,7 +49,8 @@ Event ScriptedPlatform::waitEvent() {
     return event;
 }
 
-int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
+int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton,
+                            const std::string& buttons) {
     int chosen = defaultButton;
     if (!alertAnswers.empty()) {
         chosen = alertAnswers.front();
@@ -74,7 +77,8 @@ void ScriptedPlatform::setTime(int hours, int minutes, int seconds) {
     clock.seconds = seconds;
 }
 
-std::optional<std::string> ScriptedPlatform::nextFile(const std::string& title, const std::string& proposedName) {
+std::optional<std::string> ScriptedPlatform::nextFile(const std::string& title,
+                                                      const std::string& proposedName) {
     fileDialogs.emplace_back(title, proposedName);
     if (fileAnswers.empty())
         return std::nullopt;
@@ -105,6 +109,8 @@ std::unique_ptr<PrintJob> ScriptedPlatform::startPrintJob(const std::string& job
     return std::make_unique<RecordingPrintJob>(printed.back());
 }
 
-void ScriptedPlatform::copyToClipboard(const Canvas& canvas) { clipboard = canvas.image(); }
+void ScriptedPlatform::copyToClipboard(const Canvas& canvas) {
+    clipboard = canvas.image();
+}
 
 } // namespace tarvolix

@@ -18,7 +18,7 @@ struct ScriptEnd {};
 // A platform that plays back a script of clicks and answers and records what the program
 // asked of it. Pauses return at once and are counted.
 class ScriptedPlatform : public Platform {
-public:
+  public:
     struct AlertRecord {
         AlertIcon icon;
         std::string text;
@@ -108,7 +108,8 @@ public:
         pausedTicks += ticks;
     }
     void showCursor(Cursor cursor) override { cursors.push_back(cursor); }
-    int alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    int alert(AlertIcon icon, const std::string& text, int defaultButton,
+              const std::string& buttons) override;
     ClockTime now() override { return clock; }
     bool setDate(int day, int month, int year) override;
     void setTime(int hours, int minutes, int seconds) override;
@@ -120,7 +121,7 @@ public:
     std::unique_ptr<PrintJob> startPrintJob(const std::string& jobName) override;
     void copyToClipboard(const Canvas& canvas) override;
 
-private:
+  private:
     std::optional<std::string> nextFile(const std::string& title, const std::string& proposedName);
 
     std::deque<Event> events;

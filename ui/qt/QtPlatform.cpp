@@ -26,7 +26,7 @@ namespace {
 
 // Prints text at the device coordinates of a page laid out for 300 dots per inch.
 class QtPrintJob : public PrintJob {
-public:
+  public:
     QtPrintJob(std::unique_ptr<QPrinter> printer, const QFont& font)
         : printer(std::move(printer)), painter(this->printer.get()), font(font, this->printer.get()) {
         painter.setFont(this->font);
@@ -40,14 +40,16 @@ public:
     void endPage() override { printer->newPage(); }
     void endDocument() override { painter.end(); }
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     QFont font;
     double factor = 1;
 };
 
-QStringList splitBar(const std::string& text) { return QString::fromStdString(text).split('|'); }
+QStringList splitBar(const std::string& text) {
+    return QString::fromStdString(text).split('|');
+}
 
 } // namespace
 
@@ -104,7 +106,9 @@ void QtPlatform::moveWindow(int left, int top) {
         windowWidget->move(left, top);
 }
 
-bool QtPlatform::windowVisible() { return windowWidget && windowWidget->isVisible() && !windowWidget->isMinimized(); }
+bool QtPlatform::windowVisible() {
+    return windowWidget && windowWidget->isVisible() && !windowWidget->isMinimized();
+}
 
 // The window shows the Canvas as it is whenever the program waits.
 void QtPlatform::showCanvas() {
@@ -143,7 +147,8 @@ void QtPlatform::showCursor(Cursor cursor) {
     }
 }
 
-int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
+int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton,
+                      const std::string& buttons) {
     showCanvas();
     QMessageBox::Icon boxIcon = QMessageBox::Warning;
     switch (icon) {
@@ -160,7 +165,8 @@ int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton
         boxIcon = QMessageBox::Information;
         break;
     }
-    QMessageBox box(boxIcon, "Tarvolix 1", splitBar(text).join('\n'), QMessageBox::NoButton, windowWidget.get());
+    QMessageBox box(boxIcon, "Tarvolix 1", splitBar(text).join('\n'), QMessageBox::NoButton,
+                    windowWidget.get());
     std::vector<QPushButton*> pushButtons;
     for (const QString& caption : splitBar(buttons))
         pushButtons.push_back(box.addButton(caption, QMessageBox::AcceptRole));
@@ -180,9 +186,13 @@ int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton
     return chosen;
 }
 
-ClockTime QtPlatform::now() { return clock.now(std::time(nullptr)); }
+ClockTime QtPlatform::now() {
+    return clock.now(std::time(nullptr));
+}
 
-bool QtPlatform::setDate(int day, int month, int year) { return clock.setDate(std::time(nullptr), day, month, year); }
+bool QtPlatform::setDate(int day, int month, int year) {
+    return clock.setDate(std::time(nullptr), day, month, year);
+}
 
 void QtPlatform::setTime(int hours, int minutes, int seconds) {
     clock.setTime(std::time(nullptr), hours, minutes, seconds);
@@ -246,6 +256,8 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
     return std::make_unique<QtPrintJob>(std::move(printer), font);
 }
 
-void QtPlatform::copyToClipboard(const Canvas& shown) { QGuiApplication::clipboard()->setImage(shown.image()); }
+void QtPlatform::copyToClipboard(const Canvas& shown) {
+    QGuiApplication::clipboard()->setImage(shown.image());
+}
 
 } // namespace tarvolix

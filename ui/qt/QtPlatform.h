@@ -13,7 +13,7 @@ class QtWindow;
 // The platform on a real desktop. Needs a QApplication; the program's logic runs from main()
 // itself, never from inside Qt's event loop.
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
 
@@ -29,7 +29,8 @@ public:
     int mouseButtons() override { return currentButtons; }
     void pause(int ticks) override;
     void showCursor(Cursor cursor) override;
-    int alert(AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    int alert(AlertIcon icon, const std::string& text, int defaultButton,
+              const std::string& buttons) override;
     ClockTime now() override;
     bool setDate(int day, int month, int year) override;
     void setTime(int hours, int minutes, int seconds) override;
@@ -45,7 +46,7 @@ public:
     QtWindow* window() { return windowWidget.get(); }
     size_t queuedEvents() const { return queue.size(); }
 
-private:
+  private:
     void showCanvas();
     std::optional<std::string> runFileDialog(const std::string& title, const std::string& pattern,
                                              const std::string& proposedName, bool save);

@@ -52,10 +52,18 @@ void QtWindow::queueMouse(QMouseEvent* event, bool merge) {
     lastQueuedWasMove = merge;
 }
 
-void QtWindow::mousePressEvent(QMouseEvent* event) { queueMouse(event, false); }
-void QtWindow::mouseReleaseEvent(QMouseEvent* event) { queueMouse(event, false); }
-void QtWindow::mouseMoveEvent(QMouseEvent* event) { queueMouse(event, true); }
-void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) { queueMouse(event, false); }
+void QtWindow::mousePressEvent(QMouseEvent* event) {
+    queueMouse(event, false);
+}
+void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
+    queueMouse(event, false);
+}
+void QtWindow::mouseMoveEvent(QMouseEvent* event) {
+    queueMouse(event, true);
+}
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    queueMouse(event, false);
+}
 
 void QtWindow::closeEvent(QCloseEvent* event) {
     // The window is not closed by its close box; the click loops ask the user first.

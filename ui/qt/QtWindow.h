@@ -15,10 +15,10 @@ class Canvas;
 class QtWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     QtWindow(Canvas& canvas, std::deque<Event>& queue);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -26,7 +26,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void queueMouse(QMouseEvent* event, bool merge);
 
     Canvas& canvas;
