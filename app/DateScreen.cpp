@@ -1,6 +1,7 @@
 #include "app/DateScreen.h"
 
 #include "app/Program.h"
+#include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
 #include <cstdio>
@@ -190,23 +191,10 @@ void confirmDateTime(Program& program) {
 
     showCursor(program, Cursor::Arrow);
     for (;;) {
-        const Event event = platform.waitEvent();
-        if (event.kind == Event::Close) {
-            confirmQuit(program);
+        if (waitForClick(program) != ScreenEvent::click) {
             repaint();
             continue;
         }
-        if (event.kind == Event::Redraw)
-            repaint();
-        if (event.kind == Event::Mouse) {
-            program.mouseX = static_cast<int16_t>(event.x);
-            program.mouseY = static_cast<int16_t>(event.y);
-        }
-        program.mouseButtons = static_cast<int16_t>(platform.mouseButtons());
-        if (program.mouseButtons == 0)
-            continue;
-        program.clickDirection = program.mouseButtons == RightButton ? -1 : 1;
-        pause(program, clickPauseTicks);
 
         const int x = program.mouseX;
         const int y = program.mouseY;

@@ -1,6 +1,7 @@
 #include "app/HelpBox.h"
 
 #include "app/Program.h"
+#include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -61,23 +62,9 @@ void showHelpBox(Program& program) {
 
     showCursor(program, Cursor::Arrow);
     for (;;) {
-        const Event event = program.platform.waitEvent();
-        if (event.kind == Event::Close) {
-            confirmQuit(program);
+        // A redraw request or a declined quit leaves the box; the menu repaints itself.
+        if (waitForClick(program) != ScreenEvent::click)
             return;
-        }
-        if (event.kind == Event::Redraw)
-            return;
-        if (event.kind == Event::Mouse) {
-            program.mouseX = static_cast<int16_t>(event.x);
-            program.mouseY = static_cast<int16_t>(event.y);
-        }
-        program.mouseButtons = static_cast<int16_t>(program.platform.mouseButtons());
-        if (program.mouseButtons == 0)
-            continue;
-        pause(program, clickPauseTicks);
-
-        program.clickDirection = program.mouseButtons == RightButton ? -1 : 1;
         if (outsidePanel(program.mouseX, program.mouseY))
             return;
         program.helpScroll =

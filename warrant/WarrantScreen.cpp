@@ -2,7 +2,7 @@
 
 #include "app/DateScreen.h"
 #include "app/Program.h"
-#include "panels/ClickLoop.h"
+#include "ui/ClickLoop.h"
 #include "panels/SidePanel.h"
 #include "panels/StepSelector.h"
 #include "ui/Toolkit.h"

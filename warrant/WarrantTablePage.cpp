@@ -1,7 +1,7 @@
 #include "warrant/WarrantTablePage.h"
 
 #include "app/Program.h"
-#include "panels/ClickLoop.h"
+#include "ui/ClickLoop.h"
 #include "ui/FormatNumber.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantFields.h"

@@ -1,4 +1,4 @@
-#include "panels/ClickLoop.h"
+#include "ui/ClickLoop.h"
 
 #include "app/Program.h"
 #include "ui/Toolkit.h"

@@ -4,7 +4,7 @@ namespace tarvolix {
 
 struct Program;
 
-// What the wait of an analysis screen's click loop ended with.
+// What the wait of a screen's or dialog's click loop ended with.
 enum class ScreenEvent {
     click,   // a button is held: mouseX/mouseY, mouseButtons and clickDirection are set, the pause is over
     repaint, // the window asked to be redrawn
