@@ -1,22 +1,12 @@
 #include "future/FutureModel.h"
 
+#include "panels/PriceGrid.h"
+
 #include <cmath>
-#include <limits>
 
 namespace tarvolix {
 
 namespace {
-
-// A price in tenths as a table entry, held at the largest entry where a long life at a high rate
-// would carry it beyond the 32-bit range.
-int32_t tableEntry(double tenths) {
-    const double rounded = std::nearbyint(tenths);
-    if (!(rounded > 0))
-        return 0;
-    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
-}
 
 // The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
 // steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its

@@ -1,22 +1,12 @@
 #include "warrant/OptionModel.h"
 
+#include "panels/PriceGrid.h"
+
 #include <cmath>
-#include <limits>
 
 namespace tarvolix {
 
 namespace {
-
-// A value in tenths as a table entry: rounded half to even, never negative, and held at the largest
-// entry where a huge ratio would carry it beyond the 32-bit range.
-int32_t tableEntry(double tenths) {
-    const double rounded = std::nearbyint(tenths);
-    if (!(rounded > 0))
-        return 0;
-    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
-}
 
 int32_t rateInTenths(double percent) {
     return static_cast<int32_t>(std::nearbyint(percent * 10));
