@@ -15,7 +15,7 @@ constexpr int lastScroll = 73;
 
 // Each line first blanks out the one drawn before it; the box clips what runs over.
 void drawHelpLines(Program& program) {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = program.shell.canvas;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
@@ -23,7 +23,7 @@ void drawHelpLines(Program& program) {
     for (int i = 0; i < shownLines; ++i) {
         const int y = 25 + 16 * i;
         canvas.drawText(40, y, blanks);
-        canvas.drawText(40, y, program.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
+        canvas.drawText(40, y, program.shell.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
     }
 }
 
@@ -46,7 +46,8 @@ bool outsidePanel(int x, int y) {
 } // namespace
 
 void showHelpBox(Program& program) {
-    Canvas& canvas = program.canvas;
+    Shell& shell = program.shell;
+    Canvas& canvas = shell.canvas;
     const ClipToHelpBox clip(canvas);
 
     canvas.setLineWidth(1);
@@ -57,18 +58,16 @@ void showHelpBox(Program& program) {
     canvas.selectFont(FontRole::Small);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(160, 208, program.texts.menuTexts[16]);
+    canvas.drawText(160, 208, shell.texts.menuTexts[16]);
     drawHelpLines(program);
 
-    showCursor(program, Cursor::Arrow);
+    showCursor(shell, Cursor::Arrow);
     for (;;) {
         // A redraw request or a declined quit leaves the box; the menu repaints itself.
-        if (waitForClick(program) != ScreenEvent::click)
+        const Click input = waitForClick(shell);
+        if (input.event != ScreenEvent::click || outsidePanel(input.x, input.y))
             return;
-        if (outsidePanel(program.mouseX, program.mouseY))
-            return;
-        program.helpScroll =
-            static_cast<int16_t>(std::clamp(program.helpScroll + program.clickDirection, 0, lastScroll));
+        program.helpScroll = static_cast<int16_t>(std::clamp(program.helpScroll + input.direction, 0, lastScroll));
         drawHelpLines(program);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/HelpBox.h"
 #include "app/Program.h"
+#include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantScreen.h"
 
@@ -9,71 +10,104 @@ namespace tarvolix {
 
 namespace {
 
+// The menu's buttons, with their captions in menuTexts.
 struct MenuButton {
-    int y1;
-    int y2;
-    int text; // index into menuTexts
+    Button button;
+    int text;
 };
 
-constexpr MenuButton warrantButton{255, 280, 7};
-constexpr MenuButton bondButton{285, 310, 8};
-constexpr MenuButton futureButton{315, 340, 9};
-constexpr MenuButton exitButton{360, 385, 10};
-constexpr int buttonX1 = 20;
-constexpr int buttonX2 = 200;
+constexpr MenuButton warrantButton{Button{{20, 255, 200, 280}}, 7};
+constexpr MenuButton bondButton{Button{{20, 285, 200, 310}}, 8};
+constexpr MenuButton futureButton{Button{{20, 315, 200, 340}}, 9};
+constexpr MenuButton exitButton{Button{{20, 360, 200, 385}}, 10};
+// The information panel opens the help box.
+constexpr Rect informationPanel{20, 10, 620, 230};
+constexpr Rect englishField{463, 308, 588, 328};
+constexpr Rect germanField{463, 333, 588, 353};
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) {
-    return x1 < x && x < x2 && y1 < y && y < y2;
+void drawButton(Shell& shell, const MenuButton& button, bool pressed) {
+    button.button.draw(shell.canvas, shell.texts.menuTexts[static_cast<size_t>(button.text)], pressed);
 }
 
-void drawButton(Program& program, const MenuButton& button, bool pressed) {
-    const std::string& caption = program.texts.menuTexts[static_cast<size_t>(button.text)];
-    if (pressed)
-        drawPressedButton(program.canvas, buttonX1, buttonX2, button.y1, button.y2, caption);
-    else
-        drawRaisedButton(program.canvas, buttonX1, buttonX2, button.y1, button.y2, caption);
-}
-
-void drawLanguageField(Canvas& canvas, int y1, int y2, int textY, const char* text, bool current) {
+void drawLanguageField(Canvas& canvas, const Rect& field, const char* text, bool current) {
     canvas.setFill(current ? solidFill : whiteFill);
     canvas.setColour(black);
-    canvas.fillBox(463, y1, 588, y2);
+    canvas.fillBox(field.x1, field.y1, field.x2, field.y2);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(current ? yellow : darkRed);
     canvas.setTextBackground(current ? black : white);
-    canvas.drawText(467, textY, text);
+    canvas.drawText(467, field.y1 + 2, text);
 }
 
 // Leaves the menu for an analysis: its button pressed, the copy of the menu discarded.
-void startAnalysis(Program& program, const MenuButton& button, uint8_t code) {
-    drawButton(program, button, true);
-    showCursor(program, Cursor::Hourglass);
-    program.screenCopy.reset();
-    program.moduleCode = code;
+void startAnalysis(Program& program, const MenuButton& button, Module module) {
+    drawButton(program.shell, button, true);
+    showCursor(program.shell, Cursor::Hourglass);
+    program.shell.screenCopy.reset();
+    program.analysis.module = module;
 }
 
-// The menu keeps a copy of itself to repaint from; without the memory for it the program ends.
-void captureMenu(Program& program) {
-    if (!fullScreenCopyFits(program)) {
-        reportInsufficientMemory(program);
-        releaseAndClose(program);
-        throw ProgramEnd{};
+// The language chosen by a click at (x, y) in the selector, or the current one.
+uint8_t languageAt(uint8_t current, int x, int y) {
+    if (!(462 < x && x < 589))
+        return current;
+    if (307 < y && y < 329)
+        return englishLanguage;
+    if (331 < y && y < 354)
+        return germanLanguage;
+    return current;
+}
+
+void switchLanguage(Program& program, uint8_t language) {
+    Shell& shell = program.shell;
+    program.previousLanguage = shell.language;
+    shell.language = language;
+    if (shell.language == program.previousLanguage)
+        return;
+    drawLanguageSelector(shell);
+    loadTexts(shell.texts, shell.language);
+    keepWindowOnScreen(shell);
+    repaintFrom(shell, *shell.screenCopy);
+    shell.screenCopy.reset();
+    drawMainMenu(program, false);
+    shell.screenCopy = captureScreenOrEnd(shell);
+}
+
+// One click on the menu at (x, y).
+void menuClick(Program& program, int x, int y) {
+    Shell& shell = program.shell;
+    if (informationPanel.contains(x, y)) {
+        showCursor(shell, Cursor::Hourglass);
+        showHelpBox(program);
+        repaintFrom(shell, *shell.screenCopy);
+    } else if (exitButton.button.contains(x, y)) {
+        drawButton(shell, exitButton, true);
+        confirmQuit(shell);
+        drawButton(shell, exitButton, false);
+    } else if (warrantButton.button.contains(x, y)) {
+        startAnalysis(program, warrantButton, Module::warrants);
+    } else if (bondButton.button.contains(x, y)) {
+        startAnalysis(program, bondButton, Module::bonds);
+    } else if (futureButton.button.contains(x, y)) {
+        startAnalysis(program, futureButton, Module::futures);
+    } else {
+        switchLanguage(program, languageAt(shell.language, x, y));
     }
-    program.screenCopy = program.canvas.copyArea(0, 0, 637, 399);
 }
 
 } // namespace
 
-void drawLanguageSelector(Program& program) {
-    Canvas& canvas = program.canvas;
+void drawLanguageSelector(Shell& shell) {
+    Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
-    drawLanguageField(canvas, 308, 328, 310, "English Language", program.language == englishLanguage);
-    drawLanguageField(canvas, 333, 353, 335, "Deutsche Sprache", program.language == germanLanguage);
+    drawLanguageField(canvas, englishField, "English Language", shell.language == englishLanguage);
+    drawLanguageField(canvas, germanField, "Deutsche Sprache", shell.language == germanLanguage);
 }
 
 void drawMainMenu(Program& program, bool withBackground) {
-    Canvas& canvas = program.canvas;
-    const TextCatalogue& texts = program.texts;
+    Shell& shell = program.shell;
+    Canvas& canvas = shell.canvas;
+    const TextCatalogue& texts = shell.texts;
     if (withBackground) {
         canvas.setLineWidth(1);
         canvas.setFill(backgroundPattern);
@@ -81,8 +115,8 @@ void drawMainMenu(Program& program, bool withBackground) {
         canvas.setTextBackground(backgroundPaper);
         canvas.fillBox(0, 0, 637, 399);
     }
-    drawRaisedButton(canvas, 452, 600, 297, 364, "");
-    drawRaisedButton(canvas, 20, 619, 10, 230, "");
+    drawRaisedButton(canvas, {452, 297, 600, 364}, "");
+    drawRaisedButton(canvas, {20, 10, 619, 230}, "");
 
     canvas.setFill(whiteFill);
     canvas.setColour(black);
@@ -99,86 +133,42 @@ void drawMainMenu(Program& program, bool withBackground) {
     canvas.drawText(100, 190, texts.menuTexts[6]);
 
     for (const MenuButton& button : {warrantButton, bondButton, futureButton, exitButton})
-        drawButton(program, button, false);
-    drawLanguageSelector(program);
+        drawButton(shell, button, false);
+    drawLanguageSelector(shell);
 }
 
 void runAnalysis(Program& program) {
-    switch (program.moduleCode) {
-    case 1:
-        warrantScreen(program);
+    switch (program.analysis.module) {
+    case Module::warrants:
+        warrantScreen(program.context());
         break;
     default:
         // No screen of this analysis in this build yet.
-        program.moduleCode = 0;
+        program.analysis.module = Module::mainMenu;
         break;
     }
 }
 
 void mainMenu(Program& program) {
+    Shell& shell = program.shell;
     for (;;) {
-        keepWindowOnScreen(program);
-        showCursor(program, Cursor::Hourglass);
-        if (program.moduleCode >= 1 && program.moduleCode <= 4) {
+        keepWindowOnScreen(shell);
+        showCursor(shell, Cursor::Hourglass);
+        if (program.analysis.module != Module::mainMenu) {
             runAnalysis(program);
             continue;
         }
 
         drawMainMenu(program, true);
-        captureMenu(program);
-        showCursor(program, Cursor::Arrow);
+        shell.screenCopy = captureScreenOrEnd(shell);
+        showCursor(shell, Cursor::Arrow);
 
-        while (program.moduleCode == 0) {
-            const Event event = program.platform.waitEvent();
-            if (event.kind == Event::Close) {
-                confirmQuit(program);
-                repaintFrom(program, *program.screenCopy);
-                continue;
-            }
-            if (event.kind == Event::Redraw)
-                repaintFrom(program, *program.screenCopy);
-            if (event.kind == Event::Mouse) {
-                program.mouseX = static_cast<int16_t>(event.x);
-                program.mouseY = static_cast<int16_t>(event.y);
-            }
-            program.mouseButtons = static_cast<int16_t>(program.platform.mouseButtons());
-            if (program.mouseButtons == 0)
-                continue;
-            program.clickDirection = program.mouseButtons == RightButton ? -1 : 1;
-            pause(program, clickPauseTicks);
-
-            const int x = program.mouseX;
-            const int y = program.mouseY;
-            if (inside(x, y, 20, 10, 620, 230)) {
-                showCursor(program, Cursor::Hourglass);
-                showHelpBox(program);
-                repaintFrom(program, *program.screenCopy);
-            } else if (inside(x, y, buttonX1, exitButton.y1, buttonX2, exitButton.y2)) {
-                drawButton(program, exitButton, true);
-                confirmQuit(program);
-                drawButton(program, exitButton, false);
-            } else if (inside(x, y, buttonX1, warrantButton.y1, buttonX2, warrantButton.y2)) {
-                startAnalysis(program, warrantButton, 1);
-            } else if (inside(x, y, buttonX1, bondButton.y1, buttonX2, bondButton.y2)) {
-                startAnalysis(program, bondButton, 3);
-            } else if (inside(x, y, buttonX1, futureButton.y1, buttonX2, futureButton.y2)) {
-                startAnalysis(program, futureButton, 2);
-            } else if (462 < x && x < 589) {
-                program.previousLanguage = program.language;
-                if (307 < y && y < 329)
-                    program.language = englishLanguage;
-                if (331 < y && y < 354)
-                    program.language = germanLanguage;
-                if (program.language != program.previousLanguage) {
-                    drawLanguageSelector(program);
-                    loadTexts(program.texts, program.language);
-                    keepWindowOnScreen(program);
-                    repaintFrom(program, *program.screenCopy);
-                    program.screenCopy.reset();
-                    drawMainMenu(program, false);
-                    captureMenu(program);
-                }
-            }
+        while (program.analysis.module == Module::mainMenu) {
+            const Click input = waitForClick(shell);
+            if (input.event == ScreenEvent::click)
+                menuClick(program, input.x, input.y);
+            else
+                repaintFrom(shell, *shell.screenCopy);
         }
     }
 }

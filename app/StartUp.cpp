@@ -6,11 +6,11 @@
 
 namespace tarvolix {
 
-void setStartValues(Program& program, const ClockTime& clock) {
+void setStartValues(Securities& securities, const ClockTime& clock) {
     const auto day = static_cast<int16_t>(clock.day);
     const auto month = static_cast<int16_t>(clock.month);
     const auto year = static_cast<int16_t>(clock.year);
-    for (OptionRecord& option : program.options) {
+    for (OptionRecord& option : securities.options) {
         option.optionType = OptionType::call;
         option.interestRate = 7.0;
         option.whatIfInterestRate = 7.0;
@@ -22,7 +22,7 @@ void setStartValues(Program& program, const ClockTime& clock) {
         option.maturityMonth = month;
         option.maturityYear = year;
     }
-    for (BondRecord& bond : program.bonds) {
+    for (BondRecord& bond : securities.bonds) {
         bond.computeMode = 1;
         bond.marketRate = 0.075;
         bond.redemption = 100;
@@ -32,7 +32,7 @@ void setStartValues(Program& program, const ClockTime& clock) {
         bond.maturityMonth = month;
         bond.maturityYear = year;
     }
-    for (FutureRecord& future : program.futures) {
+    for (FutureRecord& future : securities.futures) {
         future.computeMode = 1;
         future.interestRate = 0.06;
         future.spotPrice = 1000;
@@ -44,34 +44,33 @@ void setStartValues(Program& program, const ClockTime& clock) {
 }
 
 void readToday(Program& program) {
-    const ClockTime clock = program.platform.now();
-    program.today = makeToday(clock.day, clock.month, clock.year);
+    const ClockTime clock = program.shell.platform.now();
+    program.securities.today = makeToday(clock.day, clock.month, clock.year);
 }
 
 bool startUp(Program& program) {
+    Shell& shell = program.shell;
     // The records and arrays exist with the Program; the normal table is built from its
     // stored rows.
-    *program.normalTable = buildNormalTable();
+    *program.securities.normalTable = buildNormalTable();
     program.versionText = "Aug93";
-    program.language = englishLanguage;
-    loadEnglishTexts(program.texts);
-    setStartValues(program, program.platform.now());
-    program.monthNames = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
-                          "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};
+    shell.language = englishLanguage;
+    loadEnglishTexts(shell.texts);
+    setStartValues(program.securities, shell.platform.now());
     // The colour roles and the click pause are constants of the toolkit.
     for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny})
-        program.canvas.createFont(role, makeFont(fontSize(role)));
-    program.canvas.selectFont(FontRole::Standard);
+        shell.canvas.createFont(role, makeFont(fontSize(role)));
+    shell.canvas.selectFont(FontRole::Standard);
 
-    const DisplaySize display = program.platform.displaySize();
-    program.screenWidth = static_cast<int16_t>(display.width);
-    program.screenHeight = static_cast<int16_t>(display.height);
+    const DisplaySize display = shell.platform.displaySize();
+    shell.screenWidth = static_cast<int16_t>(display.width);
+    shell.screenHeight = static_cast<int16_t>(display.height);
     if (display.width < 640 || display.height < 480) {
-        alert(program, AlertIcon::Exclamation, program.texts.messages[60], 1, "    OK    ");
-        releaseAndClose(program);
+        alert(shell, AlertIcon::Exclamation, shell.texts.messages[60], 1, "    OK    ");
+        releaseAndClose(shell);
         return false;
     }
-    program.platform.openWindow(program.canvas);
+    shell.platform.openWindow(shell.canvas);
     readToday(program);
     return true;
 }
@@ -82,7 +81,7 @@ int runProgram(Platform& platform) {
         if (!startUp(program))
             return 0;
         mainMenu(program);
-        releaseAndClose(program);
+        releaseAndClose(program.shell);
     } catch (const ProgramEnd&) {
     }
     return 0;

@@ -5,6 +5,7 @@
 namespace tarvolix {
 
 struct Program;
+struct Securities;
 
 // The start-up sequence up to the open window and today's date. Returns false when the
 // display is too small; the program has then told the user and released everything.
@@ -12,7 +13,7 @@ bool startUp(Program& program);
 
 // Sets the start values of every security slot, with today's date from the clock as the
 // maturity and settlement dates.
-void setStartValues(Program& program, const ClockTime& clock);
+void setStartValues(Securities& securities, const ClockTime& clock);
 
 // Reads today's date from the program's clock.
 void readToday(Program& program);

@@ -25,14 +25,14 @@ void drawWholeMainMenu(benchmark::State& state) {
     StartedProgram started(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         drawMainMenu(*started.program, true);
-        benchmark::DoNotOptimize(started.program->canvas.image().constBits());
+        benchmark::DoNotOptimize(started.program->shell.canvas.image().constBits());
     }
 }
 BENCHMARK(drawWholeMainMenu)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void copyAndPaintWholeScreen(benchmark::State& state) {
     StartedProgram started(static_cast<int>(state.range(0)));
-    Canvas& canvas = started.program->canvas;
+    Canvas& canvas = started.program->shell.canvas;
     drawMainMenu(*started.program, true);
     for (auto _ : state) {
         ScreenCopy copy = canvas.copyArea(0, 0, 637, 399);

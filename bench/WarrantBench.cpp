@@ -16,15 +16,14 @@ namespace {
 struct WarrantScreenAtWork {
     WarrantScreenAtWork() : program(std::make_unique<Program>(platform)) {
         startUp(*program);
-        screen = std::make_unique<WarrantScreen>(*program);
+        screen = std::make_unique<WarrantScreen>(program->context());
         screen->enter();
         screen->showValues();
         option().maturityMonth = 4;
-        program->clickDirection = 1;
-        screen->click(270, 382);
+        screen->click(270, 382, +1);
         screen->showValues();
     }
-    OptionRecord& option() { return program->options[program->currentOptionSlot]; }
+    OptionRecord& option() { return program->securities.currentOption(); }
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;
@@ -35,13 +34,12 @@ struct WarrantScreenAtWork {
 // and the full value display that follows every click.
 void clickOnField(benchmark::State& state) {
     WarrantScreenAtWork at;
-    int16_t direction = 1;
+    int direction = 1;
     for (auto _ : state) {
-        at.program->clickDirection = direction;
-        direction = static_cast<int16_t>(-direction);
-        at.screen->click(110, 137);
+        at.screen->click(110, 137, direction);
+        direction = -direction;
         at.screen->showValues();
-        benchmark::DoNotOptimize(at.program->canvas.image().constBits());
+        benchmark::DoNotOptimize(at.program->shell.canvas.image().constBits());
     }
 }
 BENCHMARK(clickOnField)->Unit(benchmark::kMicrosecond);
@@ -49,9 +47,8 @@ BENCHMARK(clickOnField)->Unit(benchmark::kMicrosecond);
 // One click on GO: the normal valuation and the display of its figures.
 void clickOnGo(benchmark::State& state) {
     WarrantScreenAtWork at;
-    at.program->clickDirection = 1;
     for (auto _ : state) {
-        at.screen->click(270, 382);
+        at.screen->click(270, 382, +1);
         at.screen->showValues();
         benchmark::DoNotOptimize(at.option().valueTable.data());
     }

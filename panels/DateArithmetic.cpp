@@ -2,6 +2,12 @@
 
 namespace tarvolix {
 
+const std::string& monthName(int month) {
+    static const std::string names[13] = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
+                                          "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};
+    return names[month >= 1 && month <= 12 ? month : 0];
+}
+
 Today makeToday(int day, int month, int year) {
     Today today;
     today.todayDay = static_cast<int16_t>(day);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarvolix {
 
@@ -25,6 +26,9 @@ double remainingLifeYears(int day, int month, int year, const Today& today);
 
 // The life left after a what-if shortening of the given number of weeks; 0 means at maturity.
 double shortenedLife(double life, int weeks);
+
+// The name a date field shows for a month, "Jan  " .. "Dec  "; blanks for a month outside 1 .. 12.
+const std::string& monthName(int month);
 
 // The date input fields step by the click sign (+1 or -1), never by the STEP.
 // The day wraps between 1 and 31, the month between 1 and 12.

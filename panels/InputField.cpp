@@ -1,7 +1,9 @@
 #include "panels/InputField.h"
 
-#include "app/Program.h"
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
+#include "panels/AnalysisState.h"
+#include "panels/Securities.h"
+#include "ui/Canvas.h"
 
 #include <cmath>
 
@@ -53,15 +55,15 @@ namespace {
 
 // The value after one click, before the limits. The arithmetic is done in double, so that an
 // integer field cannot overflow before its limits apply.
-double steppedValue(const Program& program, const ClickArea& area, double value, bool integral) {
-    const int sign = program.clickDirection;
+double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
+                    int todayYear) {
     switch (area.change) {
     case Change::step: {
-        const double step = sign * program.stepValue;
+        const double step = sign * stepValue;
         return value + (integral ? std::trunc(step) : step);
     }
     case Change::stepTenths:
-        return value + std::trunc(sign * program.stepValue * 10);
+        return value + std::trunc(sign * stepValue * 10);
     case Change::fixed:
         return value + sign * area.amount;
     case Change::day:
@@ -69,7 +71,7 @@ double steppedValue(const Program& program, const ClickArea& area, double value,
     case Change::month:
         return stepMonth(static_cast<int>(value), sign);
     case Change::year:
-        return stepYear(static_cast<int>(value), sign, program.today.todayYear);
+        return stepYear(static_cast<int>(value), sign, todayYear);
     case Change::choose:
         return area.amount;
     case Change::none:
@@ -85,15 +87,16 @@ bool hasLimits(Change change) {
 
 } // namespace
 
-bool stepField(Program& program, const FieldHit& hit) {
+bool stepField(AnalysisState& state, Securities& securities, const FieldHit& hit, int direction) {
     const InputField& field = *hit.field;
     if (!field.value || hit.area->change == Change::action)
         return false;
-    const FieldValue value = field.value(program);
+    const FieldValue value = field.value(securities);
     const double before = value.get();
-    double after = steppedValue(program, *hit.area, before, value.integral());
+    double after = steppedValue(*hit.area, before, value.integral(), direction, state.stepValue,
+                                securities.today.todayYear);
     if (hasLimits(hit.area->change)) {
-        const double high = field.upperLimit ? field.upperLimit(program) : field.high;
+        const double high = field.upperLimit ? field.upperLimit(securities) : field.high;
         if (after < field.low)
             after = field.low;
         if (after > high)
@@ -102,31 +105,28 @@ bool stepField(Program& program, const FieldHit& hit) {
     value.set(after);
     const bool changed = value.get() != before;
     if (field.marksInputsChanged)
-        program.inputsChanged = 1;
+        state.inputsChanged = 1;
     if (field.redrawsSelector && changed)
-        program.redrawSelector = true;
+        state.redrawSelector = true;
     return changed;
 }
 
-std::string fieldText(Program& program, const InputField& field) {
+std::string fieldText(Securities& securities, const InputField& field) {
     const FieldDisplay& display = field.display;
     if (!field.value || display.kind == FieldDisplay::nothing)
         return {};
-    const double value = field.value(program).get();
-    if (display.kind == FieldDisplay::monthName) {
-        const int month = static_cast<int>(value);
-        return program.monthNames[static_cast<size_t>(month >= 0 && month <= 12 ? month : 0)];
-    }
+    const double value = field.value(securities).get();
+    if (display.kind == FieldDisplay::monthName)
+        return monthName(static_cast<int>(value));
     return formatNumber(value / display.divisor, display.width, display.decimals) + display.suffix;
 }
 
-void showFieldValue(Program& program, const InputField& field) {
+void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field) {
     if (field.display.kind == FieldDisplay::nothing)
         return;
-    Canvas& canvas = program.canvas;
     canvas.selectFont(FontRole::Standard);
     if (field.inverted) {
-        const bool inverted = field.inverted(program);
+        const bool inverted = field.inverted(securities);
         canvas.setLineWidth(1);
         canvas.setFill(solidFill);
         canvas.setColour(inverted ? black : white);
@@ -137,16 +137,15 @@ void showFieldValue(Program& program, const InputField& field) {
         canvas.setColour(black);
         canvas.setTextBackground(white);
     }
-    canvas.drawText(field.display.x, field.display.y, fieldText(program, field));
+    canvas.drawText(field.display.x, field.display.y, fieldText(securities, field));
 }
 
-void showFieldValues(Program& program, std::span<const InputField> fields) {
+void showFieldValues(Canvas& canvas, Securities& securities, std::span<const InputField> fields) {
     for (const InputField& field : fields)
-        showFieldValue(program, field);
+        showFieldValue(canvas, securities, field);
 }
 
-void drawFieldFrames(Program& program, std::span<const InputField> fields) {
-    Canvas& canvas = program.canvas;
+void drawFieldFrames(Canvas& canvas, std::span<const InputField> fields) {
     canvas.setLineWidth(1);
     canvas.setColour(black);
     for (const InputField& field : fields)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Rect.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -7,7 +9,9 @@
 
 namespace tarvolix {
 
-struct Program;
+class Canvas;
+struct AnalysisState;
+struct Securities;
 
 // A view onto one numeric field of a record, whatever its type. Setting an integer field
 // truncates toward zero.
@@ -28,7 +32,7 @@ class FieldValue {
     void* target;
 };
 
-// How a click on one area of a field changes the value (clickDirection gives the sign).
+// How a click on one area of a field changes the value (the click's direction gives the sign).
 enum class Change : uint8_t {
     none,       // an unused area
     step,       // by STEP; an integer field adds the STEP truncated to an integer
@@ -41,18 +45,14 @@ enum class Change : uint8_t {
     action,     // no value: the screen opens a dialog, `amount` says which
 };
 
+// The dialogs that an action area opens, numbered in its `amount`.
+enum class FieldAction { todaysDate = 1, name = 2 };
+
 struct ClickArea {
     int16_t x1 = 0; // strict: x1 < x < x2
     int16_t x2 = 0;
     Change change = Change::none;
     double amount = 0;
-};
-
-struct Box {
-    int16_t x1 = 0;
-    int16_t y1 = 0;
-    int16_t x2 = 0;
-    int16_t y2 = 0;
 };
 
 // How a field shows its value: formatNumber(value / divisor, width, decimals) and the suffix at
@@ -70,21 +70,21 @@ struct FieldDisplay {
 
 // One input field of an analysis screen: the hit test, the stepping and the display all read it.
 struct InputField {
-    Box frame;         // its one-pixel black outline
+    Rect frame;        // its one-pixel black outline
     int16_t rowY1 = 0; // the click row, strict: rowY1 < y < rowY2
     int16_t rowY2 = 0;
     std::array<ClickArea, 3> areas{}; // tested from left to right; the first that holds x acts
     double low = 0;                   // the limits applied after every change
     double high = 0;
     // The record's value; nothing for an action field.
-    FieldValue (*value)(Program&) = nullptr;
+    FieldValue (*value)(Securities&) = nullptr;
     FieldDisplay display{};
     bool marksInputsChanged = false; // a click sets inputsChanged to 1
     bool redrawsSelector = false;    // a different choice sets redrawSelector
     // An upper limit that depends on the record, used instead of `high`.
-    double (*upperLimit)(Program&) = nullptr;
+    double (*upperLimit)(Securities&) = nullptr;
     // When given, the value is shown inside its frame, white on black while this says so.
-    bool (*inverted)(Program&) = nullptr;
+    bool (*inverted)(Securities&) = nullptr;
 };
 
 // Where a click landed: the field and its area, or nothing.
@@ -97,18 +97,18 @@ struct FieldHit {
 // The first field of the table whose row and one of whose areas hold (x, y).
 FieldHit hitField(std::span<const InputField> fields, int x, int y);
 
-// Applies one click to the field's value: steps it by the area's rule with clickDirection and
-// the STEP, then applies the limits. Sets inputsChanged and redrawSelector as the field says.
-// Returns true when the value changed.
-bool stepField(Program& program, const FieldHit& hit);
+// Applies one click to the field's value: steps it by the area's rule in the click's direction
+// (+1 or -1) and by the STEP, then applies the limits. Sets inputsChanged and redrawSelector as
+// the field says. Returns true when the value changed.
+bool stepField(AnalysisState& state, Securities& securities, const FieldHit& hit, int direction);
 
 // The text a field shows for its current value.
-std::string fieldText(Program& program, const InputField& field);
+std::string fieldText(Securities& securities, const InputField& field);
 // Draws the value of each field that has a display, black on white in the standard font
 // (an inverted field chooses its own colours).
-void showFieldValues(Program& program, std::span<const InputField> fields);
-void showFieldValue(Program& program, const InputField& field);
+void showFieldValues(Canvas& canvas, Securities& securities, std::span<const InputField> fields);
+void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field);
 // Draws the one-pixel black frames of the fields.
-void drawFieldFrames(Program& program, std::span<const InputField> fields);
+void drawFieldFrames(Canvas& canvas, std::span<const InputField> fields);
 
 } // namespace tarvolix

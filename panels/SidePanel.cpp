@@ -1,6 +1,6 @@
 #include "panels/SidePanel.h"
 
-#include "app/Program.h"
+#include "panels/AnalysisState.h"
 #include "panels/StepSelector.h"
 #include "ui/Toolkit.h"
 
@@ -9,8 +9,6 @@
 namespace tarvolix {
 
 namespace {
-
-constexpr uint8_t combinationCode = 4;
 
 struct TypeButton {
     int y1; // the face, relative to panelY
@@ -38,25 +36,43 @@ struct SlotButton {
 
 constexpr std::array<SlotButton, 3> slotButtons = {{{13, 26, "1"}, {33, 46, "2"}, {53, 66, "3"}}};
 
-// A selector button: its face filled, its caption at (x, y); all relative to the panel.
-void drawChoice(Program& program, int x1, int y1, int x2, int y2, int captionX, const char* caption, int face,
-                int captionColour) {
-    Canvas& canvas = program.canvas;
-    const int px = program.panelX;
-    const int py = program.panelY;
-    canvas.setLineWidth(1);
-    canvas.setFill(solidFill);
-    canvas.setColour(face);
-    canvas.fillBox(px + x1, py + y1, px + x2, py + y2);
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(captionColour);
-    canvas.setTextBackground(face);
-    canvas.drawText(px + captionX, py + y1 + 1, caption);
+// SAVE and LOAD, relative to the panel; a click one pixel above a face still belongs to it.
+constexpr Button saveButton{{13, 250, 66, 273}, {11, 249, 68, 274}};
+constexpr Button loadButton{{13, 274, 66, 297}, {11, 273, 68, 297}};
+
+bool combination(const AnalysisState& state) {
+    return state.module == Module::combinations;
 }
 
-void drawFrame(Program& program, int x1, int y1, int x2, int y2) {
-    program.canvas.drawBox(program.panelX + x1, program.panelY + y1, program.panelX + x2,
-                           program.panelY + y2);
+Rect onPanel(const AnalysisState& state, const Rect& rect) {
+    return rect.moved(state.panelX, state.panelY);
+}
+
+// A selector button: its face filled, its caption at captionX; all relative to the panel.
+void drawChoice(Shell& shell, const AnalysisState& state, const Rect& face, int captionX, const char* caption,
+                int faceColour, int captionColour) {
+    Canvas& canvas = shell.canvas;
+    const Rect at = onPanel(state, face);
+    canvas.setLineWidth(1);
+    canvas.setFill(solidFill);
+    canvas.setColour(faceColour);
+    canvas.fillBox(at.x1, at.y1, at.x2, at.y2);
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(captionColour);
+    canvas.setTextBackground(faceColour);
+    canvas.drawText(state.panelX + captionX, at.y1 + 1, caption);
+}
+
+void drawFrame(Shell& shell, const AnalysisState& state, const Rect& frame) {
+    const Rect at = onPanel(state, frame);
+    shell.canvas.drawBox(at.x1, at.y1, at.x2, at.y2);
+}
+
+// SAVE and LOAD are pressed while they work and raised again afterwards.
+void pressAndRaise(Shell& shell, const AnalysisState& state, const Button& button, const char* caption) {
+    const Button at{onPanel(state, button.face)};
+    at.draw(shell.canvas, caption, true);
+    at.draw(shell.canvas, caption, false);
 }
 
 bool inside(int value, int low, int high) {
@@ -65,118 +81,117 @@ bool inside(int value, int low, int high) {
 
 } // namespace
 
-void drawTypeSelector(Program& program) {
+bool inSidePanel(const AnalysisState& state, int x) {
+    return state.panelX + 11 < x && x < state.panelX + 68;
+}
+
+void drawTypeSelector(Shell& shell, const AnalysisState& state) {
     for (size_t i = 0; i < typeButtons.size(); ++i) {
         const TypeButton& button = typeButtons[i];
-        if (program.moduleCode == i + 1)
-            drawChoice(program, 13, button.y1, 66, button.y2, button.activeCaptionX, button.caption,
-                       button.activeFace, button.activeCaption);
+        const Rect face{13, button.y1, 66, button.y2};
+        if (static_cast<size_t>(state.module) == i + 1)
+            drawChoice(shell, state, face, button.activeCaptionX, button.caption, button.activeFace,
+                       button.activeCaption);
         else
-            drawChoice(program, 13, button.y1, 66, button.y2, button.captionX, button.caption, white, black);
+            drawChoice(shell, state, face, button.captionX, button.caption, white, black);
     }
 }
 
-void drawSlotSelector(Program& program) {
+void drawSlotSelector(Shell& shell, const AnalysisState& state) {
     for (size_t i = 0; i < slotButtons.size(); ++i) {
         const SlotButton& button = slotButtons[i];
-        const bool chosen = program.slotChoice == i;
-        drawChoice(program, button.x1, 311, button.x2, 328, button.x1 + 3, button.caption,
+        const bool chosen = state.slotChoice == i;
+        drawChoice(shell, state, {button.x1, 311, button.x2, 328}, button.x1 + 3, button.caption,
                    chosen ? black : white, chosen ? yellow : black);
     }
 }
 
-void drawFinalActual(Program& program) {
-    const bool actual = program.combination.combinationMode == 1;
-    drawChoice(program, 13, 253, 66, 270, 23, "Final", actual ? white : black, actual ? black : yellow);
-    drawChoice(program, 13, 277, 66, 294, 20, "Actual", actual ? black : white, actual ? yellow : black);
+void drawFinalActual(Shell& shell, const AnalysisState& state) {
+    const bool actual = state.combinationMode == 1;
+    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black, actual ? black : yellow);
+    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white, actual ? yellow : black);
 }
 
-void drawSidePanel(Program& program) {
-    Canvas& canvas = program.canvas;
-    const bool combination = program.moduleCode == combinationCode;
-    drawRaisedButton(canvas, 335, 405, 60, combination ? 361 : 395, "");
+void drawSidePanel(Shell& shell, const AnalysisState& state) {
+    Canvas& canvas = shell.canvas;
+    drawRaisedButton(canvas, {335, 60, 405, combination(state) ? 361 : 395}, "");
     canvas.setLineWidth(1);
     canvas.setColour(black);
-    if (combination) {
-        drawFrame(program, 12, 252, 67, 271);
-        drawFrame(program, 12, 276, 67, 295);
-        drawFinalActual(program);
+    if (combination(state)) {
+        drawFrame(shell, state, {12, 252, 67, 271});
+        drawFrame(shell, state, {12, 276, 67, 295});
+        drawFinalActual(shell, state);
     }
     canvas.setLineWidth(1);
     canvas.setColour(black);
     for (int y : {10, 34, 58, 82, 106, 143, 167, 191, 215})
-        drawFrame(program, 12, y, 67, y + 19);
-    if (!combination) {
-        drawFrame(program, 12, 310, 27, 329);
-        drawFrame(program, 32, 310, 47, 329);
-        drawFrame(program, 52, 310, 67, 329);
-        drawSlotSelector(program);
-        const int px = program.panelX;
-        const int py = program.panelY;
-        drawRaisedButton(canvas, px + 13, px + 66, py + 250, py + 273, "SAVE");
-        drawRaisedButton(canvas, px + 13, px + 66, py + 274, py + 297, "LOAD");
+        drawFrame(shell, state, {12, y, 67, y + 19});
+    if (!combination(state)) {
+        for (const SlotButton& button : slotButtons)
+            drawFrame(shell, state, {button.x1 - 1, 310, button.x2 + 1, 329});
+        drawSlotSelector(shell, state);
+        Button{onPanel(state, saveButton.face)}.draw(canvas, "SAVE", false);
+        Button{onPanel(state, loadButton.face)}.draw(canvas, "LOAD", false);
     }
-    drawStepSelector(program);
-    drawTypeSelector(program);
+    drawStepSelector(shell, state);
+    drawTypeSelector(shell, state);
 }
 
-void sidePanelClick(Program& program) {
-    Canvas& canvas = program.canvas;
-    const int x = program.mouseX - program.panelX;
-    const int y = program.mouseY - program.panelY;
-    const int px = program.panelX;
-    const int py = program.panelY;
+PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int mouseY) {
+    const int x = mouseX - state.panelX;
+    const int y = mouseY - state.panelY;
 
-    if (inside(y, 9, 126)) {
-        selectStep(program);
-        return;
-    }
+    if (inside(y, 9, 126))
+        return selectStep(shell, state, y) ? PanelChange::step : PanelChange::nothing;
     if (inside(y, 142, 235)) {
-        const uint8_t before = program.moduleCode;
+        const Module before = state.module;
         for (size_t i = 0; i < typeButtons.size(); ++i)
             if (inside(y, typeButtons[i].y1 - 2, typeButtons[i].y2 + 2))
-                program.moduleCode = static_cast<uint8_t>(i + 1);
-        if (program.moduleCode != before)
-            drawTypeSelector(program);
+                state.module = static_cast<Module>(i + 1);
+        if (state.module != before) {
+            drawTypeSelector(shell, state);
+            return PanelChange::module;
+        }
     }
-    if (program.moduleCode == combinationCode) {
-        uint8_t& mode = program.combination.combinationMode;
-        const uint8_t before = mode;
+    if (combination(state)) {
+        const uint8_t before = state.combinationMode;
         if (inside(y, 251, 272))
-            mode = 0;
+            state.combinationMode = 0;
         if (inside(y, 275, 296))
-            mode = 1;
-        if (mode != before)
-            drawFinalActual(program);
-        return;
+            state.combinationMode = 1;
+        if (state.combinationMode == before)
+            return PanelChange::nothing;
+        drawFinalActual(shell, state);
+        return PanelChange::combinationMode;
     }
-    if (inside(y, 249, 274)) {
-        drawPressedButton(canvas, px + 13, px + 66, py + 250, py + 273, "SAVE");
+    if (saveButton.contains(x, y)) {
         // FIXME: the security file writer is not part of this build yet; SAVE only shows its
         // button pressed and raised again.
-        drawRaisedButton(canvas, px + 13, px + 66, py + 250, py + 273, "SAVE");
-        return;
+        pressAndRaise(shell, state, saveButton, "SAVE");
+        return PanelChange::save;
     }
-    if (inside(y, 273, 297)) {
-        drawPressedButton(canvas, px + 13, px + 66, py + 274, py + 296, "LOAD");
+    if (loadButton.contains(x, y)) {
         // FIXME: loading a security file is not part of this build yet; until it is, LOAD
         // changes no record.
-        program.redrawSelector = true;
-        drawRaisedButton(canvas, px + 13, px + 66, py + 274, py + 296, "LOAD");
-        return;
+        state.redrawSelector = true;
+        pressAndRaise(shell, state, loadButton, "LOAD");
+        return PanelChange::load;
     }
     if (inside(y, 309, 330)) {
-        const uint8_t before = program.slotChoice;
+        const uint8_t before = state.slotChoice;
         // The first two ranges overlap at x 32; the later test wins there.
         if (inside(x, 11, 33))
-            program.slotChoice = 0;
+            state.slotChoice = 0;
         if (inside(x, 31, 48))
-            program.slotChoice = 1;
+            state.slotChoice = 1;
         if (inside(x, 51, 68))
-            program.slotChoice = 2;
-        if (program.slotChoice != before)
-            drawSlotSelector(program);
+            state.slotChoice = 2;
+        if (state.slotChoice != before) {
+            drawSlotSelector(shell, state);
+            return PanelChange::slot;
+        }
     }
+    return PanelChange::nothing;
 }
 
 } // namespace tarvolix

@@ -2,18 +2,25 @@
 
 namespace tarvolix {
 
-struct Program;
+struct Shell;
+struct AnalysisState;
 
 // The narrow panel that every analysis screen carries at panelX, panelY: STEP, the analysis
 // type, and SAVE, LOAD and the slots (or Final / Actual on the combination screen).
-void drawSidePanel(Program& program);
-void drawTypeSelector(Program& program);
-void drawSlotSelector(Program& program);
-void drawFinalActual(Program& program);
+void drawSidePanel(Shell& shell, const AnalysisState& state);
+void drawTypeSelector(Shell& shell, const AnalysisState& state);
+void drawSlotSelector(Shell& shell, const AnalysisState& state);
+void drawFinalActual(Shell& shell, const AnalysisState& state);
 
-// A click in the panel's columns (panelX + 11 < x < panelX + 68). Changes stepValue,
-// moduleCode, slotChoice or the combination mode, or runs SAVE or LOAD, and redraws what
-// changed; the calling screen compares the results with its own state and acts.
-void sidePanelClick(Program& program);
+// What a click in the panel changed.
+enum class PanelChange { nothing, step, module, slot, combinationMode, save, load };
+
+// A click at (x, y) in the panel's columns (panelX + 11 < x < panelX + 68). Changes stepValue,
+// module, slotChoice or combinationMode, or runs SAVE or LOAD, and redraws what changed; the
+// calling screen acts on the answer.
+PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int x, int y);
+
+// Whether x lies in the panel's columns.
+bool inSidePanel(const AnalysisState& state, int x);
 
 } // namespace tarvolix

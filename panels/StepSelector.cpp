@@ -1,6 +1,7 @@
 #include "panels/StepSelector.h"
 
-#include "app/Program.h"
+#include "panels/AnalysisState.h"
+#include "ui/Shell.h"
 
 #include <array>
 
@@ -27,15 +28,15 @@ constexpr std::array<StepButton, 5> stepButtons = {{
 
 } // namespace
 
-void drawStepSelector(Program& program) {
-    Canvas& canvas = program.canvas;
-    const int px = program.panelX;
-    const int py = program.panelY;
+void drawStepSelector(Shell& shell, const AnalysisState& state) {
+    Canvas& canvas = shell.canvas;
+    const int px = state.panelX;
+    const int py = state.panelY;
     canvas.setLineWidth(1);
     canvas.setFill(solidFill);
     canvas.selectFont(FontRole::Standard);
     for (const StepButton& button : stepButtons) {
-        const int face = button.value == program.stepValue ? red : white;
+        const int face = button.value == state.stepValue ? red : white;
         canvas.setColour(face);
         canvas.fillBox(px + 13, py + button.y1, px + 66, py + button.y2);
         canvas.setColour(black);
@@ -44,15 +45,16 @@ void drawStepSelector(Program& program) {
     }
 }
 
-void selectStep(Program& program) {
-    const double before = program.stepValue;
-    const int y = program.mouseY - program.panelY;
+bool selectStep(Shell& shell, AnalysisState& state, int y) {
+    const double before = state.stepValue;
     // Each row reaches one pixel beyond its button's frame; the gaps between rows do nothing.
     for (const StepButton& button : stepButtons)
         if (button.y1 - 2 < y && y < button.y2 + 2)
-            program.stepValue = button.value;
-    if (program.stepValue != before)
-        drawStepSelector(program);
+            state.stepValue = button.value;
+    if (state.stepValue == before)
+        return false;
+    drawStepSelector(shell, state);
+    return true;
 }
 
 } // namespace tarvolix

@@ -24,6 +24,15 @@ struct TextCatalogue {
     bool operator==(const TextCatalogue&) const = default;
 };
 
+// One text of the catalogue, named by its array and index, so that a screen's layout can be
+// a table of texts that are looked up in the language of the moment.
+enum class TextArray : unsigned char { dateTexts, menuTexts, messages, warrantTexts, bondTexts, futureTexts, combinationTexts };
+struct TextRef {
+    TextArray array;
+    int index;
+};
+const std::string& textOf(const TextCatalogue& texts, TextRef text);
+
 // The language codes of the main menu's selector.
 inline constexpr int englishLanguage = 1;
 inline constexpr int germanLanguage = 2;

@@ -1,6 +1,5 @@
 #include "ui/ClickLoop.h"
 
-#include "app/Program.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {
@@ -9,25 +8,25 @@ int clickDirectionOf(int buttons) {
     return buttons == RightButton ? -1 : 1;
 }
 
-ScreenEvent waitForClick(Program& program) {
+Click waitForClick(Shell& shell, ClickPause clickPause) {
+    Platform& platform = shell.platform;
     for (;;) {
-        const Event event = program.platform.waitEvent();
+        const Event event = platform.waitEvent();
         if (event.kind == Event::Close) {
-            confirmQuit(program);
-            return ScreenEvent::stayed;
+            confirmQuit(shell);
+            return {ScreenEvent::stayed};
         }
         if (event.kind == Event::Redraw)
-            return ScreenEvent::repaint;
-        if (event.kind == Event::Mouse) {
-            program.mouseX = static_cast<int16_t>(event.x);
-            program.mouseY = static_cast<int16_t>(event.y);
-        }
-        program.mouseButtons = static_cast<int16_t>(program.platform.mouseButtons());
-        if (program.mouseButtons == 0)
+            return {ScreenEvent::repaint};
+        if (event.kind != Event::Mouse || event.action == Event::Release)
             continue;
-        program.clickDirection = static_cast<int16_t>(clickDirectionOf(program.mouseButtons));
-        pause(program, clickPauseTicks);
-        return ScreenEvent::click;
+        int buttons = platform.mouseButtons();
+        if (buttons == 0)
+            continue;
+        if (clickPause == ClickPause::after)
+            pause(shell, clickPauseTicks);
+        buttons |= platform.takePressesDuringPause();
+        return {ScreenEvent::click, event.x, event.y, buttons, clickDirectionOf(buttons)};
     }
 }
 

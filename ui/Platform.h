@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ClockOffset.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,13 +15,16 @@ class Canvas;
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
 // One window message, classified the way every click loop needs it. A mouse event carries
-// the position in logical window coordinates and the buttons held as of that event.
+// the position in logical window coordinates, the buttons held as of that event, and whether a
+// button went down or was let go with it.
 struct Event {
     enum Kind { Mouse, Close, Redraw, Other };
+    enum Action { Move, Press, Release };
     Kind kind = Other;
     int x = 0;
     int y = 0;
     int buttons = 0;
+    Action action = Move;
 };
 
 enum class Cursor { Arrow, Hourglass };
@@ -37,17 +42,6 @@ struct WindowRect {
     int top = 0;
     int width = 0;
     int height = 0;
-};
-
-// The program's notion of now: the computer's clock plus the offset the user set on the
-// date screen.
-struct ClockTime {
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
 };
 
 // A print job at device coordinates, started by the print dialog.
@@ -82,6 +76,10 @@ class Platform {
     // recorded with the event last returned.
     virtual Event waitEvent() = 0;
     virtual int mouseButtons() = 0;
+    // Takes the button presses that reached the queue since the event last returned (that is,
+    // during the click pause) out of it, and answers the buttons held with them: a press of
+    // both buttons, one always a little before the other, then counts as one click of both.
+    virtual int takePressesDuringPause() = 0;
     // Waits ticks x 55 ms while the window stays responsive; input stays queued.
     virtual void pause(int ticks) = 0;
     virtual void showCursor(Cursor cursor) = 0;

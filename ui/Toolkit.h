@@ -1,43 +1,39 @@
 #pragma once
 
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Platform.h"
+#include "ui/Shell.h"
 
 #include <string>
 
 namespace tarvolix {
 
-struct Program;
-
 // Thrown when the user confirms quitting; the program entry catches it and ends.
 struct ProgramEnd {};
 
-// The raised 3-D button, or a panel when the caption is empty. Both x coordinates come first.
-void drawRaisedButton(Canvas& canvas, int x1, int x2, int y1, int y2, const std::string& caption);
-// The same button pressed: red face, sunken top and left edge, black caption.
-void drawPressedButton(Canvas& canvas, int x1, int x2, int y1, int y2, const std::string& caption);
-
 // A modal message box; returns the 1-based button chosen.
-int alert(Program& program, AlertIcon icon, const std::string& text, int defaultButton,
-          const std::string& buttons);
-// Bytes of free memory, and whether a full-screen copy fits into them.
-std::uint64_t freeMemory(Program& program);
-bool fullScreenCopyFits(Program& program);
+int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons);
+// Whether a full-screen copy fits into the free memory.
+bool fullScreenCopyFits(Shell& shell);
 // The alert for too little memory; the caller decides whether the program ends.
-void reportInsufficientMemory(Program& program);
+void reportInsufficientMemory(Shell& shell);
+// A copy of the whole drawing area, or the memory alert and the end of the program when the
+// memory for it is not there.
+ScreenCopy captureScreenOrEnd(Shell& shell);
 
-void showCursor(Program& program, Cursor cursor);
-void pause(Program& program, int ticks);
-void setWindowEnabled(Program& program, bool enabled);
+void showCursor(Shell& shell, Cursor cursor);
+void pause(Shell& shell, int ticks);
+void setWindowEnabled(Shell& shell, bool enabled);
 
 // Moves the window back so that it lies wholly inside the display.
-void keepWindowOnScreen(Program& program);
+void keepWindowOnScreen(Shell& shell);
 // Asks whether to quit; on "Yes" releases everything and throws ProgramEnd.
-void confirmQuit(Program& program);
+void confirmQuit(Shell& shell);
 // Frees the fonts and the screen copies and closes the window.
-void releaseAndClose(Program& program);
+void releaseAndClose(Shell& shell);
 
 // Paints a full-screen copy back with input to the window disabled meanwhile.
-void repaintFrom(Program& program, const ScreenCopy& copy);
+void repaintFrom(Shell& shell, const ScreenCopy& copy);
 
 } // namespace tarvolix

@@ -1,20 +1,16 @@
 #include "warrant/WarrantFields.h"
 
-#include "app/Program.h"
+#include "panels/Securities.h"
 
 #include <cmath>
 
 namespace tarvolix {
 
-OptionRecord& currentOption(Program& program) {
-    return program.options[program.currentOptionSlot];
-}
-
 namespace {
 
 constexpr double noLimit = 1e300;
-constexpr double todaysDate = static_cast<double>(WarrantAction::todaysDate);
-constexpr double nameDialog = static_cast<double>(WarrantAction::name);
+constexpr double todaysDate = static_cast<double>(FieldAction::todaysDate);
+constexpr double nameDialog = static_cast<double>(FieldAction::name);
 
 // A click on one of the option-type buttons chooses that type.
 constexpr InputField typeButton(int16_t x1, int16_t x2, uint8_t type) {
@@ -22,7 +18,7 @@ constexpr InputField typeButton(int16_t x1, int16_t x2, uint8_t type) {
             .rowY1 = 196,
             .rowY2 = 218,
             .areas = {{{x1, x2, Change::choose, static_cast<double>(type)}}},
-            .value = [](Program& p) { return FieldValue(currentOption(p).optionType); },
+            .value = [](Securities& s) { return FieldValue(s.currentOption().optionType); },
             .marksInputsChanged = true,
             .redrawsSelector = true};
 }
@@ -38,7 +34,7 @@ const InputField inputFields[] = {
      .areas = {{{250, 296, Change::fixed, 1}, {296, 330, Change::fixed, 0.1}}},
      .low = 0.1,
      .high = 99,
-     .value = [](Program& p) { return FieldValue(currentOption(p).interestRate); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().interestRate); },
      .display = {FieldDisplay::number, 271, 95, 5, 1, 1, " %"},
      .marksInputsChanged = true},
     {.frame = {90, 127, 165, 147},
@@ -47,7 +43,7 @@ const InputField inputFields[] = {
      .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
      .low = 1,
      .high = 9999,
-     .value = [](Program& p) { return FieldValue(currentOption(p).underlyingPrice); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().underlyingPrice); },
      .display = {FieldDisplay::number, 97, 130, 7, 1},
      .marksInputsChanged = true},
     {.frame = {250, 127, 330, 147},
@@ -56,7 +52,7 @@ const InputField inputFields[] = {
      .areas = {{{250, 330, Change::stepTenths}}},
      .low = 0,
      .high = 31500,
-     .value = [](Program& p) { return FieldValue(currentOption(p).dividend); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().dividend); },
      .display = {FieldDisplay::number, 255, 130, 5, 0, 10},
      .marksInputsChanged = true},
     {.frame = {90, 162, 165, 182},
@@ -65,7 +61,7 @@ const InputField inputFields[] = {
      .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
      .low = 1,
      .high = noLimit,
-     .value = [](Program& p) { return FieldValue(currentOption(p).warrantPrice); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().warrantPrice); },
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
     {.frame = {210, 162, 330, 182},
@@ -81,7 +77,7 @@ const InputField inputFields[] = {
      .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
      .low = 1,
      .high = noLimit,
-     .value = [](Program& p) { return FieldValue(currentOption(p).strike); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().strike); },
      .display = {FieldDisplay::number, 97, 235, 7, 1},
      .marksInputsChanged = true},
     {.frame = {220, 232, 330, 252},
@@ -90,28 +86,28 @@ const InputField inputFields[] = {
      .areas = {{{210, 280, Change::step}, {280, 290, Change::fixed, 0.1}, {289, 330, Change::fixed, 0.01}}},
      .low = 0.01,
      .high = 99999,
-     .value = [](Program& p) { return FieldValue(currentOption(p).ratio); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().ratio); },
      .display = {FieldDisplay::number, 237, 235, 8, 2},
      .marksInputsChanged = true},
     {.frame = {80, 283, 160, 303},
      .rowY1 = 282,
      .rowY2 = 304,
      .areas = {{{80, 160, Change::day}}},
-     .value = [](Program& p) { return FieldValue(currentOption(p).maturityDay); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityDay); },
      .display = {FieldDisplay::number, 85, 285, 5, 0},
      .marksInputsChanged = true},
     {.frame = {160, 283, 240, 303},
      .rowY1 = 282,
      .rowY2 = 304,
      .areas = {{{160, 240, Change::month}}},
-     .value = [](Program& p) { return FieldValue(currentOption(p).maturityMonth); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityMonth); },
      .display = {FieldDisplay::monthName, 188, 285},
      .marksInputsChanged = true},
     {.frame = {240, 283, 320, 303},
      .rowY1 = 282,
      .rowY2 = 304,
      .areas = {{{240, 320, Change::year}}},
-     .value = [](Program& p) { return FieldValue(currentOption(p).maturityYear); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityYear); },
      .display = {FieldDisplay::number, 255, 285, 5, 0},
      .marksInputsChanged = true},
     {.frame = {80, 333, 160, 353},
@@ -120,7 +116,7 @@ const InputField inputFields[] = {
      .areas = {{{80, 160, Change::fixed, 0.1}}},
      .low = 0,
      .high = 50,
-     .value = [](Program& p) { return FieldValue(currentOption(p).expensePercent); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().expensePercent); },
      .display = {FieldDisplay::number, 95, 335, 5, 1},
      .marksInputsChanged = true},
     {.frame = {160, 333, 240, 353},
@@ -129,7 +125,7 @@ const InputField inputFields[] = {
      .areas = {{{160, 240, Change::step}}},
      .low = 0,
      .high = 32000,
-     .value = [](Program& p) { return FieldValue(currentOption(p).fixedExpenses); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().fixedExpenses); },
      .display = {FieldDisplay::number, 163, 335, 5, 0},
      .marksInputsChanged = true},
     {.frame = {240, 333, 320, 353},
@@ -138,19 +134,19 @@ const InputField inputFields[] = {
      .areas = {{{240, 320, Change::step}}},
      .low = 0,
      .high = 32000,
-     .value = [](Program& p) { return FieldValue(currentOption(p).minimumExpenses); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().minimumExpenses); },
      .display = {FieldDisplay::number, 242, 335, 5, 0},
      .marksInputsChanged = true},
 };
 
 // A shortening longer than the remaining life is cut to the whole weeks of the life.
-double shorteningLimit(Program& program) {
-    return std::trunc(currentOption(program).remainingLife * 52);
+double shorteningLimit(Securities& securities) {
+    return std::trunc(securities.currentOption().remainingLife * 52);
 }
 
 // A shortening that a later normal run made longer than the life is shown inverted.
-bool shorteningTooLong(Program& program) {
-    const OptionRecord& record = currentOption(program);
+bool shorteningTooLong(Securities& securities) {
+    const OptionRecord& record = securities.currentOption();
     return record.whatIfShortening / 52.0 > record.remainingLife;
 }
 
@@ -161,7 +157,7 @@ const InputField whatIfFields[] = {
      .areas = {{{520, 590, Change::step}}},
      .low = 0,
      .high = 200,
-     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfVolatility); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfVolatility); },
      .display = {FieldDisplay::number, 522, 280, 5, 0}},
     {.frame = {520, 307, 590, 327},
      .rowY1 = 306,
@@ -169,7 +165,7 @@ const InputField whatIfFields[] = {
      .areas = {{{520, 565, Change::fixed, 1}, {564, 590, Change::fixed, 0.1}}},
      .low = 0.1,
      .high = 99,
-     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfInterestRate); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfInterestRate); },
      .display = {FieldDisplay::number, 538, 310, 5, 1}},
     {.frame = {520, 337, 590, 357},
      .rowY1 = 336,
@@ -177,7 +173,7 @@ const InputField whatIfFields[] = {
      .areas = {{{520, 590, Change::step}}},
      .low = 0,
      .high = noLimit,
-     .value = [](Program& p) { return FieldValue(currentOption(p).whatIfShortening); },
+     .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfShortening); },
      .display = {FieldDisplay::number, 522, 340, 5, 0},
      .upperLimit = shorteningLimit,
      .inverted = shorteningTooLong},

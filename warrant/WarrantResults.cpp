@@ -1,7 +1,8 @@
 #include "warrant/WarrantResults.h"
 
-#include "app/Program.h"
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
+#include "panels/AnalysisState.h"
+#include "panels/Securities.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantFields.h"
 
@@ -30,19 +31,19 @@ const std::string putBlanks(18, ' ');
 
 } // namespace
 
-std::string todayText(const Program& program) {
+std::string todayText(const Today& today) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", program.today.todayDay % 100,
-                  program.today.todayMonth % 100, program.today.todayYear % 10000);
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", today.todayDay % 100, today.todayMonth % 100,
+                  today.todayYear % 10000);
     return text;
 }
 
 OptionRecord& WarrantResults::record() {
-    return currentOption(program);
+    return securities.currentOption();
 }
 
 void WarrantResults::showTypeButtons() {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
     canvas.setFill(solidFill);
     canvas.selectFont(FontRole::Standard);
@@ -52,12 +53,12 @@ void WarrantResults::showTypeButtons() {
         canvas.fillBox(button.x1, 198, button.x2, 216);
         canvas.setColour(chosen ? yellow : black);
         canvas.setTextBackground(chosen ? black : white);
-        canvas.drawText(button.textX, 199, program.texts.warrantTexts[static_cast<size_t>(button.text)]);
+        canvas.drawText(button.textX, 199, shell.texts.warrantTexts[static_cast<size_t>(button.text)]);
     }
 }
 
 void WarrantResults::showResultsBox() {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
     canvas.drawText(520, 87, formatNumber(r.remainingLife, 9, 3));
     canvas.drawText(520, 117, formatNumber(r.impliedVolatility, 5, 0));
@@ -67,7 +68,7 @@ void WarrantResults::showResultsBox() {
 }
 
 void WarrantResults::showTitleBand() {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
     canvas.drawText(4, 21, formatNumber(r.underlyingPrice, 7, 1));
     canvas.drawText(68, 21, formatNumber(r.warrantPrice, 7, 1));
@@ -89,21 +90,21 @@ void WarrantResults::showTitleBand() {
 }
 
 void WarrantResults::showInputValues() {
-    Canvas& canvas = program.canvas;
-    showFieldValues(program, warrantInputFields());
-    showFieldValues(program, warrantWhatIfFields());
+    Canvas& canvas = shell.canvas;
+    showFieldValues(canvas, securities, warrantInputFields());
+    showFieldValues(canvas, securities, warrantWhatIfFields());
     canvas.setColour(black);
     canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(program));
+    canvas.drawText(92, 95, todayText(securities.today));
     canvas.drawText(216, 165, std::string(28, ' '));
     canvas.drawText(215, 165, record().name);
 }
 
 void WarrantResults::showWarrantResults() {
-    Canvas& canvas = program.canvas;
-    if (program.redrawSelector) {
+    Canvas& canvas = shell.canvas;
+    if (state.redrawSelector) {
         showTypeButtons();
-        program.redrawSelector = false;
+        state.redrawSelector = false;
     }
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
@@ -114,42 +115,18 @@ void WarrantResults::showWarrantResults() {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(program));
-}
-
-void WarrantResults::editWhatIfField() {
-    if (const FieldHit hit = hitField(warrantWhatIfFields(), program.mouseX, program.mouseY))
-        stepField(program, hit);
+    canvas.drawText(540, 1, todayText(securities.today));
 }
 
 void WarrantResults::restoreWhatIf() {
-    Canvas& canvas = program.canvas;
-    const std::string& caption = program.texts.messages[24];
-    drawPressedButton(canvas, 415, 530, 370, 395, caption);
-    showCursor(program, Cursor::Hourglass);
     OptionRecord& r = record();
-    program.optionRun.volatility = r.impliedVolatility;
+    OptionRunParameters& run = securities.optionRun;
+    run.volatility = r.impliedVolatility;
     r.whatIfVolatility = static_cast<int16_t>(r.impliedVolatility);
     r.whatIfInterestRate = r.interestRate;
     r.whatIfShortening = 0;
-    program.optionRun.shortening = 0;
+    run.shortening = 0;
     showWarrantResults();
-    pause(program, clickPauseTicks);
-    drawRaisedButton(canvas, 415, 530, 370, 395, caption);
-}
-
-bool WarrantResults::runWhatIf() {
-    Canvas& canvas = program.canvas;
-    const std::string& caption = program.texts.messages[23];
-    drawPressedButton(canvas, 535, 635, 370, 395, caption);
-    showCursor(program, Cursor::Hourglass);
-    if (program.inputsChanged == 1) {
-        program.inputsChanged = 2;
-        return false;
-    }
-    runWhatIfValuation(record(), program.optionRun, *program.normalTable, program.today);
-    drawRaisedButton(canvas, 535, 635, 370, 395, caption);
-    return true;
 }
 
 } // namespace tarvolix

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "panels/AnalysisScreen.h"
+
 #include <string>
 
 namespace tarvolix {
 
-struct Program;
 struct OptionRecord;
+struct Today;
 
 // What the warrant screen shows of the current record's last valuation, and its what-if box.
 class WarrantResults {
   public:
-    explicit WarrantResults(Program& program) : program(program) {}
+    explicit WarrantResults(AnalysisContext context)
+        : shell(context.shell), state(context.state), securities(context.securities) {}
 
     // The option-type buttons (when redrawSelector is set), the results box, the title band,
     // the input values and today's date.
     void showWarrantResults();
 
-    // A click in the what-if box (520 < x < 590) at the mouse position; runs nothing.
-    void editWhatIfField();
-
-    // RESTORE: the what-if inputs go back to the last normal run's figures. The caller then
-    // runs the normal valuation, as a click on GO.
+    // RESTORE: the what-if inputs go back to the last normal run's figures, and are shown.
     void restoreWhatIf();
-
-    // The what-if GO. Returns false when the inputs changed since the last normal run: the
-    // caller then runs the normal valuation first, which comes back here.
-    bool runWhatIf();
 
   private:
     OptionRecord& record();
@@ -34,10 +29,12 @@ class WarrantResults {
     void showTitleBand();
     void showInputValues();
 
-    Program& program;
+    Shell& shell;
+    AnalysisState& state;
+    Securities& securities;
 };
 
 // Today's date as the screens write it, DD.MM.YYYY.
-std::string todayText(const Program& program);
+std::string todayText(const Today& today);
 
 } // namespace tarvolix

@@ -1,10 +1,9 @@
 #include "warrant/WarrantTablePage.h"
 
-#include "app/Program.h"
-#include "ui/ClickLoop.h"
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
+#include "panels/Securities.h"
+#include "panels/TableSheet.h"
 #include "ui/Toolkit.h"
-#include "warrant/WarrantFields.h"
 
 #include <cmath>
 
@@ -12,26 +11,29 @@ namespace tarvolix {
 
 namespace {
 
-class WarrantTablePage {
+class WarrantTablePage : public TableSheet {
   public:
-    explicit WarrantTablePage(Program& program) : program(program), record(currentOption(program)) {}
+    explicit WarrantTablePage(AnalysisContext context)
+        : TableSheet(context.shell, ClickPause::after), record(context.securities.currentOption()) {}
 
-    void run();
+  protected:
+    void drawContents() override;
+    void drawRows() override { drawWarrantTable(shell, record); }
+    void scroll(int direction) override {
+        record.firstTableRow = static_cast<int16_t>(record.firstTableRow + direction);
+    }
 
   private:
-    void drawPage();
     void drawBasis();
     void drawAxes();
     void drawGraph();
-    void repaint();
 
-    Program& program;
     OptionRecord& record;
 };
 
 void WarrantTablePage::drawBasis() {
-    Canvas& canvas = program.canvas;
-    const TextCatalogue& texts = program.texts;
+    Canvas& canvas = shell.canvas;
+    const TextCatalogue& texts = shell.texts;
     const bool whatIf = record.valuationMode == 1;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(whatIf ? red : black);
@@ -53,7 +55,7 @@ void WarrantTablePage::drawBasis() {
 }
 
 void WarrantTablePage::drawAxes() {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     const int K = record.tableBound;
     canvas.setColour(black);
     canvas.setLineWidth(5);
@@ -63,9 +65,9 @@ void WarrantTablePage::drawAxes() {
 
     canvas.selectFont(FontRole::Tiny);
     canvas.setTextBackground(white);
-    canvas.drawText(438, 327, program.texts.warrantTexts[18]);
-    canvas.drawText(320, 44, program.texts.warrantTexts[19]);
-    canvas.drawText(20, 338, program.texts.messages[41]);
+    canvas.drawText(438, 327, shell.texts.warrantTexts[18]);
+    canvas.drawText(320, 44, shell.texts.warrantTexts[19]);
+    canvas.drawText(20, 338, shell.texts.messages[41]);
     for (int j = 1; j <= 5; ++j) {
         const std::string label = formatNumber(2.0 * K * j, 5, 0);
         canvas.drawLine(310 + 64 * j, 312, 310 + 64 * j, 316);
@@ -78,7 +80,7 @@ void WarrantTablePage::drawAxes() {
 // The value table as a red line over the price axis, clipped to the area right of and above
 // the axes.
 void WarrantTablePage::drawGraph() {
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     const int K = record.tableBound;
     const double sx = 320.0 / K;
     const double sy = 265.0 / K;
@@ -98,17 +100,7 @@ void WarrantTablePage::drawGraph() {
     canvas.unclip();
 }
 
-void WarrantTablePage::drawPage() {
-    Canvas& canvas = program.canvas;
-    const TextCatalogue& texts = program.texts;
-    showCursor(program, Cursor::Hourglass);
-    canvas.setLineWidth(1);
-    canvas.setFill(whiteFill);
-    canvas.setColour(black);
-    canvas.fillBox(0, 38, 637, 399);
-    canvas.drawBox(0, 39, 637, 399);
-    drawRaisedButton(canvas, 20, 100, 350, 375, texts.messages[22]);
-    drawRaisedButton(canvas, 120, 320, 350, 375, texts.messages[40]);
+void WarrantTablePage::drawContents() {
     drawBasis();
     if (record.tableBound == 0)
         record.tableBound = 100;
@@ -117,64 +109,17 @@ void WarrantTablePage::drawPage() {
     record.firstTableRow = static_cast<int16_t>(record.currentPriceIndex - 10);
     if (record.firstTableRow > record.tableBound - 20)
         record.firstTableRow = static_cast<int16_t>(record.tableBound - 20);
-    drawWarrantTable(program);
-}
-
-void WarrantTablePage::repaint() {
-    setWindowEnabled(program, false);
-    program.canvas.paintCopy(0, 0, *program.tableScreen);
-    drawWarrantTable(program);
-    setWindowEnabled(program, true);
-}
-
-void WarrantTablePage::run() {
-    Canvas& canvas = program.canvas;
-    drawPage();
-    if (!fullScreenCopyFits(program)) {
-        reportInsufficientMemory(program);
-        releaseAndClose(program);
-        throw ProgramEnd{};
-    }
-    program.tableScreen = canvas.copyArea(0, 0, 637, 399);
-    showCursor(program, Cursor::Arrow);
-
-    for (;;) {
-        if (waitForClick(program) != ScreenEvent::click) {
-            repaint();
-            continue;
-        }
-        const int x = program.mouseX;
-        const int y = program.mouseY;
-        const bool buttonRow = 349 < y && y < 376;
-        if (buttonRow && 19 < x && x < 101) {
-            drawPressedButton(canvas, 20, 100, 350, 375, program.texts.messages[22]);
-            // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only
-            // shows its button pressed and raised again.
-            drawRaisedButton(canvas, 20, 100, 350, 375, program.texts.messages[22]);
-        } else if (buttonRow && 119 < x && x < 321) {
-            drawPressedButton(canvas, 120, 320, 350, 375, program.texts.messages[40]);
-            program.mouseX = 0;
-            program.mouseY = 0;
-            showCursor(program, Cursor::Hourglass);
-            program.tableScreen.reset();
-            return;
-        } else {
-            record.firstTableRow = static_cast<int16_t>(record.firstTableRow + program.clickDirection);
-            drawWarrantTable(program);
-        }
-    }
 }
 
 } // namespace
 
-void drawWarrantTable(Program& program) {
-    OptionRecord& record = currentOption(program);
+void drawWarrantTable(Shell& shell, OptionRecord& record) {
     const int K = record.tableBound;
     if (record.firstTableRow > K - 20)
         record.firstTableRow = static_cast<int16_t>(K - 20);
     if (record.firstTableRow < 0)
         record.firstTableRow = 0;
-    Canvas& canvas = program.canvas;
+    Canvas& canvas = shell.canvas;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(black);
     canvas.setTextBackground(white);
@@ -190,8 +135,8 @@ void drawWarrantTable(Program& program) {
     }
 }
 
-void warrantTablePage(Program& program) {
-    WarrantTablePage(program).run();
+void warrantTablePage(AnalysisContext context) {
+    WarrantTablePage(context).run();
 }
 
 } // namespace tarvolix

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "panels/AnalysisScreen.h"
+
 namespace tarvolix {
 
-struct Program;
+struct OptionRecord;
 
 // The table page of the current option record: the graph of its value table beside 21 rows
 // that the user scrolls with left and right clicks. Returns when the user clicks RETURN.
-void warrantTablePage(Program& program);
+void warrantTablePage(AnalysisContext context);
 
 // The 21 rows of the table page, from its first table row upwards; keeps the first row
 // between 0 and K - 20.
-void drawWarrantTable(Program& program);
+void drawWarrantTable(Shell& shell, OptionRecord& record);
 
 } // namespace tarvolix

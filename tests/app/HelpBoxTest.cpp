@@ -29,11 +29,11 @@ class HelpBox : public ScreenTest {
             const int y = 25 + 16 * i;
             const TextItem* line = textAt(40, y);
             ASSERT_NE(line, nullptr) << i;
-            EXPECT_EQ(line->text, program->texts.helpLines[static_cast<size_t>(first + i)]) << i;
+            EXPECT_EQ(line->text, program->shell.texts.helpLines[static_cast<size_t>(first + i)]) << i;
             EXPECT_EQ(line->font, FontRole::Standard);
             EXPECT_EQ(line->colour, darkRed);
             EXPECT_EQ(line->background, white);
-            const auto& log = program->canvas.textLog();
+            const auto& log = program->shell.canvas.textLog();
             const auto it =
                 std::find_if(log.rbegin(), log.rend(), [&](const TextItem& t) { return &t == line; });
             ASSERT_NE(std::next(it), log.rend());
@@ -150,7 +150,7 @@ TEST_F(HelpBox, TheMenuOpensItAndReopeningShowsTheSameLines) {
     platform.click(panelClickX, panelClickY).click(300, 60).click(300, 60).click(300, 60).click(300, 300);
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->helpScroll, 3);
-    EXPECT_EQ(program->moduleCode, 0);
+    EXPECT_EQ(program->analysis.module, Module::mainMenu);
     ASSERT_GE(platform.cursors.size(), 2u);
     EXPECT_EQ(platform.cursors[platform.cursors.size() - 2], Cursor::Hourglass);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
@@ -172,7 +172,7 @@ TEST_F(HelpBox, TheMenuOpensItAndReopeningShowsTheSameLines) {
     // Leaving the box lifts its clipping: the menu drawn next reaches the language selector.
     platform.click(300, 300).click(500, 345);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->language, germanLanguage);
+    EXPECT_EQ(program->shell.language, germanLanguage);
     EXPECT_EQ(pixel(500, 352), black);
 }
 

@@ -10,16 +10,16 @@ TEST_F(MainMenu, StartsWithEveryRecordAtItsStartValues) {
     start();
     ASSERT_TRUE(started);
     EXPECT_EQ(program->versionText, "Aug93");
-    EXPECT_EQ(program->language, englishLanguage);
-    EXPECT_EQ(program->today.todayDay, 22);
-    EXPECT_EQ(program->today.todayMonth, 12);
-    EXPECT_EQ(program->today.todayYear, 2026);
-    EXPECT_DOUBLE_EQ(program->today.todayDayNumber, 11 * 30.43 + 22);
-    EXPECT_EQ(program->monthNames[0], "   ");
-    EXPECT_EQ(program->monthNames[9], "Sep  ");
-    EXPECT_EQ(program->normalTable->entries[5], 50179564);
+    EXPECT_EQ(program->shell.language, englishLanguage);
+    EXPECT_EQ(program->securities.today.todayDay, 22);
+    EXPECT_EQ(program->securities.today.todayMonth, 12);
+    EXPECT_EQ(program->securities.today.todayYear, 2026);
+    EXPECT_DOUBLE_EQ(program->securities.today.todayDayNumber, 11 * 30.43 + 22);
+    EXPECT_EQ(monthName(0), "   ");
+    EXPECT_EQ(monthName(9), "Sep  ");
+    EXPECT_EQ(program->securities.normalTable->entries[5], 50179564);
     for (int slot = 0; slot < 3; ++slot) {
-        const OptionRecord& option = program->options[static_cast<size_t>(slot)];
+        const OptionRecord& option = program->securities.options[static_cast<size_t>(slot)];
         EXPECT_EQ(option.optionType, OptionType::call);
         EXPECT_EQ(option.interestRate, 7.0);
         EXPECT_EQ(option.whatIfInterestRate, 7.0);
@@ -30,14 +30,14 @@ TEST_F(MainMenu, StartsWithEveryRecordAtItsStartValues) {
         EXPECT_EQ(option.maturityDay, 22);
         EXPECT_EQ(option.maturityMonth, 12);
         EXPECT_EQ(option.maturityYear, 2026);
-        const BondRecord& bond = program->bonds[static_cast<size_t>(slot)];
+        const BondRecord& bond = program->securities.bonds[static_cast<size_t>(slot)];
         EXPECT_EQ(bond.computeMode, 1);
         EXPECT_EQ(bond.marketRate, 0.075);
         EXPECT_EQ(bond.redemption, 100);
         EXPECT_EQ(bond.bondPrice, 100);
         EXPECT_EQ(bond.couponPerYear, 7.5);
         EXPECT_EQ(bond.maturityYear, 2026);
-        const FutureRecord& future = program->futures[static_cast<size_t>(slot)];
+        const FutureRecord& future = program->securities.futures[static_cast<size_t>(slot)];
         EXPECT_EQ(future.computeMode, 1);
         EXPECT_EQ(future.interestRate, 0.06);
         EXPECT_EQ(future.spotPrice, 1000);
@@ -93,8 +93,8 @@ TEST_F(MainMenu, ClicksOnBorderLinesDoNothing) {
     for (const auto& border : borders)
         platform.click(border.x, border.y);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->moduleCode, 0);
-    EXPECT_EQ(program->language, englishLanguage);
+    EXPECT_EQ(program->analysis.module, Module::mainMenu);
+    EXPECT_EQ(program->shell.language, englishLanguage);
     EXPECT_TRUE(platform.alerts.empty());
     // The menu is drawn once on entry and nothing after the clicks.
     EXPECT_EQ(canvas().textLog().size(), 2 * textsBefore);
@@ -109,7 +109,7 @@ TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
 
     platform.click(500, 345);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->language, germanLanguage);
+    EXPECT_EQ(program->shell.language, germanLanguage);
     EXPECT_EQ(stringAt(100, 30), "Tarvolix");
     EXPECT_EQ(stringAt(100, 50), "<Tarvolix 1>  Version:  Windows - Aug93");
     EXPECT_EQ(stringAt(100, 190), "Für weitere Infos bitte Mausklick in dieses Textfeld ...");
@@ -123,7 +123,7 @@ TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
     canvas().clearTextLog();
     platform.click(500, 345).click(500, 345).click(500, 318);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->language, englishLanguage);
+    EXPECT_EQ(program->shell.language, englishLanguage);
     std::vector<std::string> prompts;
     for (const TextItem& item : canvas().textLog())
         if (item.x == 100 && item.y == 190)
@@ -145,7 +145,7 @@ TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
     EXPECT_EQ(platform.alerts[0].text, "Quit program ?");
     EXPECT_EQ(platform.alerts[0].buttons, "  Yes  |    No    ");
     EXPECT_EQ(platform.alerts[0].defaultButton, 2);
-    EXPECT_EQ(program->dialogAnswer, 2);
+    EXPECT_EQ(program->shell.dialogAnswer, 2);
     EXPECT_TRUE(canvas().image() == before);
     EXPECT_TRUE(platform.windowOpen);
 
@@ -153,7 +153,7 @@ TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
     EXPECT_FALSE(runMainMenu());
     EXPECT_TRUE(ended);
     EXPECT_FALSE(platform.windowOpen);
-    EXPECT_FALSE(program->screenCopy);
+    EXPECT_FALSE(program->shell.screenCopy);
 }
 
 TEST_F(MainMenu, ExitButtonAsksAndGermanAsksInGerman) {
@@ -175,7 +175,6 @@ TEST_F(MainMenu, RightClickAndOtherEventsAreClicksOnlyWithAButtonHeld) {
     platform.move(100, 372).otherEvent().rightClick(100, 372).answer(2);
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(platform.alerts.size(), 1u);
-    EXPECT_EQ(program->clickDirection, -1);
     EXPECT_EQ(platform.pausedTicks, clickPauseTicks);
 }
 
@@ -183,8 +182,8 @@ TEST_F(MainMenu, AnalysisWithoutAScreenReturnsToTheMenu) {
     start();
     platform.click(100, 297);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->moduleCode, 0);
-    ASSERT_TRUE(program->screenCopy);
+    EXPECT_EQ(program->analysis.module, Module::mainMenu);
+    ASSERT_TRUE(program->shell.screenCopy);
     EXPECT_EQ(stringAt(100, 30), "Tarvolix 1");
 }
 
@@ -253,7 +252,7 @@ TEST_F(Toolkit, KeepWindowOnScreenMovesEachCoordinateBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         platform.window = c.window;
-        keepWindowOnScreen(*program);
+        keepWindowOnScreen(program->shell);
         EXPECT_EQ(platform.window.left, c.left);
         EXPECT_EQ(platform.window.top, c.top);
     }

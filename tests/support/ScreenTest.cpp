@@ -5,7 +5,7 @@
 namespace tarvolix {
 
 const TextItem* ScreenTest::textAt(int x, int y) const {
-    const auto& log = program->canvas.textLog();
+    const auto& log = program->shell.canvas.textLog();
     for (auto it = log.rbegin(); it != log.rend(); ++it)
         if (it->x == x && it->y == y)
             return &*it;
@@ -18,7 +18,7 @@ std::string ScreenTest::stringAt(int x, int y) const {
 }
 
 const TextItem* ScreenTest::findText(const std::string& text) const {
-    const auto& log = program->canvas.textLog();
+    const auto& log = program->shell.canvas.textLog();
     for (auto it = log.rbegin(); it != log.rend(); ++it)
         if (trimmed(it->text) == text)
             return &*it;

@@ -22,7 +22,7 @@ class ScreenTest : public ::testing::Test {
     // Start-up as the program runs it, with the text log on.
     void start() {
         program = std::make_unique<Program>(platform);
-        program->canvas.setTextLogging(true);
+        program->shell.canvas.setTextLogging(true);
         started = startUp(*program);
     }
 
@@ -48,8 +48,8 @@ class ScreenTest : public ::testing::Test {
     std::string stringAt(int x, int y) const;
     // The last text whose content, with blanks trimmed, equals `text`.
     const TextItem* findText(const std::string& text) const;
-    int pixel(int x, int y) const { return program->canvas.colourAt(x, y); }
-    Canvas& canvas() { return program->canvas; }
+    int pixel(int x, int y) const { return program->shell.canvas.colourAt(x, y); }
+    Canvas& canvas() { return program->shell.canvas; }
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;

@@ -1,7 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
 #include "ui/Canvas.h"
-#include "ui/ClockOffset.h"
+#include "base/ClockOffset.h"
 
 namespace tarvolix {
 
@@ -43,10 +43,20 @@ void ScriptedPlatform::setWindowEnabled(bool enabled) {
 Event ScriptedPlatform::waitEvent() {
     if (events.empty())
         throw ScriptEnd{};
-    Event event = events.front();
+    Event event = events.front().event;
     events.pop_front();
     lastButtons = event.kind == Event::Mouse ? event.buttons : 0;
     return event;
+}
+
+int ScriptedPlatform::takePressesDuringPause() {
+    int buttons = 0;
+    while (!events.empty() && events.front().duringPause) {
+        buttons |= events.front().event.buttons;
+        events.pop_front();
+    }
+    lastButtons |= buttons;
+    return buttons;
 }
 
 int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton,

@@ -37,17 +37,30 @@ class ScriptedPlatform : public Platform {
         bool ended = false;
     };
 
-    // The script. Each click is a mouse message with its buttons held.
-    ScriptedPlatform& click(int x, int y) { return push({Event::Mouse, x, y, LeftButton}); }
-    ScriptedPlatform& rightClick(int x, int y) { return push({Event::Mouse, x, y, RightButton}); }
-    ScriptedPlatform& bothClick(int x, int y) { return push({Event::Mouse, x, y, LeftButton | RightButton}); }
-    ScriptedPlatform& middleClick(int x, int y) { return push({Event::Mouse, x, y, MiddleButton}); }
-    ScriptedPlatform& move(int x, int y) { return push({Event::Mouse, x, y, 0}); }
+    // The script. A click is a press with its buttons held; the releases that follow a real
+    // click are left out unless a test scripts them, since they are never clicks.
+    ScriptedPlatform& click(int x, int y) { return press(x, y, LeftButton); }
+    ScriptedPlatform& rightClick(int x, int y) { return press(x, y, RightButton); }
+    ScriptedPlatform& bothClick(int x, int y) { return press(x, y, LeftButton | RightButton); }
+    ScriptedPlatform& middleClick(int x, int y) { return press(x, y, MiddleButton); }
+    ScriptedPlatform& press(int x, int y, int buttons) {
+        return push({Event::Mouse, x, y, buttons, Event::Press});
+    }
+    // A button let go; `held` are the buttons still down.
+    ScriptedPlatform& release(int x, int y, int held) { return push({Event::Mouse, x, y, held, Event::Release}); }
+    // A move with `held` buttons down (0: none).
+    ScriptedPlatform& move(int x, int y, int held = 0) { return push({Event::Mouse, x, y, held, Event::Move}); }
+    // A press that arrives while the program pauses after the event before it, as the second
+    // button of a press of both always does.
+    ScriptedPlatform& pressDuringPause(int x, int y, int buttons) {
+        events.push_back({{Event::Mouse, x, y, buttons, Event::Press}, true});
+        return *this;
+    }
     ScriptedPlatform& closeRequest() { return push({Event::Close, 0, 0, 0}); }
     ScriptedPlatform& redrawRequest() { return push({Event::Redraw, 0, 0, 0}); }
     ScriptedPlatform& otherEvent() { return push({Event::Other, 0, 0, 0}); }
     ScriptedPlatform& push(const Event& event) {
-        events.push_back(event);
+        events.push_back({event, false});
         return *this;
     }
     // Answers to the next alerts, in order; an alert without a scripted answer takes its
@@ -103,6 +116,7 @@ class ScriptedPlatform : public Platform {
     bool windowVisible() override { return visible; }
     Event waitEvent() override;
     int mouseButtons() override { return lastButtons; }
+    int takePressesDuringPause() override;
     void pause(int ticks) override {
         ++pauseCount;
         pausedTicks += ticks;
@@ -124,7 +138,11 @@ class ScriptedPlatform : public Platform {
   private:
     std::optional<std::string> nextFile(const std::string& title, const std::string& proposedName);
 
-    std::deque<Event> events;
+    struct ScriptedEvent {
+        Event event;
+        bool duringPause;
+    };
+    std::deque<ScriptedEvent> events;
     std::deque<int> alertAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<bool> printAnswers;

@@ -1,5 +1,5 @@
 #include "support/ScreenTest.h"
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
 #include "warrant/WarrantScreen.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ class WarrantScreenTest : public ScreenTest {
     void clickGo() { platform.click(270, 382); }
     void clickWhatIfGo() { platform.click(600, 380); }
     void clickRestore() { platform.click(470, 380); }
-    OptionRecord& option() { return program->options[program->currentOptionSlot]; }
+    OptionRecord& option() { return program->securities.options[program->securities.currentOptionSlot]; }
     std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
     int countTextsAt(int x, int y) {
         int count = 0;
@@ -55,7 +55,7 @@ TEST_F(WarrantScreenTest, WorkedCallExampleShowsItsFiguresInTheTitleBandAndResul
     clickGo();
     ASSERT_TRUE(runMainMenu());
 
-    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(program->analysis.module, Module::warrants);
     EXPECT_EQ(option().maturityMonth, 4);
     EXPECT_EQ(shown(188, 285), "Apr");
     // The title band, under its headings.
@@ -78,7 +78,7 @@ TEST_F(WarrantScreenTest, WorkedCallExampleShowsItsFiguresInTheTitleBandAndResul
     EXPECT_EQ(shown(520, 207), "-99.96");
     EXPECT_EQ(stringAt(540, 1), "01.01.2027");
     EXPECT_EQ(textAt(540, 1)->colour, darkRed);
-    EXPECT_EQ(program->inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
 }
 
@@ -273,13 +273,13 @@ TEST_F(WarrantScreenTest, InputClicksMarkTheInputsChangedButWhatIfClicksDoNot) {
     platform.click(550, 287);
     platform.click(565, 317);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
 
     start();
     openWarrant();
     platform.click(110, 137);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, 1);
     // The input shows the new value at once; the results box keeps the figures of the last
     // run (none yet).
     EXPECT_EQ(shown(97, 130), "1001.0");
@@ -295,7 +295,7 @@ TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {
     EXPECT_EQ(countTextsAt(142, 199), 2);
     EXPECT_EQ(textAt(142, 199)->colour, yellow);
     EXPECT_EQ(pixel(60, 207), white);
-    EXPECT_EQ(program->inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, 1);
 
     start();
     openWarrant();
@@ -303,7 +303,7 @@ TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(option().optionType, OptionType::call);
     EXPECT_EQ(countTextsAt(47, 199), 1);
-    EXPECT_FALSE(program->redrawSelector);
+    EXPECT_FALSE(program->analysis.redrawSelector);
 }
 
 TEST_F(WarrantScreenTest, WhatIfGoAfterAnInputChangeRunsTheNormalValuationFirst) {
@@ -320,7 +320,7 @@ TEST_F(WarrantScreenTest, WhatIfGoAfterAnInputChangeRunsTheNormalValuationFirst)
     EXPECT_EQ(r.impliedVolatility, 27);
     EXPECT_NEAR(r.remainingLife, 0.2501096, 1e-6);
     EXPECT_EQ(r.valuationMode, 1);
-    EXPECT_EQ(program->inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
     EXPECT_NEAR(r.shortenedLife, r.remainingLife, 1e-12);
     EXPECT_LT(r.valueTable[100], 250); // 10 % instead of the calibrated 27 %
     EXPECT_EQ(shown(218, 21), "0.29");
@@ -439,8 +439,7 @@ TEST_F(WarrantScreenTest, TablePageReturnsToTheScreenAsItWas) {
     platform.click(300, 10);
     platform.click(200, 362); // RETURN of the page
     ASSERT_TRUE(runMainMenu());
-    EXPECT_TRUE(program->tableScreen == std::nullopt);
-    EXPECT_EQ(program->mouseX, 0);
+    EXPECT_TRUE(program->shell.tableScreen == std::nullopt);
     EXPECT_TRUE(samePixels(canvas().image(), before));
 }
 
@@ -474,7 +473,7 @@ TEST_F(WarrantScreenTest, DeclinedCloseRequestResetsTheValuationModeAndKeepsTheS
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text, "Quit program ?");
     EXPECT_EQ(option().valuationMode, 0);
-    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(program->analysis.module, Module::warrants);
     EXPECT_EQ(shown(97, 130), "1000.0");
 
     start();
@@ -492,8 +491,8 @@ TEST_F(WarrantScreenTest, ReturnLeavesForTheMainMenuAndReentryStartsAtStep1) {
     platform.click(60, 382); // RETURN
     openWarrant();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->moduleCode, 1);
-    EXPECT_EQ(program->stepValue, 1);
+    EXPECT_EQ(program->analysis.module, Module::warrants);
+    EXPECT_EQ(program->analysis.stepValue, 1);
     EXPECT_EQ(pixel(345, 75), red);
     EXPECT_EQ(pixel(345, 150), white);
 }
@@ -505,25 +504,25 @@ TEST_F(WarrantScreenTest, SlotButtonsBelowTheButtonRowChooseTheSlot) {
     platform.click(110, 137); // slot 1: S 2000
     platform.click(362, 378); // relative x 32: slot 2
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->currentOptionSlot, 1);
-    EXPECT_EQ(program->options[0].underlyingPrice, 2000);
+    EXPECT_EQ(program->securities.currentOptionSlot, 1);
+    EXPECT_EQ(program->securities.options[0].underlyingPrice, 2000);
     EXPECT_EQ(shown(97, 130), "1000.0");
 
     start();
     openWarrant();
     platform.click(380, 378); // relative x 50: between the buttons
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->currentOptionSlot, 0);
+    EXPECT_EQ(program->securities.currentOptionSlot, 0);
 }
 
 TEST_F(WarrantScreenTest, ChoosingCombisLeavesTheScreen) {
     start();
     platform.click(370, 283);
-    ASSERT_TRUE(run([](Program& p) { warrantScreen(p); }));
+    ASSERT_TRUE(run([](Program& p) { warrantScreen(p.context()); }));
     EXPECT_TRUE(platform.scriptDone());
-    EXPECT_EQ(program->moduleCode, 4);
-    EXPECT_EQ(program->combination.combinationMode, 0);
-    EXPECT_FALSE(program->moduleScreen.has_value());
+    EXPECT_EQ(program->analysis.module, Module::combinations);
+    EXPECT_EQ(program->securities.combination.combinationMode, 0);
+    EXPECT_FALSE(program->shell.moduleScreen.has_value());
 }
 
 TEST_F(WarrantScreenTest, TodaysDateBoxOpensTheDateScreenAndTheScreenComesBack) {
@@ -534,15 +533,15 @@ TEST_F(WarrantScreenTest, TodaysDateBoxOpensTheDateScreenAndTheScreenComesBack) 
     platform.click(50, 210);  // day + 1
     platform.click(300, 372); // OK
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->today.todayDay, 2);
-    EXPECT_EQ(program->moduleCode, 1);
+    EXPECT_EQ(program->securities.today.todayDay, 2);
+    EXPECT_EQ(program->analysis.module, Module::warrants);
     EXPECT_EQ(stringAt(92, 95), "02.01.2027");
     EXPECT_EQ(stringAt(540, 1), "02.01.2027");
     // The screen is back from its copy, with the STEP chosen before and the type buttons.
     EXPECT_EQ(pixel(5, 390), white);
     EXPECT_EQ(pixel(345, 126), red);
     EXPECT_EQ(pixel(20, 207), black);
-    EXPECT_FALSE(program->screenCopy.has_value());
+    EXPECT_FALSE(program->shell.screenCopy.has_value());
 }
 
 TEST_F(WarrantScreenTest, GermanLayoutReadsTheCatalogue) {

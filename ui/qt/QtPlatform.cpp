@@ -128,6 +128,22 @@ Event QtPlatform::waitEvent() {
     return event;
 }
 
+int QtPlatform::takePressesDuringPause() {
+    // Only presses made while the first button is still held belong to the click; after a
+    // release, a press is the next click.
+    int buttons = 0;
+    for (auto it = queue.begin(); it != queue.end() && it->kind == Event::Mouse && it->action != Event::Release;) {
+        if (it->action == Event::Press) {
+            buttons |= it->buttons;
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    currentButtons |= buttons;
+    return buttons;
+}
+
 void QtPlatform::pause(int ticks) {
     showCanvas();
     if (ticks <= 0)

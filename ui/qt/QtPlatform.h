@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ClockOffset.h"
+#include "base/ClockOffset.h"
 #include "ui/Platform.h"
 
 #include <deque>
@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
     bool windowVisible() override;
     Event waitEvent() override;
     int mouseButtons() override { return currentButtons; }
+    int takePressesDuringPause() override;
     void pause(int ticks) override;
     void showCursor(Cursor cursor) override;
     int alert(AlertIcon icon, const std::string& text, int defaultButton,

@@ -39,9 +39,10 @@ void QtWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), canvas.image());
 }
 
-void QtWindow::queueMouse(QMouseEvent* event, bool merge) {
+void QtWindow::queueMouse(QMouseEvent* event, Event::Action action) {
     const QPoint position = event->position().toPoint();
-    const Event mouse{Event::Mouse, position.x(), position.y(), programButtons(event->buttons())};
+    const Event mouse{Event::Mouse, position.x(), position.y(), programButtons(event->buttons()), action};
+    const bool merge = action == Event::Move;
     // Moves waiting in the queue collapse into the latest, so a held button repeats its step
     // at most once per pause.
     if (merge && lastQueuedWasMove && !queue.empty() && queue.back().kind == Event::Mouse &&
@@ -53,16 +54,17 @@ void QtWindow::queueMouse(QMouseEvent* event, bool merge) {
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
-    queueMouse(event, false);
+    queueMouse(event, Event::Press);
 }
 void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
-    queueMouse(event, false);
+    queueMouse(event, Event::Release);
 }
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
-    queueMouse(event, true);
+    queueMouse(event, Event::Move);
 }
+// The second press of a double click is a click of its own.
 void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    queueMouse(event, false);
+    queueMouse(event, Event::Press);
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,7 @@ class QtWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void queueMouse(QMouseEvent* event, bool merge);
+    void queueMouse(QMouseEvent* event, Event::Action action);
 
     Canvas& canvas;
     std::deque<Event>& queue;

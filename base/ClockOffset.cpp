@@ -1,4 +1,4 @@
-#include "ui/ClockOffset.h"
+#include "base/ClockOffset.h"
 
 namespace tarvolix {
 

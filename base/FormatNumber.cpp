@@ -1,4 +1,4 @@
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,10 +1,20 @@
 #pragma once
 
-#include "ui/Platform.h"
-
 #include <ctime>
 
 namespace tarvolix {
+
+// The program's notion of now: the computer's clock plus the offset the user set on the
+// date screen.
+struct ClockTime {
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
 
 // Whether day.month.year exists in the Gregorian calendar.
 bool isValidDate(int day, int month, int year);

@@ -1,6 +1,6 @@
-#include "app/DateScreen.h"
+#include "panels/DateScreen.h"
 
-#include "app/Program.h"
+#include "panels/DateArithmetic.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
@@ -39,10 +39,7 @@ constexpr int dateTextX = 185;
 constexpr int timeTextX = 485;
 constexpr int valueTextY = 139;
 
-constexpr int okX1 = 250;
-constexpr int okX2 = 390;
-constexpr int okY1 = 360;
-constexpr int okY2 = 385;
+constexpr Button okButton{{250, 360, 390, 385}};
 
 std::string dateText(const ClockTime& clock) {
     char text[32];
@@ -69,16 +66,16 @@ void whiteFrame(Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.fillBox(x1, y1, x2, y2);
 }
 
-void drawDateScreen(Program& program, const ClockTime& clock) {
-    Canvas& canvas = program.canvas;
-    const auto& texts = program.texts.dateTexts;
+void drawDateScreen(Shell& shell, const ClockTime& clock) {
+    Canvas& canvas = shell.canvas;
+    const auto& texts = shell.texts.dateTexts;
 
     canvas.setLineWidth(1);
     canvas.setFill(backgroundPattern);
     canvas.setColour(backgroundColour);
     canvas.setTextBackground(backgroundPaper);
     canvas.fillBox(0, 0, 637, 399);
-    drawRaisedButton(canvas, 21, 619, 5, 243, "");
+    drawRaisedButton(canvas, {21, 5, 619, 243}, "");
 
     canvas.setLineWidth(2);
     whiteFrame(canvas, 30, 10, 610, 109);
@@ -120,7 +117,7 @@ void drawDateScreen(Program& program, const ClockTime& clock) {
     drawValue(canvas, dateTextX, dateText(clock));
     drawValue(canvas, timeTextX, timeText(clock));
 
-    drawRaisedButton(canvas, okX1, okX2, okY1, okY2, texts[7]);
+    okButton.draw(canvas, texts[7], false);
 }
 
 int& partOf(ClockTime& clock, ClockPart part) {
@@ -164,45 +161,39 @@ int wrapped(int value, int last) {
 
 } // namespace
 
-void confirmDateTime(Program& program) {
-    Canvas& canvas = program.canvas;
-    Platform& platform = program.platform;
+void confirmDateTime(Shell& shell, Today& today) {
+    Canvas& canvas = shell.canvas;
+    Platform& platform = shell.platform;
 
-    keepWindowOnScreen(program);
-    showCursor(program, Cursor::Hourglass);
+    keepWindowOnScreen(shell);
+    showCursor(shell, Cursor::Hourglass);
     ClockTime clock = platform.now();
-    drawDateScreen(program, clock);
-    if (!fullScreenCopyFits(program)) {
-        reportInsufficientMemory(program);
-        releaseAndClose(program);
-        throw ProgramEnd{};
-    }
-    program.screenCopy = canvas.copyArea(0, 0, 637, 399);
+    drawDateScreen(shell, clock);
+    shell.screenCopy = captureScreenOrEnd(shell);
 
     // The copy holds the date and time as the screen opened; a repaint puts back the texts
     // last shown, so the screen never shows a date the clock no longer has.
     std::string shownDate = dateText(clock);
     std::string shownTime = timeText(clock);
     auto repaint = [&] {
-        repaintFrom(program, *program.screenCopy);
+        repaintFrom(shell, *shell.screenCopy);
         drawValue(canvas, dateTextX, shownDate);
         drawValue(canvas, timeTextX, shownTime);
     };
 
-    showCursor(program, Cursor::Arrow);
+    showCursor(shell, Cursor::Arrow);
     for (;;) {
-        if (waitForClick(program) != ScreenEvent::click) {
+        const Click input = waitForClick(shell);
+        if (input.event != ScreenEvent::click) {
             repaint();
             continue;
         }
 
-        const int x = program.mouseX;
-        const int y = program.mouseY;
         clock = platform.now();
-        if (198 < y && y < 236)
-            applyStep(clock, x);
-        if (okY1 < y && y < okY2 && okX1 < x && x < okX2) {
-            drawPressedButton(canvas, okX1, okX2, okY1, okY2, program.texts.dateTexts[7]);
+        if (198 < input.y && input.y < 236)
+            applyStep(clock, input.x);
+        if (okButton.contains(input.x, input.y)) {
+            okButton.draw(canvas, shell.texts.dateTexts[7], true);
             break;
         }
 
@@ -217,9 +208,9 @@ void confirmDateTime(Program& program) {
         drawValue(canvas, timeTextX, shownTime);
     }
 
-    program.today = makeToday(clock.day, clock.month, clock.year);
-    showCursor(program, Cursor::Hourglass);
-    program.screenCopy.reset();
+    today = makeToday(clock.day, clock.month, clock.year);
+    showCursor(shell, Cursor::Hourglass);
+    shell.screenCopy.reset();
 }
 
 } // namespace tarvolix

@@ -1,4 +1,4 @@
-#include "ui/FormatNumber.h"
+#include "base/FormatNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/DateScreen.h"
+#include "panels/DateScreen.h"
 #include "support/ScreenTest.h"
 
 #include <ostream>
@@ -17,11 +17,11 @@ class DateScreen : public ScreenTest {
         return reopenDateScreen();
     }
     bool reopenDateScreen() {
-        return run([](Program& p) { confirmDateTime(p); });
+        return run([](Program& p) { confirmDateTime(p.shell, p.securities.today); });
     }
     int textsDrawnAt(int x, int y) const {
         int count = 0;
-        for (const TextItem& item : program->canvas.textLog())
+        for (const TextItem& item : program->shell.canvas.textLog())
             count += item.x == x && item.y == y;
         return count;
     }
@@ -68,8 +68,8 @@ TEST_P(DateScreenClicks, ChangeAtMostOneValueAndShowWhatTheClockHolds) {
     EXPECT_EQ(textsDrawnAt(185, 139), 2);
     EXPECT_EQ(textsDrawnAt(485, 139), 2);
     // Today's date changes only with "OK".
-    EXPECT_EQ(program->today.todayDay, c.before.day);
-    EXPECT_EQ(program->today.todayYear, c.before.year);
+    EXPECT_EQ(program->securities.today.todayDay, c.before.day);
+    EXPECT_EQ(program->securities.today.todayYear, c.before.year);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateScreenClicks,
@@ -316,7 +316,7 @@ TEST_F(DateScreen, IsDrawnAsLaidOutInEnglish) {
     EXPECT_EQ(pixel(301, 250), lightGrey); // ... is the checkerboard
     EXPECT_EQ(pixel(300, 372), lightGrey); // the raised OK button
 
-    ASSERT_TRUE(program->screenCopy);
+    ASSERT_TRUE(program->shell.screenCopy);
     EXPECT_EQ(platform.cursors.front(), Cursor::Hourglass);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
 }
@@ -335,8 +335,8 @@ TEST_F(DateScreen, NoTextLeavesItsFieldInEitherLanguage) {
     for (int language : {englishLanguage, germanLanguage}) {
         platform.clock = {28, 12, 2027, 23, 58, 59};
         start();
-        program->language = static_cast<uint8_t>(language);
-        loadTexts(program->texts, language);
+        program->shell.language = static_cast<uint8_t>(language);
+        loadTexts(program->shell.texts, language);
         ASSERT_TRUE(reopenDateScreen());
         for (const TextItem& item : canvas().textLog()) {
             if (item.text.empty())
@@ -358,8 +358,8 @@ TEST_F(DateScreen, NoTextLeavesItsFieldInEitherLanguage) {
 TEST_F(DateScreen, GermanTextsAreTheGermanCatalogue) {
     platform.clock = {7, 3, 2027, 8, 5, 9};
     start();
-    program->language = germanLanguage;
-    loadTexts(program->texts, germanLanguage);
+    program->shell.language = germanLanguage;
+    loadTexts(program->shell.texts, germanLanguage);
     ASSERT_TRUE(reopenDateScreen());
     EXPECT_EQ(stringAt(75, 15), "Bitte das heutige Datum einstellen bzw. bestätigen:");
     EXPECT_EQ(stringAt(75, 88), "Die Einstellung der Uhrzeit ist dagegen nicht zwingend.");
@@ -372,50 +372,50 @@ TEST_F(DateScreen, GermanTextsAreTheGermanCatalogue) {
 TEST_F(DateScreen, OkAfterYearPlusMovesTodayAndEveryRemainingLife) {
     platform.clock = {15, 6, 2027, 10, 0, 0};
     start();
-    OptionRecord& warrant = program->options[0];
+    OptionRecord& warrant = program->securities.options[0];
     warrant.maturityDay = 15;
     warrant.maturityMonth = 6;
     warrant.maturityYear = 2029;
-    EXPECT_DOUBLE_EQ(remainingLifeYears(15, 6, 2029, program->today), 2.0);
+    EXPECT_DOUBLE_EQ(remainingLifeYears(15, 6, 2029, program->securities.today), 2.0);
 
     platform.click(yearPlus, buttonRow).click(320, 372).click(300, 300);
     ASSERT_TRUE(reopenDateScreen());
     // "OK" returns at once: the last click is left for the screen that opened the date screen.
     EXPECT_FALSE(platform.scriptDone());
     EXPECT_EQ(platform.clock.year, 2028);
-    EXPECT_EQ(program->today.todayDay, 15);
-    EXPECT_EQ(program->today.todayMonth, 6);
-    EXPECT_EQ(program->today.todayYear, 2028);
-    EXPECT_DOUBLE_EQ(program->today.todayDayNumber, 5 * 30.43 + 15);
+    EXPECT_EQ(program->securities.today.todayDay, 15);
+    EXPECT_EQ(program->securities.today.todayMonth, 6);
+    EXPECT_EQ(program->securities.today.todayYear, 2028);
+    EXPECT_DOUBLE_EQ(program->securities.today.todayDayNumber, 5 * 30.43 + 15);
     EXPECT_DOUBLE_EQ(
-        remainingLifeYears(warrant.maturityDay, warrant.maturityMonth, warrant.maturityYear, program->today),
+        remainingLifeYears(warrant.maturityDay, warrant.maturityMonth, warrant.maturityYear, program->securities.today),
         1.0);
     // The OK button is left pressed, the copy discarded, the hourglass shown for the caller.
     EXPECT_EQ(pixel(260, 370), red);
-    EXPECT_FALSE(program->screenCopy);
+    EXPECT_FALSE(program->shell.screenCopy);
     EXPECT_EQ(platform.cursors.back(), Cursor::Hourglass);
 }
 
 TEST_F(DateScreen, OkWithoutAChangeStillPicksUpADateThatMovedOn) {
     platform.clock = {31, 12, 2026, 23, 59, 59};
     start();
-    ASSERT_EQ(program->today.todayYear, 2026);
+    ASSERT_EQ(program->securities.today.todayYear, 2026);
     // Midnight passed while the program ran.
     platform.clock = {1, 1, 2027, 0, 0, 1};
     platform.click(320, 372);
     ASSERT_TRUE(reopenDateScreen());
     EXPECT_TRUE(platform.scriptDone());
-    EXPECT_EQ(program->today.todayDay, 1);
-    EXPECT_EQ(program->today.todayMonth, 1);
-    EXPECT_EQ(program->today.todayYear, 2027);
-    EXPECT_DOUBLE_EQ(program->today.todayDayNumber, 1.0);
+    EXPECT_EQ(program->securities.today.todayDay, 1);
+    EXPECT_EQ(program->securities.today.todayMonth, 1);
+    EXPECT_EQ(program->securities.today.todayYear, 2027);
+    EXPECT_DOUBLE_EQ(program->securities.today.todayDayNumber, 1.0);
 }
 
 TEST_F(DateScreen, OkButtonBorderLinesDoNotFinish) {
     platform.click(250, 372).click(390, 372).click(320, 360).click(320, 385);
     ASSERT_TRUE(openDateScreen({1, 1, 2027, 12, 0, 0}));
     EXPECT_TRUE(platform.scriptDone());
-    EXPECT_TRUE(program->screenCopy); // still open
+    EXPECT_TRUE(program->shell.screenCopy); // still open
     EXPECT_EQ(pixel(300, 372), lightGrey);
 }
 
@@ -445,7 +445,7 @@ TEST_F(DateScreen, QuitConfirmedEndsTheProgram) {
     EXPECT_FALSE(openDateScreen({1, 1, 2027, 12, 0, 0}));
     EXPECT_TRUE(ended);
     EXPECT_FALSE(platform.windowOpen);
-    EXPECT_FALSE(program->screenCopy);
+    EXPECT_FALSE(program->shell.screenCopy);
 }
 
 TEST_F(DateScreen, TooLittleMemoryForItsCopyEndsTheProgram) {

@@ -1,0 +1,247 @@
+#include "panels/AnalysisScreen.h"
+
+#include "panels/AnalysisState.h"
+#include "panels/DateScreen.h"
+#include "panels/Securities.h"
+#include "panels/SidePanel.h"
+#include "panels/StepSelector.h"
+#include "ui/Toolkit.h"
+
+namespace tarvolix {
+
+namespace {
+
+// The captions of the button row, in messages.
+constexpr int returnCaption = 43;
+constexpr int printCaption = 22;
+constexpr int goCaption = 23;
+constexpr int restoreCaption = 24;
+
+// The title rows open the table sheet.
+bool inTitleRows(int y) {
+    return 3 < y && y < 40;
+}
+
+} // namespace
+
+AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layout)
+    : shell(context.shell), state(context.state), securities(context.securities), layout(layout) {}
+
+void AnalysisScreen::drawButton(const Button& button, int caption, bool pressed) {
+    button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
+}
+
+void AnalysisScreen::drawStaticLayout() {
+    Canvas& canvas = shell.canvas;
+    canvas.setLineWidth(1);
+    for (const LayoutBox& box : layout.boxes) {
+        canvas.setFill(box.white ? whiteFill : solidFill);
+        canvas.setColour(box.colour);
+        canvas.fillBox(box.box.x1, box.box.y1, box.box.x2, box.box.y2);
+        if (box.white)
+            canvas.drawBox(box.secondFrame.x1, box.secondFrame.y1, box.secondFrame.x2, box.secondFrame.y2);
+    }
+
+    for (const Label& label : layout.labels) {
+        canvas.selectFont(label.font);
+        canvas.setColour(label.colour);
+        canvas.setTextBackground(label.background);
+        canvas.drawText(label.x, label.y, textOf(shell.texts, label.text));
+    }
+    canvas.selectFont(FontRole::Standard);
+
+    drawFieldFrames(canvas, layout.inputFields);
+    drawFieldFrames(canvas, layout.whatIfFields);
+    canvas.setFill(solidFill);
+    canvas.setColour(black);
+    for (const Rect& box : layout.valueBoxes)
+        canvas.fillBox(box.x1, box.y1, box.x2, box.y2);
+
+    drawButton(ButtonRow::returnButton, returnCaption, false);
+    drawButton(ButtonRow::printButton, printCaption, false);
+    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::restoreButton, restoreCaption, false);
+    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+}
+
+void AnalysisScreen::enter() {
+    Canvas& canvas = shell.canvas;
+    keepWindowOnScreen(shell);
+    showCursor(shell, Cursor::Hourglass);
+    canvas.setLineWidth(1);
+    canvas.setFill(checkerFill);
+    canvas.setColour(layout.checkerColour);
+    canvas.setTextBackground(white);
+    canvas.fillBox(0, 0, 637, 399);
+
+    state.panelX = 330;
+    state.panelY = 58;
+    state.stepValue = 1;
+    state.module = layout.module;
+    state.slotChoice = currentSlot();
+    drawSidePanel(shell, state);
+    state.redrawSelector = true;
+    drawStaticLayout();
+
+    shell.moduleScreen = captureScreenOrEnd(shell);
+    showCursor(shell, Cursor::Arrow);
+}
+
+void AnalysisScreen::showValues() {
+    showCursor(shell, Cursor::Arrow);
+    showResults();
+}
+
+// The screen from its copy, with the selectors and values that the copy does not hold.
+void AnalysisScreen::repaint() {
+    setWindowEnabled(shell, false);
+    shell.canvas.paintCopy(0, 0, *shell.moduleScreen);
+    drawStepSelector(shell, state);
+    drawSlotSelector(shell, state);
+    state.redrawSelector = true;
+    showResults();
+    setWindowEnabled(shell, true);
+}
+
+void AnalysisScreen::showTableSheet() {
+    setWindowEnabled(shell, false);
+    keepWindowOnScreen(shell);
+    shell.canvas.paintCopy(0, 0, *shell.moduleScreen);
+    showResults();
+    setWindowEnabled(shell, true);
+    openTableSheet();
+    repaint();
+}
+
+// GO: the normal valuation. When the what-if GO asked for it, the what-if run follows at once.
+void AnalysisScreen::goClicked() {
+    drawButton(ButtonRow::goButton, goCaption, true);
+    showCursor(shell, Cursor::Hourglass);
+    computeNormal();
+    if (state.inputsChanged == 2) {
+        showResults();
+        state.inputsChanged = 0;
+        drawButton(ButtonRow::goButton, goCaption, false);
+        whatIfGoClicked();
+        return;
+    }
+    state.inputsChanged = 0;
+    drawButton(ButtonRow::goButton, goCaption, false);
+}
+
+// The what-if GO values the record as the last GO left it; after an input change GO runs first.
+void AnalysisScreen::whatIfGoClicked() {
+    drawButton(ButtonRow::whatIfGoButton, goCaption, true);
+    showCursor(shell, Cursor::Hourglass);
+    if (state.inputsChanged == 1) {
+        state.inputsChanged = 2;
+        goClicked();
+        return;
+    }
+    computeWhatIf();
+    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+}
+
+void AnalysisScreen::restoreClicked() {
+    drawButton(ButtonRow::restoreButton, restoreCaption, true);
+    showCursor(shell, Cursor::Hourglass);
+    restoreWhatIf();
+    pause(shell, clickPauseTicks);
+    drawButton(ButtonRow::restoreButton, restoreCaption, false);
+    goClicked();
+}
+
+bool AnalysisScreen::clickButtonRow(int x, int y) {
+    if (ButtonRow::returnButton.contains(x, y)) {
+        drawButton(ButtonRow::returnButton, returnCaption, true);
+        state.module = Module::mainMenu;
+    } else if (ButtonRow::printButton.contains(x, y)) {
+        drawButton(ButtonRow::printButton, printCaption, true);
+        // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only shows
+        // its button pressed and raised again.
+        drawButton(ButtonRow::printButton, printCaption, false);
+    } else if (ButtonRow::goButton.contains(x, y)) {
+        goClicked();
+    } else if (ButtonRow::restoreButton.contains(x, y)) {
+        restoreClicked();
+    } else if (ButtonRow::whatIfGoButton.contains(x, y)) {
+        whatIfGoClicked();
+    } else {
+        // Between the buttons the row belongs to the regions below it (the slot buttons).
+        return false;
+    }
+    return true;
+}
+
+// Returns true when the click was the panel's.
+bool AnalysisScreen::clickSidePanel(int x, int y) {
+    if (!inSidePanel(state, x))
+        return false;
+    if (sidePanelClick(shell, state, x, y) == PanelChange::slot && state.slotChoice != currentSlot()) {
+        currentSlot() = state.slotChoice;
+        state.redrawSelector = true;
+    }
+    return true;
+}
+
+void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
+    switch (action) {
+    case FieldAction::todaysDate:
+        // The remaining life is measured from the new date from now on.
+        confirmDateTime(shell, securities.today);
+        if (field.marksInputsChanged)
+            state.inputsChanged = 1;
+        repaint();
+        break;
+    case FieldAction::name:
+        // FIXME: the security name dialog is not part of this build yet; the box takes the click
+        // and does nothing until it is.
+        break;
+    }
+}
+
+bool AnalysisScreen::clickField(int x, int y, int direction) {
+    if (const FieldHit hit = hitField(layout.inputFields, x, y)) {
+        if (hit.area->change == Change::action)
+            fieldAction(*hit.field, static_cast<FieldAction>(hit.area->amount));
+        else
+            stepField(state, securities, hit, direction);
+        return true;
+    }
+    if (const FieldHit hit = hitField(layout.whatIfFields, x, y)) {
+        stepField(state, securities, hit, direction);
+        return true;
+    }
+    return false;
+}
+
+bool AnalysisScreen::click(int x, int y, int direction) {
+    if (inTitleRows(y) && shell.platform.windowVisible()) {
+        showTableSheet();
+        return false;
+    }
+    if (369 < y && y < 396 && clickButtonRow(x, y))
+        return state.module != layout.module;
+    if (clickSidePanel(x, y))
+        return state.module != layout.module;
+    clickField(x, y, direction);
+    return false;
+}
+
+void AnalysisScreen::run() {
+    enter();
+    for (;;) {
+        showValues();
+        Click input;
+        while ((input = waitForClick(shell)).event != ScreenEvent::click) {
+            if (input.event == ScreenEvent::stayed)
+                quitDeclined();
+            repaint();
+        }
+        if (click(input.x, input.y, input.direction))
+            break;
+    }
+    shell.moduleScreen.reset();
+}
+
+} // namespace tarvolix

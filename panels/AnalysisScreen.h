@@ -1,0 +1,128 @@
+#pragma once
+
+#include "panels/InputField.h"
+#include "texts/TextCatalogue.h"
+#include "ui/Button.h"
+#include "ui/ClickLoop.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Rect.h"
+
+#include <cstdint>
+#include <span>
+
+namespace tarvolix {
+
+struct Shell;
+struct AnalysisState;
+struct Securities;
+enum class Module : uint8_t;
+
+// What an analysis screen works on: the shell it draws with, the state the analyses share and
+// the securities.
+struct AnalysisContext {
+    Shell& shell;
+    AnalysisState& state;
+    Securities& securities;
+};
+
+// A box of a layout's background: a band filled in one colour, or a white box with a black
+// frame and a second frame inside it.
+struct LayoutBox {
+    Rect box;
+    int colour = black; // a band's fill; a white box's frame
+    bool white = false;
+    Rect secondFrame{};
+};
+
+// A fixed text of a layout: where, which text, in which font and colours.
+struct Label {
+    int x = 0;
+    int y = 0;
+    TextRef text;
+    FontRole font = FontRole::Standard;
+    int colour = darkRed;
+    int background = white;
+};
+
+// The static layout of an analysis screen, drawn in this order: the background boxes, the
+// texts, then the frames of the fields and the black value boxes, so that no opaque text cuts a
+// frame; the side panel and the button row belong to every screen.
+struct ScreenLayout {
+    Module module;
+    int checkerColour; // the background's checkerboard, on white
+    std::span<const LayoutBox> boxes;
+    std::span<const Label> labels;
+    std::span<const InputField> inputFields;  // hit-tested after the side panel
+    std::span<const InputField> whatIfFields; // hit-tested after the input fields
+    std::span<const Rect> valueBoxes;         // black boxes the results are written into
+};
+
+// The button row every analysis screen has at y 370 .. 395, with its captions in messages.
+struct ButtonRow {
+    static constexpr Button returnButton{{20, 370, 100, 395}, {20, 369, 100, 396}};
+    static constexpr Button printButton{{120, 370, 200, 395}, {120, 369, 200, 396}};
+    static constexpr Button goButton{{220, 370, 320, 395}, {220, 369, 320, 396}};
+    static constexpr Button restoreButton{{415, 370, 530, 395}, {415, 369, 530, 396}};
+    static constexpr Button whatIfGoButton{{535, 370, 635, 395}, {535, 369, 635, 396}};
+};
+
+// The frame of every analysis screen: entering it, its click loop with the hit tests in their
+// order (title rows, button row, side panel, input fields, what-if fields), the repaint and close
+// handling, the slot syncing with the side panel, and GO, the what-if GO and RESTORE with their
+// chaining through inputsChanged. A screen supplies its layout and what differs: its slot, its
+// valuations, its results display and its table sheet.
+class AnalysisScreen {
+  public:
+    AnalysisScreen(AnalysisContext context, const ScreenLayout& layout);
+    virtual ~AnalysisScreen() = default;
+    AnalysisScreen(const AnalysisScreen&) = delete;
+    AnalysisScreen& operator=(const AnalysisScreen&) = delete;
+
+    // Runs until the user returns to the main menu or picks another analysis in the side panel;
+    // state.module then says which.
+    void run();
+
+    // The steps of the loop, for the benchmarks: entering (draws the screen and keeps its copy),
+    // the top of every round (arrow cursor and the value display), and one click. click returns
+    // true when the screen is left.
+    void enter();
+    void showValues();
+    bool click(int x, int y, int direction);
+
+  protected:
+    // The slot of this analysis that the screen shows.
+    virtual uint8_t& currentSlot() = 0;
+    // Draws everything that changes: results, input values, today's date.
+    virtual void showResults() = 0;
+    // GO's valuation of the current record, and the what-if GO's.
+    virtual void computeNormal() = 0;
+    virtual void computeWhatIf() = 0;
+    // RESTORE's reset of the what-if inputs; GO follows.
+    virtual void restoreWhatIf() = 0;
+    // The user closed the window and then stayed.
+    virtual void quitDeclined() = 0;
+    // The table sheet opened from the title rows.
+    virtual void openTableSheet() = 0;
+
+    void drawButton(const Button& button, int caption, bool pressed);
+    void repaint();
+
+    Shell& shell;
+    AnalysisState& state;
+    Securities& securities;
+    const ScreenLayout& layout;
+
+  private:
+    void drawStaticLayout();
+    void showTableSheet();
+    bool clickButtonRow(int x, int y);
+    bool clickSidePanel(int x, int y);
+    bool clickField(int x, int y, int direction);
+    void fieldAction(const InputField& field, FieldAction action);
+    void goClicked();
+    void whatIfGoClicked();
+    void restoreClicked();
+};
+
+} // namespace tarvolix

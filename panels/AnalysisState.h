@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvolix {
+
+// Which screen the main loop runs; the analyses keep the codes of their security files.
+enum class Module : uint8_t { mainMenu = 0, warrants = 1, futures = 2, bonds = 3, combinations = 4 };
+
+// What the analysis screens share while the program runs.
+struct AnalysisState {
+    Module module = Module::mainMenu;
+    double stepValue = 1;
+    uint8_t inputsChanged = 0; // 0 current, 1 changed, 2 a what-if run waits for a normal run
+    bool redrawSelector = false;
+    int16_t panelX = 330; // the side panel's origin
+    int16_t panelY = 58;
+    uint8_t slotChoice = 0;        // the slot the side panel shows chosen
+    uint8_t combinationMode = 0;   // Final (0) or Actual (1), as the side panel shows it
+};
+
+} // namespace tarvolix

@@ -1,0 +1,65 @@
+#include "panels/TableSheet.h"
+
+#include "ui/Toolkit.h"
+
+namespace tarvolix {
+
+namespace {
+
+// The captions, in messages.
+constexpr int printCaption = 22;
+constexpr int returnCaption = 40;
+
+} // namespace
+
+TableSheet::TableSheet(Shell& shell, ClickPause clickPause) : shell(shell), clickPause(clickPause) {}
+
+void TableSheet::repaint() {
+    setWindowEnabled(shell, false);
+    shell.canvas.paintCopy(0, 0, *shell.tableScreen);
+    drawRows();
+    setWindowEnabled(shell, true);
+}
+
+void TableSheet::run() {
+    Canvas& canvas = shell.canvas;
+    const std::string& printText = shell.texts.messages[printCaption];
+    const std::string& returnText = shell.texts.messages[returnCaption];
+
+    showCursor(shell, Cursor::Hourglass);
+    canvas.setLineWidth(1);
+    canvas.setFill(whiteFill);
+    canvas.setColour(black);
+    canvas.fillBox(0, 38, 637, 399);
+    canvas.drawBox(0, 39, 637, 399);
+    printButton.draw(canvas, printText, false);
+    returnButton.draw(canvas, returnText, false);
+    drawContents();
+    drawRows();
+    shell.tableScreen = captureScreenOrEnd(shell);
+    showCursor(shell, Cursor::Arrow);
+
+    for (;;) {
+        const Click input = waitForClick(shell, clickPause);
+        if (input.event != ScreenEvent::click) {
+            repaint();
+            continue;
+        }
+        if (printButton.contains(input.x, input.y)) {
+            printButton.draw(canvas, printText, true);
+            // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only
+            // shows its button pressed and raised again.
+            printButton.draw(canvas, printText, false);
+        } else if (returnButton.contains(input.x, input.y)) {
+            returnButton.draw(canvas, returnText, true);
+            showCursor(shell, Cursor::Hourglass);
+            shell.tableScreen.reset();
+            return;
+        } else {
+            scroll(input.direction);
+            drawRows();
+        }
+    }
+}
+
+} // namespace tarvolix
