@@ -76,13 +76,13 @@ constexpr Rect valueBoxes[] = {
     {520, 84, 590, 104}, {520, 113, 590, 133}, {520, 143, 590, 163}, {520, 174, 590, 194}, {520, 204, 590, 224},
 };
 
+} // namespace
+
 const ScreenLayout& warrantLayout() {
     static const ScreenLayout layout{Module::warrants,    red,       boxes, labels, warrantInputFields(),
                                      warrantWhatIfFields(), valueBoxes};
     return layout;
 }
-
-} // namespace
 
 WarrantScreen::WarrantScreen(AnalysisContext context) : AnalysisScreen(context, warrantLayout()), results(context) {}
 

@@ -9,6 +9,9 @@ namespace tarvolix {
 // picks another analysis in the side panel.
 void warrantScreen(AnalysisContext context);
 
+// The warrant screen's static layout and field tables.
+const ScreenLayout& warrantLayout();
+
 // The analysis frame with the warrant's layout, valuations, results display and table page.
 class WarrantScreen : public AnalysisScreen {
   public:

@@ -155,13 +155,13 @@ TEST_F(HelpBox, TheMenuOpensItAndReopeningShowsTheSameLines) {
     EXPECT_EQ(platform.cursors[platform.cursors.size() - 2], Cursor::Hourglass);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
     // The menu is painted back whole, drawing no longer clipped to the box.
-    EXPECT_TRUE(canvas().image() == menu);
+    EXPECT_TRUE(samePixels(canvas().image(), menu));
 
     // A click that leaves the box is not also a click on the menu.
     platform.click(panelClickX, panelClickY).click(100, 372);
     ASSERT_TRUE(runMainMenu());
     EXPECT_TRUE(platform.alerts.empty());
-    EXPECT_TRUE(canvas().image() == menu);
+    EXPECT_TRUE(samePixels(canvas().image(), menu));
 
     canvas().clearTextLog();
     platform.click(panelClickX, panelClickY);

@@ -98,7 +98,7 @@ TEST_F(MainMenu, ClicksOnBorderLinesDoNothing) {
     EXPECT_TRUE(platform.alerts.empty());
     // The menu is drawn once on entry and nothing after the clicks.
     EXPECT_EQ(canvas().textLog().size(), 2 * textsBefore);
-    EXPECT_TRUE(canvas().image() == before);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
 }
 
 TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
@@ -131,7 +131,7 @@ TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
     // Drawn on entry in German, not by the second German click, then in English.
     ASSERT_EQ(prompts.size(), 2u);
     EXPECT_EQ(prompts[1], englishPrompt);
-    EXPECT_TRUE(canvas().image() == english);
+    EXPECT_TRUE(samePixels(canvas().image(), english));
 }
 
 TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
@@ -146,7 +146,7 @@ TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
     EXPECT_EQ(platform.alerts[0].buttons, "  Yes  |    No    ");
     EXPECT_EQ(platform.alerts[0].defaultButton, 2);
     EXPECT_EQ(program->shell.dialogAnswer, 2);
-    EXPECT_TRUE(canvas().image() == before);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
     EXPECT_TRUE(platform.windowOpen);
 
     platform.closeRequest().answer(1);
@@ -223,7 +223,7 @@ TEST_F(MainMenu, RedrawRequestPaintsTheCopyBack) {
     canvas().fillBox(0, 0, 637, 399);
     platform.redrawRequest();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_TRUE(canvas().image() == before);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
     EXPECT_GE(platform.disableCount, 1);
     EXPECT_TRUE(platform.windowEnabled);
 }

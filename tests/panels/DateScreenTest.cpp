@@ -429,14 +429,14 @@ TEST_F(DateScreen, RepaintShowsTheDateLastSetNotTheOneTheScreenOpenedWith) {
     platform.click(dayPlus, buttonRow).redrawRequest();
     ASSERT_TRUE(openDateScreen({1, 1, 2027, 12, 0, 0}));
     EXPECT_EQ(stringAt(185, 139), "02.01.2027");
-    EXPECT_TRUE(canvas().image() == afterClick);
+    EXPECT_TRUE(samePixels(canvas().image(), afterClick));
     EXPECT_GT(platform.disableCount, 0);
 
     platform.click(dayPlus, buttonRow).closeRequest().answer(2);
     ASSERT_TRUE(openDateScreen({1, 1, 2027, 12, 0, 0}));
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text, "Quit program ?");
-    EXPECT_TRUE(canvas().image() == afterClick);
+    EXPECT_TRUE(samePixels(canvas().image(), afterClick));
     EXPECT_TRUE(platform.windowOpen);
 }
 

@@ -1,4 +1,6 @@
 #include "ui/Canvas.h"
+#include "ui/ClickLoop.h"
+#include "ui/Shell.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/QtWindow.h"
 
@@ -95,6 +97,38 @@ TEST_F(QtPlatformTest, AlertIsAnsweredThroughAMessageBox) {
     EXPECT_EQ(answer, 1);
     // A click made before the box closed does not reach the screen.
     EXPECT_EQ(platform.queuedEvents(), 0u);
+}
+
+// The second button of a press of both goes down during the click pause; the click then counts
+// both and raises, and letting go of the buttons is no click.
+TEST_F(QtPlatformTest, BothButtonsPressedOneAfterTheOtherMakeOneRaisingClick) {
+    Shell shell(platform);
+    send(window, QEvent::MouseButtonPress, {50, 60}, Qt::RightButton, Qt::RightButton);
+    QTimer::singleShot(20, [&] {
+        send(window, QEvent::MouseButtonPress, {50, 60}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    });
+    const Click both = waitForClick(shell);
+    EXPECT_EQ(both.event, ScreenEvent::click);
+    EXPECT_EQ(both.buttons, LeftButton | RightButton);
+    EXPECT_EQ(both.direction, 1);
+    EXPECT_EQ(platform.queuedEvents(), 0u);
+
+    send(window, QEvent::MouseButtonRelease, {50, 60}, Qt::RightButton, Qt::LeftButton);
+    send(window, QEvent::MouseButtonRelease, {50, 60}, Qt::LeftButton, Qt::NoButton);
+    send(window, QEvent::MouseButtonPress, {7, 8}, Qt::RightButton, Qt::RightButton);
+    const Click next = waitForClick(shell);
+    EXPECT_EQ(next.x, 7);
+    EXPECT_EQ(next.direction, -1);
+}
+
+// A press after a release, even within the pause, is the next click, not part of this one.
+TEST_F(QtPlatformTest, QuickSecondClickStaysAClickOfItsOwn) {
+    Shell shell(platform);
+    send(window, QEvent::MouseButtonPress, {50, 60}, Qt::RightButton, Qt::RightButton);
+    send(window, QEvent::MouseButtonRelease, {50, 60}, Qt::RightButton, Qt::NoButton);
+    send(window, QEvent::MouseButtonDblClick, {50, 60}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(waitForClick(shell).direction, -1);
+    EXPECT_EQ(waitForClick(shell).direction, -1);
 }
 
 TEST_F(QtPlatformTest, PauseKeepsInputQueued) {

@@ -25,11 +25,66 @@ const TextItem* ScreenTest::findText(const std::string& text) const {
     return nullptr;
 }
 
-bool samePixels(const QImage& a, const QImage& b) {
-    return a == b;
+namespace {
+
+// The first pixel of a rectangle's outline that is not black, as "x,y".
+std::string firstNotBlack(const Canvas& canvas, const Rect& frame) {
+    auto check = [&](int x, int y) { return canvas.colourAt(x, y) == black; };
+    for (int x = frame.x1; x <= frame.x2; ++x)
+        for (int y : {frame.y1, frame.y2})
+            if (!check(x, y))
+                return std::to_string(x) + "," + std::to_string(y);
+    for (int y = frame.y1; y <= frame.y2; ++y)
+        for (int x : {frame.x1, frame.x2})
+            if (!check(x, y))
+                return std::to_string(x) + "," + std::to_string(y);
+    return {};
 }
-bool samePixels(const Canvas& a, const Canvas& b) {
-    return a.image() == b.image();
+
+std::string describe(const char* what, const Rect& frame) {
+    return std::string(what) + " " + std::to_string(frame.x1) + "," + std::to_string(frame.y1) + "-" +
+           std::to_string(frame.x2) + "," + std::to_string(frame.y2);
+}
+
+std::string testFileName(const char* suffix) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "pixels";
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return name + suffix;
+}
+
+} // namespace
+
+std::vector<std::string> ScreenTest::brokenFrames(const ScreenLayout& layout) const {
+    const Canvas& shown = program->shell.canvas;
+    std::vector<std::string> broken;
+    auto walk = [&](const char* what, const Rect& frame) {
+        const std::string at = firstNotBlack(shown, frame);
+        if (!at.empty())
+            broken.push_back(describe(what, frame) + " broken at " + at);
+    };
+    for (const LayoutBox& box : layout.boxes)
+        if (box.white) {
+            walk("box", box.box);
+            walk("inner frame", box.secondFrame);
+        }
+    for (const InputField& field : layout.inputFields)
+        walk("field", field.frame);
+    for (const InputField& field : layout.whatIfFields)
+        walk("what-if field", field.frame);
+    for (const Rect& box : layout.valueBoxes)
+        walk("value box", box);
+    return broken;
+}
+
+bool samePixels(const QImage& actual, const QImage& expected) {
+    if (actual == expected)
+        return true;
+    expected.save(QString::fromStdString(testFileName("-EXPECTED.png")));
+    actual.save(QString::fromStdString(testFileName("-ACTUAL.png")));
+    return false;
 }
 
 std::string trimmed(const std::string& text) {

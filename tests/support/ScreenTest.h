@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "app/Program.h"
 #include "app/StartUp.h"
+#include "panels/AnalysisScreen.h"
 #include "support/ScriptedPlatform.h"
 #include "ui/Toolkit.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
@@ -49,6 +51,9 @@ class ScreenTest : public ::testing::Test {
     // The last text whose content, with blanks trimmed, equals `text`.
     const TextItem* findText(const std::string& text) const;
     int pixel(int x, int y) const { return program->shell.canvas.colourAt(x, y); }
+    // Every frame of the layout (its boxes', its fields' and the outlines of its value boxes)
+    // as it stands on the screen now: one line for each frame with a pixel that is not black.
+    std::vector<std::string> brokenFrames(const ScreenLayout& layout) const;
     Canvas& canvas() { return program->shell.canvas; }
 
     ScriptedPlatform platform;
@@ -57,9 +62,10 @@ class ScreenTest : public ::testing::Test {
     bool ended = false;
 };
 
-// True when both canvases hold the same pixels.
-bool samePixels(const Canvas& a, const Canvas& b);
-bool samePixels(const QImage& a, const QImage& b);
+// True when both images hold the same pixels. When they differ, both are written as PNG files
+// into the test's working folder (NAME-EXPECTED.png and NAME-ACTUAL.png, after the running
+// test), so that the difference can be looked at.
+bool samePixels(const QImage& actual, const QImage& expected);
 
 std::string trimmed(const std::string& text);
 

@@ -261,9 +261,50 @@ TEST_F(WarrantScreenTest, FieldClicksFollowTheirAreasStepsAndLimits) {
         openWarrant();
         chooseStep(c.step);
         for (int i = 0; i < c.clicks; ++i)
-            platform.push({Event::Mouse, c.x, c.y, c.buttons});
+            platform.press(c.x, c.y, c.buttons);
         ASSERT_TRUE(runMainMenu());
         EXPECT_NEAR(c.value(option()), c.expected, 1e-9);
+    }
+}
+
+// A press of both buttons is never simultaneous: one goes down first, the other during the
+// click pause, and they come up one after the other. Whatever the order, the press raises the
+// value once; letting go of a button is no click.
+TEST_F(WarrantScreenTest, BothButtonsPressedTogetherRaiseTheValueInEveryOrder) {
+    constexpr int x = 110, y = 137; // the underlying's STEP area
+    struct Case {
+        const char* name;
+        void (*script)(ScriptedPlatform&);
+        double expected;
+    };
+    const Case cases[] = {
+        {"right first, right up first",
+         [](ScriptedPlatform& p) { p.press(x, y, R).pressDuringPause(x, y, L | R).release(x, y, L).release(x, y, 0); },
+         1001},
+        {"left first, left up first",
+         [](ScriptedPlatform& p) { p.press(x, y, L).pressDuringPause(x, y, L | R).release(x, y, R).release(x, y, 0); },
+         1001},
+        {"both reported at once", [](ScriptedPlatform& p) { p.press(x, y, L | R).release(x, y, 0); }, 1001},
+        {"twice, right first each time",
+         [](ScriptedPlatform& p) {
+             for (int i = 0; i < 2; ++i)
+                 p.press(x, y, R).pressDuringPause(x, y, L | R).release(x, y, L).release(x, y, 0);
+         },
+         1002},
+        {"a right click after its release is a click of its own",
+         [](ScriptedPlatform& p) { p.press(x, y, R).release(x, y, 0).press(x, y, R).release(x, y, 0); }, 998},
+        {"a held button repeats while the mouse moves",
+         [](ScriptedPlatform& p) { p.press(x, y, R).move(x + 1, y, R).move(x + 2, y, R).release(x + 2, y, 0); },
+         997},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        openWarrant();
+        c.script(platform);
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(option().underlyingPrice, c.expected);
+        EXPECT_EQ(shown(97, 130), trimmed(formatNumber(c.expected, 7, 1)));
     }
 }
 
@@ -561,6 +602,25 @@ TEST_F(WarrantScreenTest, GermanLayoutReadsTheCatalogue) {
             continue;
         canvas().selectFont(item.font);
         EXPECT_LE(item.x + canvas().textWidth(item.text), 638) << item.text;
+    }
+}
+
+// No text of the layout or of the values cuts a frame or a value box, in either language, when
+// the screen is entered and after a valuation.
+TEST_F(WarrantScreenTest, EveryFrameAndValueBoxIsWholeInBothLanguages) {
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        start();
+        if (german)
+            platform.click(500, 340);
+        openWarrant();
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(brokenFrames(warrantLayout()), std::vector<std::string>{});
+
+        maturityInApril();
+        clickGo();
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(brokenFrames(warrantLayout()), std::vector<std::string>{});
     }
 }
 
