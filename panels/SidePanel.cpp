@@ -75,7 +75,7 @@ void pressAndRaise(Shell& shell, const AnalysisState& state, const Button& butto
     at.draw(shell.canvas, caption, false);
 }
 
-bool inside(int value, int low, int high) {
+bool between(int value, int low, int high) {
     return low < value && value < high;
 }
 
@@ -141,12 +141,12 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
     const int x = mouseX - state.panelX;
     const int y = mouseY - state.panelY;
 
-    if (inside(y, 9, 126))
+    if (between(y, 9, 126))
         return selectStep(shell, state, y) ? PanelChange::step : PanelChange::nothing;
-    if (inside(y, 142, 235)) {
+    if (between(y, 142, 235)) {
         const Module before = state.module;
         for (size_t i = 0; i < typeButtons.size(); ++i)
-            if (inside(y, typeButtons[i].y1 - 2, typeButtons[i].y2 + 2))
+            if (between(y, typeButtons[i].y1 - 2, typeButtons[i].y2 + 2))
                 state.module = static_cast<Module>(i + 1);
         if (state.module != before) {
             drawTypeSelector(shell, state);
@@ -155,9 +155,9 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
     }
     if (combination(state)) {
         const uint8_t before = state.combinationMode;
-        if (inside(y, 251, 272))
+        if (between(y, 251, 272))
             state.combinationMode = 0;
-        if (inside(y, 275, 296))
+        if (between(y, 275, 296))
             state.combinationMode = 1;
         if (state.combinationMode == before)
             return PanelChange::nothing;
@@ -177,14 +177,14 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
         pressAndRaise(shell, state, loadButton, "LOAD");
         return PanelChange::load;
     }
-    if (inside(y, 309, 330)) {
+    if (between(y, 309, 330)) {
         const uint8_t before = state.slotChoice;
         // The first two ranges overlap at x 32; the later test wins there.
-        if (inside(x, 11, 33))
+        if (between(x, 11, 33))
             state.slotChoice = 0;
-        if (inside(x, 31, 48))
+        if (between(x, 31, 48))
             state.slotChoice = 1;
-        if (inside(x, 51, 68))
+        if (between(x, 51, 68))
             state.slotChoice = 2;
         if (state.slotChoice != before) {
             drawSlotSelector(shell, state);
