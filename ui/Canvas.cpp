@@ -1,6 +1,5 @@
 #include "ui/Canvas.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -16,18 +15,6 @@ QRgb rgbOf(int index) {
     return 0xFF000000u | paletteRgb[static_cast<size_t>(index & 15)];
 }
 
-// The DejaVu faces stand in for the program's fonts; registering the files themselves keeps
-// the desktop's font configuration from substituting another face.
-void registerDejaVuFonts() {
-    static const bool registered = [] {
-        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
-                                 "DejaVuSansCondensed-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
-        return true;
-    }();
-    (void)registered;
-}
-
 // The runs of a text: words and the blanks between them.
 template <typename Visit> void forEachRun(const QString& text, Visit visit) {
     qsizetype start = 0;
@@ -39,20 +26,6 @@ template <typename Visit> void forEachRun(const QString& text, Visit visit) {
         visit(text.mid(start, end - start), blanks);
         start = end;
     }
-}
-
-QFont desktopFont(const FontSpec& request, int scale) {
-    registerDejaVuFonts();
-    FontChoice choice = chooseDesktopFont(request);
-    QFont font(QString::fromStdString(choice.family));
-    font.setPixelSize(choice.pixelSize);
-    font.setBold(choice.bold);
-    font.setKerning(false);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    // At one device pixel per logical pixel the text is drawn in the palette colours only, as
-    // on the program's original screens; at higher scales it is smoothed at full resolution.
-    font.setStyleStrategy(scale == 1 ? QFont::NoAntialias : QFont::PreferAntialias);
-    return font;
 }
 
 } // namespace
@@ -157,14 +130,21 @@ const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
     if (!slot) {
         const FontSpec request = makeFont(fontSize(role));
-        slot = LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth};
+        slot = LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
     }
     return *slot;
 }
 
 void Canvas::createFont(FontRole role, const FontSpec& request) {
     fonts[static_cast<size_t>(role)] =
-        LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth};
+        LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
+}
+
+const std::optional<CellFit>& Canvas::fitOf(const LoadedFont& font, QChar character) const {
+    auto found = font.fits.find(character.unicode());
+    if (found == font.fits.end())
+        found = font.fits.emplace(character.unicode(), fitIntoCell(font.font, pixelScale, character)).first;
+    return found->second;
 }
 
 int Canvas::advance(const LoadedFont& font, const QString& text) {
@@ -213,15 +193,45 @@ void Canvas::drawText(int x, int y, const std::string& text) {
     painter.setClipRect(cell);
     painter.setFont(font.font);
     painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
+    const int baseline = y + metrics.ascent();
+    // A run of characters at a pen position: as one text, except that a character the font
+    // would draw partly outside the cell is drawn as fitted into it.
+    auto drawGlyphs = [&](int penX, const QString& run) {
+        qsizetype start = 0;
+        auto flush = [&](qsizetype end) {
+            if (end > start)
+                painter.drawText(penX + metrics.horizontalAdvance(run.left(start)), baseline,
+                                 run.mid(start, end - start));
+        };
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const std::optional<CellFit>& fit = fitOf(font, run[i]);
+            if (!fit)
+                continue;
+            flush(i);
+            start = i + 1;
+            const int charX = penX + metrics.horizontalAdvance(run.left(i));
+            painter.drawText(QPointF(charX, baseline + fit->letterShift), QString(fit->letter));
+            if (!fit->accentFrom.isNull()) {
+                painter.save();
+                painter.translate(fit->accentShift);
+                painter.setClipRect(QRectF(charX - metrics.height(), y - metrics.height(),
+                                           3 * metrics.height(), metrics.height() + fit->accentEnd),
+                                    Qt::IntersectClip);
+                painter.drawText(charX, baseline, QString(fit->accentFrom));
+                painter.restore();
+            }
+        }
+        flush(run.size());
+    };
     if (font.blankWidth == 0) {
-        painter.drawText(x, y + metrics.ascent(), string);
+        drawGlyphs(x, string);
     } else {
         int wordX = x;
         forEachRun(string, [&](const QString& run, bool blanks) {
             if (blanks) {
                 wordX += static_cast<int>(run.size()) * font.blankWidth;
             } else {
-                painter.drawText(wordX, y + metrics.ascent(), run);
+                drawGlyphs(wordX, run);
                 wordX += metrics.horizontalAdvance(run);
             }
         });

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvolix {
@@ -101,12 +102,15 @@ class Canvas {
     struct LoadedFont {
         QFont font;
         int blankWidth; // 0: the face's own blanks
+        // How each character drawn so far fits the cell (no value: as the font draws it).
+        mutable std::unordered_map<char16_t, std::optional<CellFit>> fits;
     };
 
     void fillLogical(int x1, int y1, int x2, int y2, int index);
     void plotSquare(int x, int y, int index);
     const LoadedFont& loaded(FontRole role) const;
     static int advance(const LoadedFont& font, const QString& text);
+    const std::optional<CellFit>& fitOf(const LoadedFont& font, QChar character) const;
 
     int pixelScale;
     QImage pixels;

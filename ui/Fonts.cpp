@@ -1,6 +1,88 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <climits>
+
 namespace tarvolix {
+
+namespace {
+
+// The DejaVu faces stand in for the program's fonts; registering the files themselves keeps
+// the desktop's font configuration from substituting another face.
+void registerDejaVuFonts() {
+    static const bool registered = [] {
+        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                                 "DejaVuSansCondensed-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
+        return true;
+    }();
+    (void)registered;
+}
+
+// A character drawn by the font alone, black on white with room all round, and where its ink
+// lies: device pixels relative to the top-left corner of the character's cell.
+class GlyphImage {
+  public:
+    GlyphImage(const QFont& font, int scale, QChar character) : scale(scale) {
+        const QFontMetrics metrics(font);
+        margin = metrics.height();
+        image = QImage((metrics.horizontalAdvance(character) + 2 * margin) * scale,
+                       3 * metrics.height() * scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(scale);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(margin, margin + metrics.ascent(), QString(character));
+    }
+
+    // The bounds of the ink in the rows above `endRow` (all rows by default); empty if none.
+    QRect ink(int endRow = INT_MAX) const {
+        QRect bounds;
+        const int origin = margin * scale;
+        for (int y = 0; y < image.height() && y - origin < endRow; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu)
+                    bounds |= QRect(x - origin, y - origin, 1, 1);
+        }
+        return bounds;
+    }
+
+  private:
+    int scale;
+    int margin = 0;
+    QImage image;
+};
+
+// An accented capital whose accent rises above the cell: the plain capital in its place and
+// the accent of the small letter (which the faces draw lower) on the cell's top row, centred
+// over the capital.
+std::optional<CellFit> lowerAccent(const QFont& font, int scale, QChar capital, int cellHeight) {
+    const QString parts = capital.decomposition();
+    if (capital.decompositionTag() != QChar::Canonical || parts.size() != 2 || !parts[0].isUpper())
+        return std::nullopt;
+    const QChar small = capital.toLower();
+    const QChar smallLetter = parts[0].toLower();
+    if (small == capital || smallLetter == parts[0])
+        return std::nullopt;
+    const QRect letter = GlyphImage(font, scale, parts[0]).ink();
+    const int accentEnd = GlyphImage(font, scale, smallLetter).ink().top();
+    const QRect accent = GlyphImage(font, scale, small).ink(accentEnd);
+    if (letter.isEmpty() || letter.top() < 0 || letter.bottom() >= cellHeight || accent.isEmpty())
+        return std::nullopt;
+    const int twiceDx = letter.left() + letter.right() - accent.left() - accent.right();
+    const int dx = twiceDx >= 0 ? twiceDx / 2 : -((1 - twiceDx) / 2);
+    const int dy = -accent.top();
+    const qreal pixel = 1.0 / scale;
+    return CellFit{parts[0], 0, small, QPointF(dx * pixel, dy * pixel), accentEnd * pixel};
+}
+
+} // namespace
 
 FontSpec makeFont(int size) {
     if (size > 12)
@@ -23,14 +105,41 @@ int fontSize(FontRole role) {
 }
 
 FontChoice chooseDesktopFont(const FontSpec& request) {
-    // The "system" face was a bold sans serif whose cell included generous leading; DejaVu
-    // Sans Bold at one pixel more than the cell height gives the same line pitch. The
-    // "small fonts" face becomes DejaVu Sans Condensed one pixel below the cell height, with
-    // blanks of two pixels: the captions laid out in columns by blanks need blanks as narrow
-    // as the original face's.
+    // "system" is drawn as DejaVu Sans Bold at one pixel more than the cell height, which gives
+    // the line pitch the screens are laid out for. "small fonts" becomes DejaVu Sans Condensed
+    // one pixel below the cell height, with blanks of two pixels: as narrow as the captions
+    // laid out in columns by blanks need.
     if (request.face == "system")
         return {"DejaVu Sans", true, request.height + 1, 0};
     return {"DejaVu Sans Condensed", false, request.height - 1, 2};
+}
+
+QFont desktopFont(const FontSpec& request, int scale) {
+    registerDejaVuFonts();
+    FontChoice choice = chooseDesktopFont(request);
+    QFont font(QString::fromStdString(choice.family));
+    font.setPixelSize(choice.pixelSize);
+    font.setBold(choice.bold);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // At one device pixel per logical pixel the text is drawn in the palette colours only; at
+    // higher scales it is smoothed at full resolution.
+    font.setStyleStrategy(scale == 1 ? QFont::NoAntialias : QFont::PreferAntialias);
+    return font;
+}
+
+std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character) {
+    const int cellHeight = QFontMetrics(font).height() * scale;
+    const QRect ink = GlyphImage(font, scale, character).ink();
+    if (ink.isEmpty() || (ink.top() >= 0 && ink.bottom() < cellHeight))
+        return std::nullopt;
+    if (ink.top() < 0)
+        if (std::optional<CellFit> accented = lowerAccent(font, scale, character, cellHeight))
+            return accented;
+    if (ink.height() > cellHeight)
+        return std::nullopt;
+    const int shift = ink.top() < 0 ? -ink.top() : cellHeight - 1 - ink.bottom();
+    return CellFit{character, static_cast<qreal>(shift) / scale, QChar(), QPointF(), 0};
 }
 
 } // namespace tarvolix

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QChar>
+#include <QFont>
+#include <QPointF>
+
+#include <optional>
 #include <string>
 
 namespace tarvolix {
@@ -32,5 +37,25 @@ struct FontChoice {
     int blankWidth = 0;
 };
 FontChoice chooseDesktopFont(const FontSpec& request);
+
+// The Qt font a canvas of the given scale draws a requested font with: the choice above,
+// fully hinted, without kerning, and without antialiasing at scale 1.
+QFont desktopFont(const FontSpec& request, int scale);
+
+// How a character that the font would draw partly outside the text cell (ascent + descent
+// high) is drawn inside it instead. The small faces leave no room above their capitals, so an
+// accented capital becomes its plain letter with its small letter's accent on the cell's top
+// row; any other glyph no taller than the cell is moved up or down into it. Offsets are in
+// logical pixels, relative to where the character would be drawn.
+struct CellFit {
+    QChar letter;          // drawn in the character's place
+    qreal letterShift = 0; // down (negative: up)
+    QChar accentFrom;      // when not null: the small letter whose accent is set on the letter
+    QPointF accentShift;   // where accentFrom is drawn
+    qreal accentEnd = 0;   // its accent is what lies above this row of accentFrom's own cell
+};
+
+// No value: the character fits the cell as the font draws it, or cannot be made to fit.
+std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character);
 
 } // namespace tarvolix

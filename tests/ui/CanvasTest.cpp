@@ -117,23 +117,26 @@ TEST(Canvas, TextIsOpaqueOnItsBackground) {
 
 TEST(Canvas, GlyphsNeverReachOutsideTheirCell) {
     Canvas canvas;
-    for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny}) {
-        canvas.setColour(red);
-        canvas.fillBox(0, 0, 200, 100);
-        canvas.setColour(black);
-        canvas.setTextBackground(white);
-        canvas.selectFont(role);
-        canvas.drawText(50, 40, "Jan fjy");
-        const int right = 50 + canvas.textWidth("Jan fjy") - 1;
-        const int bottom = 40 + canvas.textHeight() - 1;
-        for (int y = 35; y <= bottom + 5; ++y)
-            for (int x = 45; x <= right + 5; ++x) {
-                const bool inCell = x >= 50 && x <= right && y >= 40 && y <= bottom;
-                if (!inCell) {
-                    ASSERT_EQ(canvas.colourAt(x, y), red) << x << "," << y;
+    // Overhangs on both sides, descenders, and glyphs that are fitted into the cell: capitals
+    // with accents and a low underscore.
+    for (const std::string text : {"Jan fjy", "WÄHR Ü_Ö"})
+        for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny}) {
+            canvas.setColour(red);
+            canvas.fillBox(0, 0, 200, 100);
+            canvas.setColour(black);
+            canvas.setTextBackground(white);
+            canvas.selectFont(role);
+            canvas.drawText(50, 40, text);
+            const int right = 50 + canvas.textWidth(text) - 1;
+            const int bottom = 40 + canvas.textHeight() - 1;
+            for (int y = 35; y <= bottom + 5; ++y)
+                for (int x = 45; x <= right + 5; ++x) {
+                    const bool inCell = x >= 50 && x <= right && y >= 40 && y <= bottom;
+                    if (!inCell) {
+                        ASSERT_EQ(canvas.colourAt(x, y), red) << text << " " << x << "," << y;
+                    }
                 }
-            }
-    }
+        }
 }
 
 TEST(Canvas, CopyPaintsBackExactly) {
