@@ -1,29 +1,19 @@
 #include "combination/CombinationModel.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <benchmark/benchmark.h>
 
 namespace tarvolix {
 namespace {
 
-const NormalTable& normalTable() {
-    static const NormalTable built = buildNormalTable();
-    return built;
-}
+const Today today = workedExampleToday();
 
-const Today today = makeToday(1, 1, 2024);
-
+// The worked-example call moved to the underlying price S, the strike 10 % above it.
 OptionRecord call(double S) {
-    OptionRecord r;
+    OptionRecord r = workedExampleOption();
     r.underlyingPrice = S;
-    r.warrantPrice = 25;
     r.strike = S * 1.1;
-    r.ratio = 1;
-    r.optionType = OptionType::call;
-    r.maturityDay = 1;
-    r.maturityMonth = 4;
-    r.maturityYear = 2024;
-    r.interestRate = 7;
-    r.whatIfInterestRate = 7;
     r.whatIfVolatility = 30;
     r.whatIfShortening = 4;
     return r;
@@ -47,12 +37,9 @@ void whatIfRun(benchmark::State& state) {
 BENCHMARK(whatIfRun)->Unit(benchmark::kMicrosecond);
 
 void bond(benchmark::State& state) {
-    BondRecord b;
-    b.redemption = 100;
-    b.couponPerYear = 7.5;
+    BondRecord b = fiveYearBond();
     b.computeMode = 2;
     b.bondPrice = 95;
-    b.remainingLife = b.effectiveLife = 5;
     for (auto _ : state) {
         computeBond(b);
         benchmark::DoNotOptimize(b.yieldToMaturity);
@@ -62,10 +49,8 @@ BENCHMARK(bond)->Unit(benchmark::kMicrosecond);
 
 // The longest implied-rate search: no life left and a future price above the spot price.
 void futureWorstCase(benchmark::State& state) {
-    FutureRecord f;
-    f.spotPrice = 1000;
-    f.computeMode = 2;
-    f.interestRate = 0.06;
+    FutureRecord f = oneYearFuture(2);
+    f.remainingLife = f.effectiveLife = 0;
     for (auto _ : state) {
         f.futurePrice = 1100;
         FutureRun run{f.interestRate, 0, 0};
@@ -76,28 +61,19 @@ void futureWorstCase(benchmark::State& state) {
 BENCHMARK(futureWorstCase)->Unit(benchmark::kMicrosecond);
 
 void combinationActual(benchmark::State& state) {
-    std::array<OptionRecord, 3> options{call(1000), call(1000), call(1000)};
-    options[1].strike = 1000;
-    options[2].strike = 900;
-    OptionRunParameters optionRun;
-    FutureRecord future;
-    future.spotPrice = 1000;
-    future.computeMode = 1;
-    future.interestRate = 0.06;
-    future.remainingLife = future.effectiveLife = 1;
-    FutureRun futureRun;
-    BondRecord bondRecord;
-    CombinationRecord combination;
+    CombinationBook book;
+    book.options[1].strike = 1000;
+    book.options[2].strike = 900;
+    for (OptionRecord& r : book.options)
+        runNormalValuation(r, book.optionRun, normalTable(), book.today);
+    CombinationRecord& combination = book.combination;
     combination.combinationMode = 1;
     combination.optionCount = {10, -5, 3};
     combination.futureCount = 1;
-    for (OptionRecord& r : options)
-        runNormalValuation(r, optionRun, normalTable(), today);
-    const CombinationLegs legs{options, optionRun, future, futureRun, bondRecord, normalTable(), today};
-    validateCombinationLegs(combination, legs);
-    computeCombinationCash(combination, legs);
+    validateCombinationLegs(combination, book.legs);
+    computeCombinationCash(combination, book.legs);
     for (auto _ : state) {
-        valueCombination(combination, legs);
+        valueCombination(combination, book.legs);
         benchmark::DoNotOptimize(combination.valueGridMax);
     }
 }

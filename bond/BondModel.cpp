@@ -1,29 +1,27 @@
 #include "bond/BondModel.h"
 
+#include "panels/ModelArithmetic.h"
+
 #include <cmath>
 
 namespace tarvolix {
 
 namespace {
 
-// Price of the bond at the yield r for the amount redemption: coupons once a year and annual
-// compounding over the possibly fractional life.
-double bondPriceAt(const BondRecord& bond, double r) {
-    const double c = bond.couponPerYear / bond.redemption;
-    const double q = std::pow(1 + r, bond.effectiveLife);
-    const double a = (q - 1) / (q * r);
-    const double p = c * a * 100 + 100 / q;
-    return p / 100 * bond.redemption;
+// A price as a table entry: hundredths, truncated.
+int32_t priceEntry(double price) {
+    return static_cast<int32_t>(truncateKeepingWhole(price * 100));
 }
 
 void fillPriceTable(BondRecord& bond) {
     for (int j = 1; j <= 300; ++j)
-        bond.priceTable[j] = static_cast<int32_t>(std::trunc(bondPriceAt(bond, j / 1000.0) * 100));
+        bond.priceTable[j] =
+            priceEntry(bondPriceAtYield(bond.couponPerYear, bond.redemption, bond.effectiveLife, j / 1000.0));
 }
 
 double fairValue(const BondRecord& bond) {
     const auto& e = bond.priceTable;
-    int k = static_cast<int>(std::floor(bond.marketRate * 1000));
+    int k = static_cast<int>(truncateKeepingWhole(bond.marketRate * 1000));
     // The screen keeps the rate between 0.1 % and 30 %; the bounds only guard the table.
     if (k < 1)
         k = 1;
@@ -44,7 +42,7 @@ double yieldToMaturity(const BondRecord& bond) {
         // yields between 0 and 0.1 %, and a price at or above the undiscounted value gives 0.
         double lower = e[j - 1];
         if (j == 1) {
-            lower = std::trunc((bond.couponPerYear * bond.effectiveLife + bond.redemption) * 100);
+            lower = priceEntry(bondPriceAtYield(bond.couponPerYear, bond.redemption, bond.effectiveLife, 0));
             if (price100 >= lower)
                 return 0;
         }
@@ -72,6 +70,17 @@ void volaAndDuration(BondRecord& bond) {
 }
 
 } // namespace
+
+double bondPriceAtYield(double couponPerYear, double redemption, double life, double r) {
+    // The coupon rate comes first, so that the table's loop divides once rather than at every yield.
+    const double c = couponPerYear / redemption;
+    if (r == 0)
+        return couponPerYear * life + redemption;
+    const double q = std::pow(1 + r, life);
+    const double a = (q - 1) / (q * r);
+    const double p = c * a * 100 + 100 / q;
+    return p / 100 * redemption;
+}
 
 void bondRemainingLife(BondRecord& bond, const Today& today) {
     bond.remainingLife = remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);

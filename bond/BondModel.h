@@ -36,6 +36,12 @@ struct BondRecord {
     BondPriceTable priceTable{};
 };
 
+// Price of a bond for the amount redemption at the yield r over the life in years (which need not be
+// whole): coupons once a year, annual compounding, no accrued interest. At the yield 0 it is the
+// undiscounted sum of the coupons and the redemption. The price table, and through it the fair value,
+// the yield, vola and duration, and the combination's what-if value all use it.
+double bondPriceAtYield(double couponPerYear, double redemption, double life, double r);
+
 // Sets remainingLife and effectiveLife from the maturity date.
 void bondRemainingLife(BondRecord& bond, const Today& today);
 

@@ -1,5 +1,7 @@
 #include "combination/CombinationModel.h"
 
+#include "panels/ModelArithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,11 +12,6 @@ namespace {
 // Underlying prices count as equal when they agree to one decimal.
 long tenths(double price) {
     return std::lround(price * 10);
-}
-
-double expensesOf(double amount, double percent, double fixed, double minimum) {
-    const double E = amount * percent / 100 + fixed;
-    return minimum > E ? minimum : E;
 }
 
 bool actualMode(const CombinationRecord& combination) {
@@ -41,11 +38,9 @@ double whatIfBondValue(const CombinationRecord& combination, const BondRecord& b
     double y = y0 + combination.whatIfRateChange / 100;
     if (y <= 0.001)
         y = 0.001;
-    const double c = bond.couponPerYear / bond.redemption;
-    const double q = std::pow(1 + y, n);
-    const double a = (q - 1) / (q * y);
-    double value = (c * a * 100 + 100 / q) / 100 * bond.redemption;
+    double value = bondPriceAtYield(bond.couponPerYear, bond.redemption, n, y);
     if (bond.couponPerYear > 0) {
+        const double c = bond.couponPerYear / bond.redemption;
         if (combination.whatIfWeeks <= 52) {
             value += years * bond.couponPerYear;
         } else {
@@ -130,8 +125,8 @@ void computeCombinationCash(CombinationRecord& combination, const CombinationLeg
         const OptionRecord& option = legs.options[i];
         const int32_t N = combination.optionCount[i];
         const double P = option.warrantPrice;
-        const double E =
-            expensesOf(std::abs(N) * P, option.expensePercent, option.fixedExpenses, option.minimumExpenses);
+        const double E = tradeExpenses(std::abs(N) * P, option.expensePercent, option.fixedExpenses,
+                                       option.minimumExpenses);
         combination.optionExpenses[i] = E;
         // An empty leg costs nothing, not even the minimum expenses.
         combination.optionCash[i] = N == 0 ? 0 : -(N * P + E);
@@ -141,7 +136,7 @@ void computeCombinationCash(CombinationRecord& combination, const CombinationLeg
         const int32_t N = combination.futureCount;
         const double F = future.futurePrice;
         const double E =
-            expensesOf(std::abs(N) * F, future.expensePercent, future.expenseFixed, future.expenseMinimum);
+            tradeExpenses(std::abs(N) * F, future.expensePercent, future.expenseFixed, future.expenseMinimum);
         combination.futureExpenses = E;
         // The margin is deposited for bought and sold contracts alike.
         combination.futureCash = N == 0 ? 0 : -(N * F + E);
@@ -178,7 +173,7 @@ void computeCombinationCash(CombinationRecord& combination, const CombinationLeg
             m = std::min(m, legs.future.remainingLife);
         if (bondValid && combination.bondCount >= 1)
             m = std::min(m, legs.bond.effectiveLife);
-        combination.maxWhatIfWeeks = static_cast<int16_t>(std::floor(m * 52));
+        combination.maxWhatIfWeeks = static_cast<int16_t>(truncateKeepingWhole(m * 52));
         if (combination.whatIfWeeks > combination.maxWhatIfWeeks)
             combination.whatIfWeeks = combination.maxWhatIfWeeks;
     }

@@ -1,5 +1,6 @@
 #include "future/FutureModel.h"
 
+#include "panels/ModelArithmetic.h"
 #include "panels/PriceGrid.h"
 
 #include <cmath>
@@ -62,10 +63,8 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
             run.rateInUse = impliedRate(S, future.futurePrice, k, T);
             run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
         }
-        double expenses = future.futurePrice * future.expensePercent / 100 + future.expenseFixed;
-        if (future.expenseMinimum > expenses)
-            expenses = future.expenseMinimum;
-        future.expenses = expenses;
+        future.expenses = tradeExpenses(future.futurePrice, future.expensePercent, future.expenseFixed,
+                                        future.expenseMinimum);
     }
 
     future.priceTable[0] = 0;

@@ -1,5 +1,6 @@
 #include "warrant/OptionModel.h"
 
+#include "panels/ModelArithmetic.h"
 #include "panels/PriceGrid.h"
 
 #include <cmath>
@@ -65,35 +66,121 @@ int16_t optionTableBound(double S) {
     return 50;
 }
 
+OptionTerms optionTerms(const OptionRecord& record, int32_t rate, const NormalTable& table) {
+    OptionTerms terms{table};
+    terms.put = record.optionType != OptionType::call;
+    terms.american = record.optionType == OptionType::americanPut;
+    terms.strike = record.strike < 1 ? 1 : record.strike;
+    terms.carryRate = rate / 1000.0;
+    if (record.dividend > 0) {
+        terms.dividendYield = (record.dividend / 10.0) / record.underlyingPrice;
+        terms.carryRate -= terms.dividendYield;
+    }
+    return terms;
+}
+
+TimeValueFigures timeValueFigures(const OptionRecord& record, int32_t rate, double T) {
+    const double S = record.underlyingPrice;
+    const double X = record.strike;
+    const double P1 = record.warrantPrice / record.ratio;
+    TimeValueFigures f;
+    double interest = 0;
+    if (record.optionType == OptionType::call) {
+        f.shortfall = X > S ? -P1 : S - P1 - X;
+        // The interest earned on the money not tied up in the underlying, at the market rate.
+        interest = (S - P1) * rate / 1000.0;
+    } else {
+        f.shortfall = X < S ? -P1 : X - S - P1;
+    }
+    f.lossPerYear = f.shortfall / T;
+    f.yearlyTotal = f.lossPerYear + interest;
+    f.yearlyYield = f.yearlyTotal / S;
+    return f;
+}
+
+double searchVolatility(const OptionTerms& terms, double S, double T, double pricePerAsset) {
+    // The search adds 0.01 each step, so its 200th step lies just above 2.0 and always ends it.
+    double sigma = 0;
+    for (;;) {
+        sigma += 0.01;
+        if (sigma > 2.0)
+            break;
+        if (terms.value(S, sigma, T) >= pricePerAsset)
+            break;
+    }
+    return sigma - 0.005;
+}
+
+int32_t volatilityPercent(double sigma) {
+    return static_cast<int32_t>(truncateKeepingWhole(sigma * 100));
+}
+
+Calibration calibrate(const OptionTerms& terms, double S, double sigma, double T, double pricePerAsset) {
+    const double factor = terms.value(S, sigma, T) / pricePerAsset;
+    if (!(factor > 0) || !std::isfinite(factor))
+        return {1, false};
+    return {factor, true};
+}
+
+void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, double ratio, double sigma,
+                    double T, double calibration) {
+    const double X = terms.strike;
+    if (T == 0) {
+        for (int k = 0; k <= K; ++k) {
+            const double p = 10.0 * k;
+            double intrinsic = 0;
+            if (!terms.put && p > X)
+                intrinsic = p - X;
+            if (terms.put && p <= X)
+                intrinsic = X - p;
+            entries[k] = tableEntry(intrinsic * ratio * 10);
+        }
+        return;
+    }
+    for (int k = 1; k <= K; ++k)
+        entries[k] = tableEntry(terms.value(10.0 * k, sigma, T) / calibration * ratio * 10);
+    entries[0] = entries[1];
+}
+
+Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, double warrantPrice,
+                            double sigma, double T, double calibration) {
+    Sensitivities s;
+    if (T == 0) {
+        double intrinsic = (terms.put ? terms.strike - S : S - terms.strike) * ratio;
+        if (intrinsic < 0)
+            intrinsic = 0;
+        s.theta = intrinsic - warrantPrice;
+        return s;
+    }
+    auto warrantValue = [&](double sigmaUsed, double life) {
+        const double v = terms.value(S, sigmaUsed, life) / calibration * ratio;
+        return v > 0 ? v : 0.0;
+    };
+    s.vega = warrantValue(sigma + 0.01, T) - warrantPrice;
+    if (T - 7.0 / 365 > 0)
+        s.theta = (warrantValue(sigma, T - 7.0 / 365) - warrantPrice) / 7;
+    else
+        s.theta = warrantValue(sigma, T - 1.0 / 365) - warrantPrice;
+    return s;
+}
+
 OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, const NormalTable& table,
                             const Today& today) {
-    OptionRunResult w;
     const double S = record.underlyingPrice;
     const int K = optionTableBound(S);
     record.tableBound = static_cast<int16_t>(K);
+    const OptionTerms terms = optionTerms(record, run.rate, table);
 
-    w.put = record.optionType != OptionType::call;
-    w.american = record.optionType == OptionType::americanPut;
+    OptionRunResult w;
+    w.put = terms.put;
+    w.american = terms.american;
+    w.strikeUsed = terms.strike;
+    w.dividendYield = terms.dividendYield;
+    w.carryRate = terms.carryRate;
     w.pricePerAsset = record.warrantPrice / record.ratio;
-    w.strikeUsed = record.strike < 1 ? 1 : record.strike;
-    const double X = w.strikeUsed;
-    const double n = record.ratio;
-    const double P = record.warrantPrice;
-
-    // The dividend yield is taken at the input price and kept for every row of the table.
-    w.carryRate = run.rate / 1000.0;
-    if (record.dividend > 0) {
-        w.dividendYield = (record.dividend / 10.0) / S;
-        w.carryRate -= w.dividendYield;
-    }
-    const double r = w.carryRate;
     const bool normalRun = record.valuationMode == 0;
-    auto price = [&](double s, double sigma, double T) {
-        return priceOption(table, s, X, r, sigma, T, w.put, w.american);
-    };
 
     if (!normalRun) {
-        w.calibration = 1;
         w.sigma = run.volatility / 100.0;
         if (w.sigma <= 0)
             w.sigma = 0.001;
@@ -110,40 +197,18 @@ OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, cons
             T = 0.003;
         record.remainingLife = T;
         if (T > 0) {
-            const double P1 = w.pricePerAsset;
-            double A = 0;
-            double interest = 0;
-            if (!w.put) {
-                A = record.strike > S ? -P1 : S - P1 - record.strike;
-                interest = (S - P1) * run.rate / 1000.0;
-            } else {
-                A = record.strike < S ? -P1 : record.strike - S - P1;
-            }
-            record.timeValueShortfall = A;
-            record.lossPerYear = A / T;
-            record.yearlyTotal = record.lossPerYear + interest;
-            record.yearlyYield = record.yearlyTotal / S;
+            const TimeValueFigures figures = timeValueFigures(record, run.rate, T);
+            record.timeValueShortfall = figures.shortfall;
+            record.lossPerYear = figures.lossPerYear;
+            record.yearlyTotal = figures.yearlyTotal;
+            record.yearlyYield = figures.yearlyYield;
 
-            // The search adds 0.01 each step, so its 200th step lies just above 2.0 and always ends it.
-            double sigma = 0;
-            for (;;) {
-                sigma += 0.01;
-                if (sigma > 2.0)
-                    break;
-                if (price(S, sigma, T) >= P1)
-                    break;
-            }
-            sigma -= 0.005;
-            run.volatility = static_cast<int32_t>(std::trunc(sigma * 100));
+            w.sigma = searchVolatility(terms, S, T, w.pricePerAsset);
+            run.volatility = volatilityPercent(w.sigma);
             record.impliedVolatility = run.volatility;
-            w.sigma = sigma;
-            w.calibration = price(S, sigma, T) / P1;
-            // A model value of 0 at the middle volatility leaves nothing to calibrate to; the run then
-            // shows the plain model values instead of dividing by zero.
-            if (!(w.calibration > 0) || !std::isfinite(w.calibration)) {
-                w.calibration = 1;
-                w.calibrated = false;
-            }
+            const Calibration calibration = calibrate(terms, S, w.sigma, T, w.pricePerAsset);
+            w.calibration = calibration.factor;
+            w.calibrated = calibration.calibrated;
         }
     }
 
@@ -151,57 +216,23 @@ OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, cons
     if (lifeUsed <= 0)
         lifeUsed = 0;
     w.lifeUsed = lifeUsed;
-    const double c = w.calibration;
-    auto& entries = record.valueTable;
-
-    if (lifeUsed == 0) {
-        for (int k = 0; k <= K; ++k) {
-            const double p = 10.0 * k;
-            double intrinsic = 0;
-            if (!w.put && p > X)
-                intrinsic = p - X;
-            if (w.put && p <= X)
-                intrinsic = X - p;
-            entries[k] = tableEntry(intrinsic * n * 10);
-        }
-        if (normalRun) {
-            record.vega = 0;
-            double intrinsic = (w.put ? X - S : S - X) * n;
-            if (intrinsic < 0)
-                intrinsic = 0;
-            // At maturity the whole time value is lost at once.
-            record.theta = intrinsic - P;
-        }
-        return w;
+    fillValueTable(record.valueTable, K, terms, record.ratio, w.sigma, lifeUsed, w.calibration);
+    if (normalRun) {
+        const Sensitivities s =
+            sensitivities(terms, S, record.ratio, record.warrantPrice, w.sigma, lifeUsed, w.calibration);
+        record.vega = s.vega;
+        record.theta = s.theta;
     }
-
-    for (int k = 1; k <= K; ++k)
-        entries[k] = tableEntry(price(10.0 * k, w.sigma, lifeUsed) / c * n * 10);
-    entries[0] = entries[1];
-    if (!normalRun)
-        return w;
-
-    auto warrantValue = [&](double sigma, double T) {
-        const double v = price(S, sigma, T) / c * n;
-        return v > 0 ? v : 0.0;
-    };
-    record.vega = warrantValue(w.sigma + 0.01, lifeUsed) - P;
-    if (lifeUsed - 7.0 / 365 > 0)
-        record.theta = (warrantValue(w.sigma, lifeUsed - 7.0 / 365) - P) / 7;
-    else
-        record.theta = warrantValue(w.sigma, lifeUsed - 1.0 / 365) - P;
     return w;
 }
 
 double optionExpenses(const OptionRecord& record) {
-    double E = record.warrantPrice * record.expensePercent / 100 + record.fixedExpenses;
-    if (record.minimumExpenses > E)
-        E = record.minimumExpenses;
-    return E;
+    return tradeExpenses(record.warrantPrice, record.expensePercent, record.fixedExpenses,
+                         record.minimumExpenses);
 }
 
 int16_t currentPriceIndex(const OptionRecord& record) {
-    const int k0 = static_cast<int>(std::trunc(record.underlyingPrice)) / 10;
+    const int k0 = static_cast<int>(truncateKeepingWhole(record.underlyingPrice)) / 10;
     return static_cast<int16_t>(k0 <= 0 ? 1 : k0);
 }
 

@@ -16,6 +16,9 @@ struct OptionType {
     static constexpr uint8_t europeanPut = 3;
 };
 
+// Entry k: value of one warrant at the underlying price 10 k, in tenths, never negative.
+using OptionValueTable = std::array<int32_t, 1002>;
+
 // One warrant or listed option with its inputs and the results of its last valuation.
 // A default record is all zero and empty; the program's start-up sets the start values of each slot.
 struct OptionRecord {
@@ -43,8 +46,8 @@ struct OptionRecord {
     double remainingLife = 0;      // T in years, written by normal runs only
     int32_t impliedVolatility = 0; // whole per cent
     int16_t tableBound = 0;        // K, last valid index of valueTable
-    // Entry k: value of one warrant at the underlying price 10 k, in tenths, never negative.
-    std::array<int32_t, 1002> valueTable{};
+    OptionValueTable valueTable{}; // valid up to tableBound
+
     double vega = 0;               // per warrant, for one volatility point more
     double theta = 0;              // per warrant and day
     double timeValueShortfall = 0; // A, per underlying asset, zero or negative
@@ -91,6 +94,64 @@ double priceOption(const NormalTable& table, double S, double strike, double car
 
 // The table bound K for an underlying price.
 int16_t optionTableBound(double underlyingPrice);
+
+// What one run values the option with besides the underlying price, the volatility and the life.
+struct OptionTerms {
+    const NormalTable& table;
+    double strike = 0;        // X', the strike raised to at least 1
+    double dividendYield = 0; // q, taken at the input price for the whole run
+    double carryRate = 0;     // r', the interest rate less q
+    bool put = false;
+    bool american = false;
+
+    // The model value on one underlying asset, uncalibrated.
+    double value(double S, double sigma, double T) const {
+        return priceOption(table, S, strike, carryRate, sigma, T, put, american);
+    }
+};
+
+// The terms of the record at the rate in tenths of a per cent.
+OptionTerms optionTerms(const OptionRecord& record, int32_t rate, const NormalTable& table);
+
+// The time-value figures of a normal run at the life T > 0, per underlying asset.
+struct TimeValueFigures {
+    double shortfall = 0;   // A, intrinsic value less the price, zero or negative
+    double lossPerYear = 0; // L = A / T
+    double yearlyTotal = 0; // Y = L plus, for calls, the yearly interest on S - P / n at the rate
+    double yearlyYield = 0; // Y / S
+};
+TimeValueFigures timeValueFigures(const OptionRecord& record, int32_t rate, double T);
+
+// The implied-volatility search: the volatility grows from 0 in steps of 0.01 up to 2.0 until the
+// model value at S reaches the price per asset. Gives the middle of the last step tried, so a price
+// first reached at 0.28 gives 0.275, one reached at once 0.005, one never reached 1.995.
+double searchVolatility(const OptionTerms& terms, double S, double T, double pricePerAsset);
+// The volatility in whole per cent, truncated: 0.275 gives 27.
+int32_t volatilityPercent(double sigma);
+
+// The calibration factor c: the model value at S divided by the price per asset, by which every later
+// value of the run is divided. A model value of 0 leaves nothing to calibrate to; the factor is then 1
+// and calibrated false, and the run shows the plain model values.
+struct Calibration {
+    double factor = 1;
+    bool calibrated = true;
+};
+Calibration calibrate(const OptionTerms& terms, double S, double sigma, double T, double pricePerAsset);
+
+// Fills entries 0 ... K of the value table for the ratio n at the life T: the model values divided by
+// the calibration factor when T > 0 (entry 0 repeats entry 1), the intrinsic values at maturity.
+void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, double ratio, double sigma,
+                    double T, double calibration);
+
+// Vega and theta of one warrant bought at the warrant price, at S. Vega is the change for one
+// volatility point more; theta the change per day, over a week, or over one day when less than a
+// week is left. At maturity (T = 0) vega is 0 and theta loses the whole time value at once.
+struct Sensitivities {
+    double vega = 0;
+    double theta = 0;
+};
+Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, double warrantPrice,
+                            double sigma, double T, double calibration);
 
 // Values the record: a normal run (valuationMode 0) searches the implied volatility, writes it into
 // run.volatility, calibrates the model to the market price and fills the value table, vega, theta and

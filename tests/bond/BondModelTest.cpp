@@ -1,28 +1,13 @@
 #include "bond/BondModel.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace tarvolix {
 namespace {
-
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
-// Coupon 7.5 on a redemption of 100 with exactly five years to run.
-BondRecord fiveYearBond(double coupon = 7.5) {
-    BondRecord b;
-    b.redemption = 100;
-    b.couponPerYear = coupon;
-    b.computeMode = 1;
-    b.marketRate = 0.075;
-    b.remainingLife = 5;
-    b.effectiveLife = 5;
-    return b;
-}
 
 TEST(BondPriceTable, PricesTheBondAtEveryTenthOfAPerCent) {
     BondRecord b = fiveYearBond();
@@ -36,14 +21,53 @@ TEST(BondPriceTable, PricesTheBondAtEveryTenthOfAPerCent) {
         ASSERT_LT(b.priceTable[j], b.priceTable[j - 1]) << "entry " << j;
 }
 
-TEST(BondPriceTable, ValuesACouponEqualToTheRateAtParForWholeYears) {
-    for (double life : {1.0, 2.0, 5.0, 10.0, 30.0}) {
+TEST(BondPriceAtYield, DiscountsTheCouponsAndTheRedemption) {
+    const struct {
+        const char* why;
+        double coupon, redemption, life, yield, price;
+    } cases[] = {
+        {"coupon equal to the yield: par", 7.5, 100, 5, 0.075, 100},
+        {"zero bond: 100 / 1.075^5", 0, 100, 5, 0.075, 69.6559},
+        {"a fractional life", 7.5, 100, 2.5, 0.05, 105.7415},
+        {"the yield 0: coupons and redemption undiscounted", 7.5, 100, 5, 0, 137.5},
+        {"no life left: the redemption", 7.5, 250, 0, 0.3, 250},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rounded(bondPriceAtYield(c.coupon, c.redemption, c.life, c.yield), 4), c.price) << c.why;
+}
+
+// Every whole life the maturity date can give, from 1 January 2024 to 1 January 2199.
+TEST(BondPriceTable, ValuesACouponEqualToTheRateAtParForEveryWholeLife) {
+    const Today today = workedExampleToday();
+    for (int years = 1; years <= 175; ++years) {
         BondRecord b = fiveYearBond();
-        b.effectiveLife = b.remainingLife = life;
+        b.maturityDay = 1;
+        b.maturityMonth = 1;
+        b.maturityYear = static_cast<int16_t>(2024 + years);
+        bondRemainingLife(b, today);
+        ASSERT_EQ(b.effectiveLife, years);
         computeBond(b);
-        EXPECT_EQ(b.priceTable[75], 10000) << life << " years";
-        EXPECT_EQ(rounded(b.bondPrice, 2), 100.00) << life << " years";
+        EXPECT_EQ(b.priceTable[75], 10000) << years << " years";
+        EXPECT_EQ(b.bondPrice, 100) << years << " years";
+        b.computeMode = 2;
+        computeBond(b);
+        EXPECT_NEAR(b.yieldToMaturity, 0.075, 1e-12) << years << " years";
     }
+}
+
+// A coupon of i / 10 on 100 (or i / 4 on 250) is at par at the grid yield i / 1000, whatever the life.
+TEST(BondPriceTable, ValuesEveryCouponAtParAtItsOwnYield) {
+    const struct { double redemption, couponPerStep; } bonds[] = {{100, 0.1}, {250, 0.25}};
+    for (const auto& bond : bonds)
+        for (double life : {0.003, 91.29 / 365, 1.0, 2.5, 12.0, 30.5, 171.0})
+            for (int j = 1; j <= 300; ++j) {
+                BondRecord b = fiveYearBond(j * bond.couponPerStep);
+                b.redemption = bond.redemption;
+                b.effectiveLife = b.remainingLife = life;
+                computeBond(b);
+                ASSERT_EQ(b.priceTable[j], bond.redemption * 100)
+                    << "redemption " << bond.redemption << ", " << life << " years, entry " << j;
+            }
 }
 
 TEST(BondPriceTable, AtMaturityEveryEntryIsTheRedemption) {
@@ -54,6 +78,15 @@ TEST(BondPriceTable, AtMaturityEveryEntryIsTheRedemption) {
     for (int j = 1; j <= 300; ++j)
         ASSERT_EQ(b.priceTable[j], 25000) << "entry " << j;
     EXPECT_EQ(b.bondPrice, 250);
+
+    // Redemptions in tenths, most of which binary fractions cannot hold exactly.
+    for (int tenths = 1; tenths <= 20000; ++tenths) {
+        b.redemption = tenths / 10.0;
+        computeBond(b);
+        for (int j = 1; j <= 300; ++j)
+            ASSERT_EQ(b.priceTable[j], tenths * 10) << "redemption " << b.redemption << ", entry " << j;
+        ASSERT_EQ(b.bondPrice, b.redemption);
+    }
 }
 
 TEST(BondFairValue, InterpolatesBetweenGridYields) {
@@ -132,6 +165,18 @@ TEST(BondYield, BelowTheFirstGridYieldInterpolatesFromTheUndiscountedValue) {
         EXPECT_LE(b.yieldToMaturity, c.high + 1e-12) << c.why;
         EXPECT_EQ(b.vola, 0) << c.why;
     }
+}
+
+TEST(BondYield, BelowTheFirstGridYieldKeepsAWholeUndiscountedValue) {
+    // A zero bond of 2.3: undiscounted 230 hundredths, 228 at the yield 0.1 %. A price of 2.29 lies half
+    // way between.
+    BondRecord b = fiveYearBond(0);
+    b.redemption = 2.3;
+    b.computeMode = 2;
+    b.bondPrice = 2.29;
+    computeBond(b);
+    ASSERT_EQ(b.priceTable[1], 228);
+    EXPECT_NEAR(b.yieldToMaturity, 0.0005, 1e-12);
 }
 
 TEST(BondYield, AtMaturityStaysFinite) {

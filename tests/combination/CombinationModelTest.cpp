@@ -1,5 +1,7 @@
 #include "combination/CombinationModel.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,59 +9,10 @@
 namespace tarvolix {
 namespace {
 
-const NormalTable& normalTable() {
-    static const NormalTable built = buildNormalTable();
-    return built;
-}
-
 // Three calls on the same underlying at 1000 (the warrant screen's worked example), a one-year future
 // on it and a five-year bond, all valued as their own screens would value them.
-class Combination : public ::testing::Test {
+class Combination : public ::testing::Test, protected CombinationBook {
   protected:
-    Today today = makeToday(1, 1, 2024);
-    std::array<OptionRecord, 3> options;
-    OptionRunParameters optionRun;
-    FutureRecord future;
-    FutureRun futureRun;
-    BondRecord bond;
-    CombinationRecord combination;
-    CombinationLegs legs{options, optionRun, future, futureRun, bond, normalTable(), today};
-
-    void SetUp() override {
-        for (OptionRecord& r : options) {
-            r.underlyingPrice = 1000;
-            r.warrantPrice = 25;
-            r.strike = 1100;
-            r.ratio = 1;
-            r.optionType = OptionType::call;
-            r.maturityDay = 1;
-            r.maturityMonth = 4;
-            r.maturityYear = 2024;
-            r.interestRate = 7;
-            r.expensePercent = 1;
-            r.fixedExpenses = 10;
-            r.minimumExpenses = 50;
-            runNormalValuation(r, optionRun, normalTable(), today);
-        }
-        future.spotPrice = 1000;
-        future.futurePrice = 1000;
-        future.computeMode = 1;
-        future.interestRate = 0.06;
-        future.maturityDay = 1;
-        future.maturityMonth = 1;
-        future.maturityYear = 2025;
-        futureRemainingLife(future, today);
-        futureRun.rateInUse = future.interestRate;
-        computeFuture(future, futureRun);
-
-        bond.redemption = 100;
-        bond.couponPerYear = 7.5;
-        bond.computeMode = 1;
-        bond.marketRate = 0.075;
-        bond.remainingLife = bond.effectiveLife = 5;
-        computeBond(bond);
-    }
-
     void refresh(uint8_t mode) {
         combination.combinationMode = mode;
         validateCombinationLegs(combination, legs);
@@ -231,6 +184,15 @@ TEST_F(Combination, LongestShorteningIsTheShortestLifeOfTheTakenLegs) {
     combination.futureCount = 1;
     refresh(1);
     EXPECT_EQ(combination.maxWhatIfWeeks, 52);
+
+    // A life of whole weeks allows all of them, though weeks / 52 is not exact in binary.
+    combination.optionCount = {1, 0, 0};
+    combination.futureCount = 0;
+    for (int weeks = 1; weeks <= 5200; ++weeks) {
+        options[0].remainingLife = weeks / 52.0;
+        refresh(1);
+        ASSERT_EQ(combination.maxWhatIfWeeks, weeks) << weeks << " weeks";
+    }
 }
 
 TEST_F(Combination, WhatIfBondValueAddsTheCoupons) {

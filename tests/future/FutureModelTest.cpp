@@ -1,5 +1,7 @@
 #include "future/FutureModel.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,17 +9,6 @@
 
 namespace tarvolix {
 namespace {
-
-FutureRecord oneYearFuture(uint8_t mode, double futurePrice = 1000) {
-    FutureRecord f;
-    f.spotPrice = 1000;
-    f.futurePrice = futurePrice;
-    f.computeMode = mode;
-    f.interestRate = 0.06;
-    f.remainingLife = 1;
-    f.effectiveLife = 1;
-    return f;
-}
 
 TEST(FuturePrice, AddsTheCarryOnThePartOfTheSpotPriceNotDeducted) {
     const struct {
@@ -34,6 +25,10 @@ TEST(FuturePrice, AddsTheCarryOnThePartOfTheSpotPriceNotDeducted) {
         EXPECT_NEAR(run.carryFactor, 0.06, 1e-12);
         EXPECT_DOUBLE_EQ(run.carryBase, (100 - c.premiumDiscountPercent) / 100.0);
         EXPECT_EQ(f.priceTable[100], c.entry100) << "P = " << c.premiumDiscountPercent;
+        // Every spot price of the grid gives whole tenths, which the table keeps.
+        for (int j = 1; j <= 1000; ++j)
+            ASSERT_EQ(f.priceTable[j], j * (c.entry100 / 100))
+                << "P = " << c.premiumDiscountPercent << ", entry " << j;
         EXPECT_EQ(f.priceTable[0], 0);
         EXPECT_EQ(run.rateInUse, 0.06);
     }

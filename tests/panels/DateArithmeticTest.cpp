@@ -1,4 +1,5 @@
 #include "panels/DateArithmetic.h"
+#include "panels/ModelArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,15 @@ TEST(RemainingLife, CountsThirtyDotFortyThreeDayMonthsAndNeverGoesNegative) {
     }
 }
 
-TEST(RemainingLife, OneYearAheadIsExactlyOne) {
-    const Today today = makeToday(15, 6, 2024);
-    EXPECT_EQ(remainingLifeYears(15, 6, 2025, today), 1.0);
+// The bond is at par for whole lives only if the dates give them exactly.
+TEST(RemainingLife, WholeYearsAheadAreExactlyWhole) {
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day) {
+            const Today today = makeToday(day, month, 2024);
+            for (int years = 1; years <= 2200 - 2024; ++years)
+                ASSERT_EQ(remainingLifeYears(day, month, 2024 + years, today), years)
+                    << day << "." << month << ". and " << years << " years";
+        }
 }
 
 TEST(DayNumber, GivesEveryMonthThirtyDotFortyThreeDays) {
@@ -89,6 +96,40 @@ TEST(DateFields, StepByOneAndWrapOrStopAtTheirLimits) {
     };
     for (const StepCase& c : cases)
         EXPECT_EQ(c.step(c.value, c.sign), c.expected) << c.why;
+}
+
+// The arithmetic rules the models share (panels/ModelArithmetic).
+
+TEST(TruncateKeepingWhole, KeepsTheUnitOfWholeValuesOnly) {
+    const struct {
+        const char* why;
+        double value, truncated;
+    } cases[] = {
+        {"par at 7.5 % over 12 years, two units in the last place short", 9999.9999999999982, 10000},
+        {"a redemption of 2.3 in hundredths", 2.3 * 100, 230},
+        {"negative values move away from zero", -2.3 * 100, -230},
+        {"whole", 230, 230},
+        {"zero", 0, 0},
+        {"a millionth of a hundredth short is not whole", 9999.999999, 9999},
+        {"nor is a hundredth of a hundredth short at a million", 99999999.99, 99999999},
+        {"nor a thousandth short at the largest bond prices", 199999999.999, 199999999},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(truncateKeepingWhole(c.value), c.truncated) << c.why;
+}
+
+TEST(TradeExpenses, ArePercentPlusFixedAndAtLeastTheMinimum) {
+    const struct {
+        const char* why;
+        double amount, percent, fixed, minimum, expenses;
+    } cases[] = {
+        {"one warrant at 25: 1 % plus 10", 25, 1, 10, 0, 10.25},
+        {"raised to the minimum", 1000, 1, 10, 50, 50},
+        {"above the minimum", 10000, 1, 10, 50, 110},
+        {"nothing traded still pays the fixed expenses", 0, 1, 10, 0, 10},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tradeExpenses(c.amount, c.percent, c.fixed, c.minimum), c.expenses) << c.why;
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 #include "warrant/NormalTable.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace tarvolix {
 namespace {
-
-const NormalTable& table() {
-    static const NormalTable built = buildNormalTable();
-    return built;
-}
 
 TEST(NormalTable, HoldsTheReferenceRows) {
     const std::pair<int, int32_t> rows[] = {
@@ -21,28 +18,28 @@ TEST(NormalTable, HoldsTheReferenceRows) {
         {4760, 100000000}, {4770, 100000000}, {4780, 100000000}, {4790, 100000000},
     };
     for (const auto& [index, value] : rows)
-        EXPECT_EQ(table().entries[index], value) << "entry " << index;
+        EXPECT_EQ(normalTable().entries[index], value) << "entry " << index;
 }
 
 TEST(NormalTable, InterpolatesWithTheRemainderDropped) {
     // The step from entries 0 and 10 is (50379036 - 49980099) / 10 = 39893.7, dropped to 39893.
-    EXPECT_EQ(table().entries[1], 49980099 + 39893);
-    EXPECT_EQ(table().entries[5], 50179564);
-    EXPECT_EQ(table().entries[9], 49980099 + 9 * 39893);
+    EXPECT_EQ(normalTable().entries[1], 49980099 + 39893);
+    EXPECT_EQ(normalTable().entries[5], 50179564);
+    EXPECT_EQ(normalTable().entries[9], 49980099 + 9 * 39893);
     // Between the equal rows 4760 and 4770 the entries stay flat.
-    EXPECT_EQ(table().entries[4769], 100000000);
+    EXPECT_EQ(normalTable().entries[4769], 100000000);
 }
 
 TEST(NormalTable, LeavesTheEntriesBeyondTheLastStoredRowEmpty) {
     for (int n = 4771; n <= 4800; ++n) {
         if (n % 10 == 0 && n < 4800)
             continue;
-        EXPECT_EQ(table().entries[n], 0) << "entry " << n;
+        EXPECT_EQ(normalTable().entries[n], 0) << "entry " << n;
     }
 }
 
 TEST(NormalTable, RisesAndStaysJustAboveTheDistributionFunction) {
-    const auto& e = table().entries;
+    const auto& e = normalTable().entries;
     for (int n = 1; n <= 4770; ++n)
         ASSERT_LE(e[n - 1], e[n]) << "entry " << n;
     for (int n = 0; n <= 4790; n += 10) {

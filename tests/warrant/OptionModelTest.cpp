@@ -1,5 +1,7 @@
 #include "warrant/OptionModel.h"
 
+#include "tests/support/ModelFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,37 +10,11 @@
 namespace tarvolix {
 namespace {
 
-const NormalTable& normalTable() {
-    static const NormalTable built = buildNormalTable();
-    return built;
-}
-
-// Rounds to the number of decimals a figure is stated with.
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
 // The worked example: S = 1000, X = 1100, n = 1, 7 %, today 1 January, maturity 1 April.
 class WorkedExample : public ::testing::Test {
   protected:
-    Today today = makeToday(1, 1, 2024);
+    Today today = workedExampleToday();
     OptionRunParameters run;
-
-    OptionRecord option(uint8_t type, double price) const {
-        OptionRecord r;
-        r.underlyingPrice = 1000;
-        r.warrantPrice = price;
-        r.strike = 1100;
-        r.ratio = 1;
-        r.optionType = type;
-        r.maturityDay = 1;
-        r.maturityMonth = 4;
-        r.maturityYear = 2024;
-        r.interestRate = 7;
-        r.whatIfInterestRate = 7;
-        return r;
-    }
 };
 
 TEST(CumulativeNormal, ReadsTheNearestTableRowAndGivesTheLimitsFarOut) {
@@ -92,7 +68,7 @@ TEST(PriceOption, FloorsTheAmericanPutAtIntrinsicValuePlusOne) {
 }
 
 TEST_F(WorkedExample, CallWithoutDividend) {
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     const OptionRunResult w = runNormalValuation(r, run, normalTable(), today);
 
     EXPECT_EQ(rounded(r.remainingLife, 7), 0.2501096);
@@ -120,13 +96,13 @@ TEST_F(WorkedExample, CallWithoutDividend) {
 }
 
 TEST_F(WorkedExample, PutsWithAndWithoutTheAmericanFloor) {
-    OptionRecord european = option(OptionType::europeanPut, 120);
+    OptionRecord european = workedExampleOption(OptionType::europeanPut, 120);
     const OptionRunResult w = runNormalValuation(european, run, normalTable(), today);
     EXPECT_EQ(european.impliedVolatility, 34);
     EXPECT_EQ(rounded(w.calibration, 5), 0.99093);
     EXPECT_EQ(european.valueTable[80], 2862);
 
-    OptionRecord american = option(OptionType::americanPut, 120);
+    OptionRecord american = workedExampleOption(OptionType::americanPut, 120);
     runNormalValuation(american, run, normalTable(), today);
     EXPECT_EQ(american.impliedVolatility, 34);
     // The floor 1100 - 800 + 1 = 301, divided by c.
@@ -140,7 +116,7 @@ TEST_F(WorkedExample, PutsWithAndWithoutTheAmericanFloor) {
 
 TEST_F(WorkedExample, TableRowAtTheInputPriceEqualsTheMarketPrice) {
     for (double price : {18.0, 25.0, 40.5}) {
-        OptionRecord r = option(OptionType::call, price);
+        OptionRecord r = workedExampleOption(OptionType::call, price);
         runNormalValuation(r, run, normalTable(), today);
         EXPECT_EQ(r.valueTable[100], std::lround(price * 10)) << "P = " << price;
         EXPECT_EQ(r.valueTable[0], r.valueTable[1]);
@@ -149,13 +125,13 @@ TEST_F(WorkedExample, TableRowAtTheInputPriceEqualsTheMarketPrice) {
 
 TEST_F(WorkedExample, VolatilitySearchReportsTheStepBeforeTheFirstHit) {
     // Deep in the money the price is reached at the first step already.
-    OptionRecord cheap = option(OptionType::call, 1);
+    OptionRecord cheap = workedExampleOption(OptionType::call, 1);
     cheap.strike = 500;
     runNormalValuation(cheap, run, normalTable(), today);
     EXPECT_EQ(cheap.impliedVolatility, 0);
 
     // No volatility up to 2.0 reaches a price of nearly the underlying.
-    OptionRecord dear = option(OptionType::call, 900);
+    OptionRecord dear = workedExampleOption(OptionType::call, 900);
     const OptionRunResult w = runNormalValuation(dear, run, normalTable(), today);
     EXPECT_EQ(dear.impliedVolatility, 199);
     EXPECT_NEAR(w.sigma, 1.995, 1e-12);
@@ -163,7 +139,7 @@ TEST_F(WorkedExample, VolatilitySearchReportsTheStepBeforeTheFirstHit) {
 }
 
 TEST_F(WorkedExample, MaturityTodayGivesIntrinsicValues) {
-    OptionRecord call = option(OptionType::call, 120);
+    OptionRecord call = workedExampleOption(OptionType::call, 120);
     call.strike = 900;
     call.maturityMonth = 1;
     runNormalValuation(call, run, normalTable(), today);
@@ -182,7 +158,7 @@ TEST_F(WorkedExample, MaturityTodayGivesIntrinsicValues) {
     EXPECT_EQ(call.valueTable[200], 11000);
 
     // Out of the money the intrinsic value is raised to 0: theta is -P.
-    OptionRecord put = option(OptionType::europeanPut, 30);
+    OptionRecord put = workedExampleOption(OptionType::europeanPut, 30);
     put.strike = 900;
     put.maturityYear = 2023;
     runNormalValuation(put, run, normalTable(), today);
@@ -193,7 +169,7 @@ TEST_F(WorkedExample, MaturityTodayGivesIntrinsicValues) {
 }
 
 TEST_F(WorkedExample, ALifeOfLessThanOneDayIsRaisedToThreeThousandths) {
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     r.maturityDay = 1;
     r.maturityMonth = 4;
     const Today lastOfMarch = makeToday(31, 3, 2024);
@@ -203,7 +179,7 @@ TEST_F(WorkedExample, ALifeOfLessThanOneDayIsRaisedToThreeThousandths) {
 }
 
 TEST_F(WorkedExample, DividendLowersTheCarryRateForEveryRow) {
-    OptionRecord withDividend = option(OptionType::call, 25);
+    OptionRecord withDividend = workedExampleOption(OptionType::call, 25);
     withDividend.dividend = 250;
     runNormalValuation(withDividend, run, normalTable(), today);
     withDividend.whatIfVolatility = 30;
@@ -213,7 +189,7 @@ TEST_F(WorkedExample, DividendLowersTheCarryRateForEveryRow) {
 
     // A 4.5 % rate without a dividend gives the same table at every price, up to the steps of the
     // normal table that a last-bit difference of the carry rate can cross.
-    OptionRecord lowRate = option(OptionType::call, 25);
+    OptionRecord lowRate = workedExampleOption(OptionType::call, 25);
     lowRate.whatIfInterestRate = 4.5;
     runNormalValuation(lowRate, run, normalTable(), today);
     lowRate.whatIfVolatility = 30;
@@ -222,7 +198,7 @@ TEST_F(WorkedExample, DividendLowersTheCarryRateForEveryRow) {
         ASSERT_NEAR(withDividend.valueTable[k], lowRate.valueTable[k], 5) << "entry " << k;
 
     // Against 7 % without a dividend the difference is far larger than those steps.
-    OptionRecord noDividend = option(OptionType::call, 25);
+    OptionRecord noDividend = workedExampleOption(OptionType::call, 25);
     runNormalValuation(noDividend, run, normalTable(), today);
     noDividend.whatIfVolatility = 30;
     runWhatIfValuation(noDividend, run, normalTable(), today);
@@ -230,7 +206,7 @@ TEST_F(WorkedExample, DividendLowersTheCarryRateForEveryRow) {
 }
 
 TEST_F(WorkedExample, WhatIfRunIsUncalibratedAndKeepsTheNormalResults) {
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     runNormalValuation(r, run, normalTable(), today);
     const OptionRecord normal = r;
 
@@ -262,7 +238,7 @@ TEST_F(WorkedExample, WhatIfRunIsUncalibratedAndKeepsTheNormalResults) {
 
 TEST_F(WorkedExample, ZeroModelValueLeavesTheTableUncalibratedButFinite) {
     // Far out of the money with a life of 0.003 years no volatility gives any model value.
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     r.strike = 5000;
     const Today lastOfMarch = makeToday(31, 3, 2024);
     const OptionRunResult w = runNormalValuation(r, run, normalTable(), lastOfMarch);
@@ -277,7 +253,7 @@ TEST_F(WorkedExample, ZeroModelValueLeavesTheTableUncalibratedButFinite) {
 }
 
 TEST_F(WorkedExample, HugeRatioHoldsTheEntriesAtTheLargestValue) {
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     r.underlyingPrice = 9999;
     r.strike = 1;
     r.ratio = 99999;
@@ -289,7 +265,7 @@ TEST_F(WorkedExample, HugeRatioHoldsTheEntriesAtTheLargestValue) {
 
 TEST_F(WorkedExample, TopRowDeltaUsesTheRowBelowOnly) {
     // Deep in the money at the top row the warrant moves one to one with the underlying.
-    OptionRecord r = option(OptionType::call, 25);
+    OptionRecord r = workedExampleOption(OptionType::call, 25);
     r.valueTable[201] = 999999; // left over from an earlier run with a larger bound
     runNormalValuation(r, run, normalTable(), today);
     ASSERT_EQ(r.tableBound, 200);
@@ -297,6 +273,241 @@ TEST_F(WorkedExample, TopRowDeltaUsesTheRowBelowOnly) {
     EXPECT_EQ(rowDelta(r, 200), rowDelta(r, 201));
     EXPECT_EQ(rowDelta(r, 0), 0); // row 0 repeats row 1
     EXPECT_EQ(rowDelta(r, 100), r.delta);
+}
+
+// The put-call relation of the European values. The dividend enters this model only through the
+// carry rate r', which discounts the strike; the underlying price itself is not discounted. So
+// call - put = S (N(d1) + N(-d1)) - X e^(-r'T) (N(d2) + N(-d2)) = S - X e^(-r'T): the lookup reads
+// the same table row for d and -d and gives t and 1 - t, so both sums are 1 for every d other than
+// exactly 0, whatever the table's step of 0.001 in d. What is left is the rounding of the products,
+// well inside one unit of the table's 10^-8 on each term.
+TEST(PriceOption, EuropeanCallLessPutIsTheUnderlyingLessTheDiscountedStrike) {
+    const NormalTable& t = normalTable();
+    for (double S : {10.0, 500.0, 1000.0, 1100.0, 5000.0, 9999.0})
+        for (double X : {1.0, 800.0, 1100.0, 3000.0})
+            for (double r : {-0.02, 0.0, 0.045, 0.07, 0.3})
+                for (double sigma : {0.001, 0.1, 0.275, 1.995})
+                    for (double T : {0.003, 0.25, 1.0, 10.0}) {
+                        const double call = priceOption(t, S, X, r, sigma, T, false, false);
+                        const double put = priceOption(t, S, X, r, sigma, T, true, false);
+                        const double discountedStrike = X * std::exp(-r * T);
+                        ASSERT_NEAR(call - put, S - discountedStrike, 1e-8 * (S + discountedStrike))
+                            << "S " << S << ", X " << X << ", r' " << r << ", sigma " << sigma << ", T " << T;
+                    }
+}
+
+// The steps of a run, each on its own, with the worked example's life of 91.29 days.
+constexpr double workedLife = 91.29 / 365;
+
+TEST(OptionTerms, RaiseTheStrikeToOneAndTakeTheDividendYieldAtTheInputPrice) {
+    const struct {
+        const char* why;
+        uint8_t type;
+        double strike;
+        int32_t dividend;
+        double strikeUsed, dividendYield, carryRate;
+        bool put, american;
+    } cases[] = {
+        {"call", OptionType::call, 1100, 0, 1100, 0, 0.07, false, false},
+        {"American put", OptionType::americanPut, 1100, 0, 1100, 0, 0.07, true, true},
+        {"European put", OptionType::europeanPut, 1100, 0, 1100, 0, 0.07, true, false},
+        {"strike below 1", OptionType::call, 0.5, 0, 1, 0, 0.07, false, false},
+        {"dividend of 25.0 at 1000", OptionType::call, 1100, 250, 1100, 0.025, 0.045, false, false},
+    };
+    for (const auto& c : cases) {
+        OptionRecord r = workedExampleOption(c.type);
+        r.strike = c.strike;
+        r.dividend = c.dividend;
+        const OptionTerms terms = optionTerms(r, 70, normalTable());
+        EXPECT_EQ(terms.strike, c.strikeUsed) << c.why;
+        EXPECT_NEAR(terms.dividendYield, c.dividendYield, 1e-15) << c.why;
+        EXPECT_NEAR(terms.carryRate, c.carryRate, 1e-15) << c.why;
+        EXPECT_EQ(terms.put, c.put) << c.why;
+        EXPECT_EQ(terms.american, c.american) << c.why;
+    }
+}
+
+TEST(TimeValueFigures, SpreadTheTimeValueOverTheLifeAndCreditCallsWithTheInterest) {
+    const struct {
+        const char* why;
+        uint8_t type;
+        double price, strike, ratio;
+        double shortfall, lossPerYear, yearlyTotal, yearlyYield;
+    } cases[] = {
+        {"worked example call", OptionType::call, 25, 1100, 1, -25, -99.956, -31.706, -0.031706},
+        {"call in the money", OptionType::call, 120, 900, 1, -20, -79.965, -18.365, -0.018365},
+        {"call on two assets: per asset", OptionType::call, 25, 1100, 2, -12.5, -49.978, 19.147, 0.019147},
+        {"put in the money earns no interest", OptionType::europeanPut, 120, 1100, 1, -20, -79.965, -79.965,
+         -0.079965},
+        {"put out of the money", OptionType::americanPut, 30, 900, 1, -30, -119.947, -119.947, -0.119947},
+    };
+    for (const auto& c : cases) {
+        OptionRecord r = workedExampleOption(c.type, c.price);
+        r.strike = c.strike;
+        r.ratio = c.ratio;
+        const TimeValueFigures f = timeValueFigures(r, 70, workedLife);
+        EXPECT_EQ(rounded(f.shortfall, 3), c.shortfall) << c.why;
+        EXPECT_EQ(rounded(f.lossPerYear, 3), c.lossPerYear) << c.why;
+        EXPECT_EQ(rounded(f.yearlyTotal, 3), c.yearlyTotal) << c.why;
+        EXPECT_EQ(rounded(f.yearlyYield, 6), c.yearlyYield) << c.why;
+    }
+}
+
+TEST(SearchVolatility, GivesTheMiddleOfTheFirstStepThatReachesThePrice) {
+    const struct {
+        const char* why;
+        uint8_t type;
+        double price, strike;
+        double sigma;
+        int32_t percent;
+    } cases[] = {
+        {"worked example call: first reached at 0.28", OptionType::call, 25, 1100, 0.275, 27},
+        {"worked example put: first reached at 0.35", OptionType::europeanPut, 120, 1100, 0.345, 34},
+        {"reached at the first step", OptionType::call, 1, 500, 0.005, 0},
+        {"not reached up to 2.0", OptionType::call, 900, 1100, 1.995, 199},
+    };
+    for (const auto& c : cases) {
+        OptionRecord r = workedExampleOption(c.type, c.price);
+        r.strike = c.strike;
+        const double sigma = searchVolatility(optionTerms(r, 70, normalTable()), 1000, workedLife, c.price);
+        EXPECT_NEAR(sigma, c.sigma, 1e-12) << c.why;
+        EXPECT_EQ(volatilityPercent(sigma), c.percent) << c.why;
+    }
+}
+
+TEST(SearchVolatility, NoEarlierStepReachesThePrice) {
+    const OptionTerms terms = optionTerms(workedExampleOption(), 70, normalTable());
+    for (double price = 1; price <= 100; price += 0.5) {
+        const double sigma = searchVolatility(terms, 1000, workedLife, price);
+        ASSERT_LT(sigma, 2) << "price " << price;
+        EXPECT_GE(terms.value(1000, sigma + 0.005, workedLife), price) << "price " << price;
+        if (sigma > 0.01) {
+            EXPECT_LT(terms.value(1000, sigma - 0.005, workedLife), price) << "price " << price;
+        }
+    }
+}
+
+TEST(Calibrate, DividesTheModelValueAtTheInputPriceByThePricePerAsset) {
+    const struct {
+        const char* why;
+        uint8_t type;
+        double price, strike, sigma, life;
+        double factor;
+        bool calibrated;
+    } cases[] = {
+        {"worked example call", OptionType::call, 25, 1100, 0.275, workedLife, 1.01084, true},
+        {"worked example put", OptionType::europeanPut, 120, 1100, 0.345, workedLife, 0.99093, true},
+        {"no model value far out of the money", OptionType::call, 25, 5000, 1.995, 0.003, 1, false},
+    };
+    for (const auto& c : cases) {
+        OptionRecord r = workedExampleOption(c.type, c.price);
+        r.strike = c.strike;
+        const Calibration calibration =
+            calibrate(optionTerms(r, 70, normalTable()), 1000, c.sigma, c.life, c.price);
+        EXPECT_EQ(rounded(calibration.factor, 5), c.factor) << c.why;
+        EXPECT_EQ(calibration.calibrated, c.calibrated) << c.why;
+    }
+}
+
+TEST(FillValueTable, DividesTheModelValuesByTheCalibrationUpToTheBound) {
+    const OptionTerms terms = optionTerms(workedExampleOption(), 70, normalTable());
+    const double c = calibrate(terms, 1000, 0.275, workedLife, 25).factor;
+    OptionValueTable entries{};
+    entries[201] = 777;
+    fillValueTable(entries, 200, terms, 1, 0.275, workedLife, c);
+    const int32_t expected[] = {127, 147, 172, 194, 224, 250, 282, 316, 357, 393, 440};
+    for (int k = 95; k <= 105; ++k)
+        EXPECT_EQ(entries[k], expected[k - 95]) << "entry " << k;
+    EXPECT_EQ(entries[0], entries[1]);
+    EXPECT_EQ(entries[201], 777);
+}
+
+TEST(FillValueTable, HoldsWholeTenthsOfTheIntrinsicValuesAtMaturity) {
+    // A ratio of 0.3 is not exact in binary; the intrinsic values at the grid prices are whole tenths
+    // all the same: (p - X) x 0.3 x 10 = 3 (p - X).
+    for (uint8_t type : {OptionType::call, OptionType::europeanPut}) {
+        OptionRecord r = workedExampleOption(type);
+        OptionValueTable entries{};
+        fillValueTable(entries, 200, optionTerms(r, 70, normalTable()), 0.3, 0.275, 0, 1);
+        for (int k = 0; k <= 200; ++k) {
+            const int p = 10 * k;
+            const int32_t expected =
+                type == OptionType::call ? (p > 1100 ? 3 * (p - 1100) : 0) : (p <= 1100 ? 3 * (1100 - p) : 0);
+            ASSERT_EQ(entries[k], expected) << "type " << int(type) << ", entry " << k;
+        }
+    }
+}
+
+TEST(Sensitivities, WorkedExampleAndMaturity) {
+    const OptionTerms call = optionTerms(workedExampleOption(), 70, normalTable());
+    const double c = calibrate(call, 1000, 0.275, workedLife, 25).factor;
+    const Sensitivities worked = sensitivities(call, 1000, 1, 25, 0.275, workedLife, c);
+    EXPECT_EQ(rounded(worked.vega, 3), 1.752);
+    EXPECT_EQ(rounded(worked.theta, 4), -0.2996);
+
+    // At maturity the whole time value is lost at once; an intrinsic value below 0 counts as 0.
+    const struct {
+        const char* why;
+        uint8_t type;
+        double strike, ratio, price;
+        double theta;
+    } atMaturity[] = {
+        {"call in the money", OptionType::call, 900, 1, 120, -20},
+        {"call on two assets", OptionType::call, 900, 2, 120, 80},
+        {"put out of the money", OptionType::europeanPut, 900, 1, 30, -30},
+    };
+    for (const auto& m : atMaturity) {
+        OptionRecord r = workedExampleOption(m.type, m.price);
+        r.strike = m.strike;
+        const Sensitivities s =
+            sensitivities(optionTerms(r, 70, normalTable()), 1000, m.ratio, m.price, 0.275, 0, 1);
+        EXPECT_EQ(s.vega, 0) << m.why;
+        EXPECT_DOUBLE_EQ(s.theta, m.theta) << m.why;
+    }
+}
+
+// Vega and theta are differences of the model's own values at the input price. The value table,
+// filled at the raised volatility or at the shortened life, holds the same values in tenths, so the
+// figures must agree with it to half a tenth.
+TEST_F(WorkedExample, VegaAndThetaAgreeWithTheTableAtTheRaisedVolatilityAndTheShortenedLife) {
+    const struct {
+        const char* why;
+        uint8_t type;
+        double price, strike, ratio;
+        int32_t dividend;
+        int16_t maturityMonth, maturityDay;
+    } cases[] = {
+        {"worked example call", OptionType::call, 25, 1100, 1, 0, 4, 1},
+        {"call in the money on ten assets", OptionType::call, 1200, 900, 10, 0, 4, 1},
+        {"European put", OptionType::europeanPut, 120, 1100, 1, 0, 4, 1},
+        {"American put", OptionType::americanPut, 120, 1100, 1, 0, 4, 1},
+        {"call with a dividend", OptionType::call, 25, 1100, 1, 250, 4, 1},
+        {"less than a week to run: theta over one day", OptionType::call, 5, 1020, 1, 0, 1, 5},
+    };
+    for (const auto& c : cases) {
+        OptionRecord r = workedExampleOption(c.type, c.price);
+        r.strike = c.strike;
+        r.ratio = c.ratio;
+        r.dividend = c.dividend;
+        r.maturityMonth = c.maturityMonth;
+        r.maturityDay = c.maturityDay;
+        const OptionRunResult w = runNormalValuation(r, run, normalTable(), today);
+        ASSERT_TRUE(w.calibrated) << c.why;
+        const OptionTerms terms = optionTerms(r, run.rate, normalTable());
+        auto valueAt = [&](double sigma, double life) {
+            OptionValueTable entries{};
+            fillValueTable(entries, r.tableBound, terms, r.ratio, sigma, life, w.calibration);
+            return entries[100] / 10.0; // the row of S = 1000
+        };
+        EXPECT_NEAR(r.vega, valueAt(w.sigma + 0.01, w.lifeUsed) - c.price, 0.05 + 1e-9) << c.why;
+        if (w.lifeUsed > 7.0 / 365) {
+            const double weekLater = valueAt(w.sigma, w.lifeUsed - 7.0 / 365);
+            EXPECT_NEAR(r.theta, (weekLater - c.price) / 7, 0.05 / 7 + 1e-9) << c.why;
+        } else {
+            const double dayLater = valueAt(w.sigma, w.lifeUsed - 1.0 / 365);
+            EXPECT_NEAR(r.theta, dayLater - c.price, 0.05 + 1e-9) << c.why;
+        }
+    }
 }
 
 TEST(OptionFigures, ExpensesIndexAndNet) {
@@ -314,6 +525,23 @@ TEST(OptionFigures, ExpensesIndexAndNet) {
     r.expenses = 50;
     r.valueTable[100] = 300;
     EXPECT_DOUBLE_EQ(rowNet(r, 100), 30 - 25 - 50);
+}
+
+TEST(OptionFigures, PriceIndexKeepsAWholePriceReachedByClicks) {
+    // Clicks of 0.1 leave the price a little off in binary: ten down from 991 give 989.99999999999977.
+    const struct {
+        double start;
+        int clicks;
+        double step;
+        int16_t index;
+    } cases[] = {{21, 10, -0.1, 2}, {60, 100, 0.1, 7}, {991, 10, -0.1, 99}};
+    for (const auto& c : cases) {
+        OptionRecord r;
+        r.underlyingPrice = c.start;
+        for (int i = 0; i < c.clicks; ++i)
+            r.underlyingPrice += c.step;
+        EXPECT_EQ(currentPriceIndex(r), c.index) << c.start << " and " << c.clicks << " clicks";
+    }
 }
 
 } // namespace
