@@ -37,16 +37,16 @@ void AnalysisScreen::drawStaticLayout() {
     for (const LayoutBox& box : layout.boxes) {
         canvas.setFill(box.white ? whiteFill : solidFill);
         canvas.setColour(box.colour);
-        canvas.fillBox(box.box.x1, box.box.y1, box.box.x2, box.box.y2);
+        canvas.fillBox(box.box);
         if (box.white)
-            canvas.drawBox(box.secondFrame.x1, box.secondFrame.y1, box.secondFrame.x2, box.secondFrame.y2);
+            canvas.drawBox(box.secondFrame);
     }
 
     for (const Label& label : layout.labels) {
         canvas.selectFont(label.font);
         canvas.setColour(label.colour);
         canvas.setTextBackground(label.background);
-        canvas.drawText(label.x, label.y, textOf(shell.texts, label.text));
+        canvas.drawText(label.x, label.y, label.literal ? std::string(label.literal) : textOf(shell.texts, label.text));
     }
     canvas.selectFont(FontRole::Standard);
 
@@ -55,7 +55,7 @@ void AnalysisScreen::drawStaticLayout() {
     canvas.setFill(solidFill);
     canvas.setColour(black);
     for (const Rect& box : layout.valueBoxes)
-        canvas.fillBox(box.x1, box.y1, box.x2, box.y2);
+        canvas.fillBox(box);
 
     drawButton(ButtonRow::returnButton, returnCaption, false);
     drawButton(ButtonRow::printButton, printCaption, false);
@@ -201,14 +201,14 @@ void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
 }
 
 bool AnalysisScreen::clickField(int x, int y, int direction) {
-    if (const FieldHit hit = hitField(layout.inputFields, x, y)) {
+    if (const FieldHit hit = hitField(layout.inputFields, securities, x, y)) {
         if (hit.area->change == Change::action)
             fieldAction(*hit.field, static_cast<FieldAction>(hit.area->amount));
         else
             stepField(state, securities, hit, direction);
         return true;
     }
-    if (const FieldHit hit = hitField(layout.whatIfFields, x, y)) {
+    if (const FieldHit hit = hitField(layout.whatIfFields, securities, x, y)) {
         stepField(state, securities, hit, direction);
         return true;
     }

@@ -35,7 +35,8 @@ struct LayoutBox {
     Rect secondFrame{};
 };
 
-// A fixed text of a layout: where, which text, in which font and colours.
+// A fixed text of a layout: where, which text, in which font and colours. A text that is the
+// same in both languages may stand in `literal` instead.
 struct Label {
     int x = 0;
     int y = 0;
@@ -43,6 +44,7 @@ struct Label {
     FontRole font = FontRole::Standard;
     int colour = darkRed;
     int background = white;
+    const char* literal = nullptr;
 };
 
 // The static layout of an analysis screen, drawn in this order: the background boxes, the

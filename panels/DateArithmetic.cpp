@@ -1,6 +1,15 @@
 #include "panels/DateArithmetic.h"
 
+#include <cstdio>
+
 namespace tarvolix {
+
+std::string todayText(const Today& today) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", today.todayDay % 100, today.todayMonth % 100,
+                  today.todayYear % 10000);
+    return text;
+}
 
 const std::string& monthName(int month) {
     static const std::string names[13] = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",

@@ -27,6 +27,9 @@ double remainingLifeYears(int day, int month, int year, const Today& today);
 // The life left after a what-if shortening of the given number of weeks; 0 means at maturity.
 double shortenedLife(double life, int weeks);
 
+// Today's date as the screens write it, DD.MM.YYYY.
+std::string todayText(const Today& today);
+
 // The name a date field shows for a month, "Jan  " .. "Dec  "; blanks for a month outside 1 .. 12.
 const std::string& monthName(int month);
 

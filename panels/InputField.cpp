@@ -40,9 +40,17 @@ void FieldValue::set(double value) const {
     }
 }
 
-FieldHit hitField(std::span<const InputField> fields, int x, int y) {
+namespace {
+
+bool applies(const InputField& field, Securities& securities) {
+    return !field.applies || field.applies(securities);
+}
+
+} // namespace
+
+FieldHit hitField(std::span<const InputField> fields, Securities& securities, int x, int y) {
     for (const InputField& field : fields) {
-        if (!(field.rowY1 < y && y < field.rowY2))
+        if (!(field.rowY1 < y && y < field.rowY2) || !applies(field, securities))
             continue;
         for (const ClickArea& area : field.areas)
             if (area.change != Change::none && area.x1 < x && x < area.x2)
@@ -64,6 +72,8 @@ double steppedValue(const ClickArea& area, double value, bool integral, int sign
     }
     case Change::stepTenths:
         return value + std::trunc(sign * stepValue * 10);
+    case Change::stepHundredths:
+        return value + sign * stepValue / 100;
     case Change::fixed:
         return value + sign * area.amount;
     case Change::day:
@@ -82,7 +92,8 @@ double steppedValue(const ClickArea& area, double value, bool integral, int sign
 }
 
 bool hasLimits(Change change) {
-    return change == Change::step || change == Change::stepTenths || change == Change::fixed;
+    return change == Change::step || change == Change::stepTenths || change == Change::stepHundredths ||
+           change == Change::fixed;
 }
 
 } // namespace
@@ -117,12 +128,12 @@ std::string fieldText(Securities& securities, const InputField& field) {
         return {};
     const double value = field.value(securities).get();
     if (display.kind == FieldDisplay::monthName)
-        return monthName(static_cast<int>(value));
-    return formatNumber(value / display.divisor, display.width, display.decimals) + display.suffix;
+        return monthName(static_cast<int>(value)) + display.suffix;
+    return display.prefix + formatNumber(value / display.divisor, display.width, display.decimals) + display.suffix;
 }
 
 void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field) {
-    if (field.display.kind == FieldDisplay::nothing)
+    if (field.display.kind == FieldDisplay::nothing || !applies(field, securities))
         return;
     canvas.selectFont(FontRole::Standard);
     if (field.inverted) {
@@ -130,7 +141,7 @@ void showFieldValue(Canvas& canvas, Securities& securities, const InputField& fi
         canvas.setLineWidth(1);
         canvas.setFill(solidFill);
         canvas.setColour(inverted ? black : white);
-        canvas.fillBox(field.frame.x1 + 1, field.frame.y1 + 1, field.frame.x2 - 1, field.frame.y2 - 1);
+        canvas.fillBox(field.frame.grown(-1));
         canvas.setColour(inverted ? white : black);
         canvas.setTextBackground(inverted ? black : white);
     } else {
@@ -149,7 +160,7 @@ void drawFieldFrames(Canvas& canvas, std::span<const InputField> fields) {
     canvas.setLineWidth(1);
     canvas.setColour(black);
     for (const InputField& field : fields)
-        canvas.drawBox(field.frame.x1, field.frame.y1, field.frame.x2, field.frame.y2);
+        canvas.drawBox(field.frame);
 }
 
 } // namespace tarvolix

@@ -37,6 +37,7 @@ enum class Change : uint8_t {
     none,       // an unused area
     step,       // by STEP; an integer field adds the STEP truncated to an integer
     stepTenths, // by STEP x 10, for an amount kept in tenths
+    stepHundredths, // by STEP / 100, for a rate kept as a fraction and stepped in points
     fixed,      // by `amount`, whatever the STEP
     day,        // by 1, wrapping between 1 and 31
     month,      // by 1, wrapping between 1 and 12
@@ -55,8 +56,8 @@ struct ClickArea {
     double amount = 0;
 };
 
-// How a field shows its value: formatNumber(value / divisor, width, decimals) and the suffix at
-// (x, y), or the month's name.
+// How a field shows its value: the prefix, formatNumber(value / divisor, width, decimals) and the
+// suffix at (x, y), or the month's name and the suffix.
 struct FieldDisplay {
     enum Kind : uint8_t { nothing, number, monthName };
     Kind kind = nothing;
@@ -66,6 +67,7 @@ struct FieldDisplay {
     int8_t decimals = 0;
     double divisor = 1;
     const char* suffix = "";
+    const char* prefix = "";
 };
 
 // One input field of an analysis screen: the hit test, the stepping and the display all read it.
@@ -85,7 +87,35 @@ struct InputField {
     double (*upperLimit)(Securities&) = nullptr;
     // When given, the value is shown inside its frame, white on black while this says so.
     bool (*inverted)(Securities&) = nullptr;
+    // When given, the field takes clicks and shows its value only while this says so: two
+    // fields that share a row and a frame, one for each compute mode.
+    bool (*applies)(Securities&) = nullptr;
 };
+
+// A button of a row of choices (option type, compute mode): a click anywhere on it chooses
+// `choice`, marks the inputs changed and, when the choice is a different one, redrawSelector.
+constexpr InputField choiceButton(Rect frame, uint8_t choice, FieldValue (*value)(Securities&)) {
+    return {.frame = frame,
+            .rowY1 = static_cast<int16_t>(frame.y1 - 1),
+            .rowY2 = static_cast<int16_t>(frame.y2 + 1),
+            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::choose,
+                        static_cast<double>(choice)}}},
+            .value = value,
+            .marksInputsChanged = true,
+            .redrawsSelector = true};
+}
+
+// A field of a maturity date (day, month or year) that takes its clicks in the given row.
+constexpr InputField dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change change,
+                               FieldValue (*value)(Securities&), FieldDisplay display) {
+    return {.frame = frame,
+            .rowY1 = rowY1,
+            .rowY2 = rowY2,
+            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), change}}},
+            .value = value,
+            .display = display,
+            .marksInputsChanged = true};
+}
 
 // Where a click landed: the field and its area, or nothing.
 struct FieldHit {
@@ -94,8 +124,8 @@ struct FieldHit {
     explicit operator bool() const { return field != nullptr; }
 };
 
-// The first field of the table whose row and one of whose areas hold (x, y).
-FieldHit hitField(std::span<const InputField> fields, int x, int y);
+// The first field of the table that applies now and whose row and one of whose areas hold (x, y).
+FieldHit hitField(std::span<const InputField> fields, Securities& securities, int x, int y);
 
 // Applies one click to the field's value: steps it by the area's rule in the click's direction
 // (+1 or -1) and by the STEP, then applies the limits. Sets inputsChanged and redrawSelector as

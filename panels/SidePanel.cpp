@@ -56,7 +56,7 @@ void drawChoice(Shell& shell, const AnalysisState& state, const Rect& face, int 
     canvas.setLineWidth(1);
     canvas.setFill(solidFill);
     canvas.setColour(faceColour);
-    canvas.fillBox(at.x1, at.y1, at.x2, at.y2);
+    canvas.fillBox(at);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(captionColour);
     canvas.setTextBackground(faceColour);
@@ -65,7 +65,7 @@ void drawChoice(Shell& shell, const AnalysisState& state, const Rect& face, int 
 
 void drawFrame(Shell& shell, const AnalysisState& state, const Rect& frame) {
     const Rect at = onPanel(state, frame);
-    shell.canvas.drawBox(at.x1, at.y1, at.x2, at.y2);
+    shell.canvas.drawBox(at);
 }
 
 // SAVE and LOAD are pressed while they work and raised again afterwards.

@@ -2,6 +2,7 @@
 
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/Rect.h"
 
 #include <QFont>
 #include <QImage>
@@ -67,6 +68,8 @@ class Canvas {
     void drawBox(int x1, int y1, int x2, int y2);
     void fillBox(int x1, int y1, int x2, int y2);
     void drawLine(int x1, int y1, int x2, int y2);
+    void drawBox(const Rect& r) { drawBox(r.x1, r.y1, r.x2, r.y2); }
+    void fillBox(const Rect& r) { fillBox(r.x1, r.y1, r.x2, r.y2); }
     void drawText(int x, int y, const std::string& text);
     int textWidth(const std::string& text) const;
     int textHeight() const;
@@ -95,10 +98,6 @@ class Canvas {
     void clearTextLog() { texts.clear(); }
 
   private:
-    struct Rect {
-        int x1, y1, x2, y2;
-    };
-
     struct LoadedFont {
         QFont font;
         int blankWidth; // 0: the face's own blanks

@@ -1,8 +1,7 @@
 #include "warrant/WarrantFields.h"
 
+#include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
-
-#include <cmath>
 
 namespace tarvolix {
 
@@ -12,15 +11,8 @@ constexpr double noLimit = 1e300;
 constexpr double todaysDate = static_cast<double>(FieldAction::todaysDate);
 constexpr double nameDialog = static_cast<double>(FieldAction::name);
 
-// A click on one of the option-type buttons chooses that type.
-constexpr InputField typeButton(int16_t x1, int16_t x2, uint8_t type) {
-    return {.frame = {x1, 197, x2, 217},
-            .rowY1 = 196,
-            .rowY2 = 218,
-            .areas = {{{x1, x2, Change::choose, static_cast<double>(type)}}},
-            .value = [](Securities& s) { return FieldValue(s.currentOption().optionType); },
-            .marksInputsChanged = true,
-            .redrawsSelector = true};
+FieldValue optionType(Securities& s) {
+    return FieldValue(s.currentOption().optionType);
 }
 
 const InputField inputFields[] = {
@@ -68,9 +60,9 @@ const InputField inputFields[] = {
      .rowY1 = 161,
      .rowY2 = 183,
      .areas = {{{210, 330, Change::action, nameDialog}}}},
-    typeButton(10, 110, OptionType::call),
-    typeButton(120, 220, OptionType::americanPut),
-    typeButton(230, 330, OptionType::europeanPut),
+    choiceButton({10, 197, 110, 217}, OptionType::call, optionType),
+    choiceButton({120, 197, 220, 217}, OptionType::americanPut, optionType),
+    choiceButton({230, 197, 330, 217}, OptionType::europeanPut, optionType),
     {.frame = {90, 232, 165, 252},
      .rowY1 = 231,
      .rowY2 = 253,
@@ -89,27 +81,15 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentOption().ratio); },
      .display = {FieldDisplay::number, 237, 235, 8, 2},
      .marksInputsChanged = true},
-    {.frame = {80, 283, 160, 303},
-     .rowY1 = 282,
-     .rowY2 = 304,
-     .areas = {{{80, 160, Change::day}}},
-     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityDay); },
-     .display = {FieldDisplay::number, 85, 285, 5, 0},
-     .marksInputsChanged = true},
-    {.frame = {160, 283, 240, 303},
-     .rowY1 = 282,
-     .rowY2 = 304,
-     .areas = {{{160, 240, Change::month}}},
-     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityMonth); },
-     .display = {FieldDisplay::monthName, 188, 285},
-     .marksInputsChanged = true},
-    {.frame = {240, 283, 320, 303},
-     .rowY1 = 282,
-     .rowY2 = 304,
-     .areas = {{{240, 320, Change::year}}},
-     .value = [](Securities& s) { return FieldValue(s.currentOption().maturityYear); },
-     .display = {FieldDisplay::number, 255, 285, 5, 0},
-     .marksInputsChanged = true},
+    dateField({80, 283, 160, 303}, 282, 304, Change::day,
+              [](Securities& s) { return FieldValue(s.currentOption().maturityDay); },
+              {FieldDisplay::number, 85, 285, 5, 0}),
+    dateField({160, 283, 240, 303}, 282, 304, Change::month,
+              [](Securities& s) { return FieldValue(s.currentOption().maturityMonth); },
+              {FieldDisplay::monthName, 188, 285}),
+    dateField({240, 283, 320, 303}, 282, 304, Change::year,
+              [](Securities& s) { return FieldValue(s.currentOption().maturityYear); },
+              {FieldDisplay::number, 255, 285, 5, 0}),
     {.frame = {80, 333, 160, 353},
      .rowY1 = 332,
      .rowY2 = 352,
@@ -141,7 +121,7 @@ const InputField inputFields[] = {
 
 // A shortening longer than the remaining life is cut to the whole weeks of the life.
 double shorteningLimit(Securities& securities) {
-    return std::trunc(securities.currentOption().remainingLife * 52);
+    return truncateKeepingWhole(securities.currentOption().remainingLife * 52);
 }
 
 // A shortening that a later normal run made longer than the life is shown inverted.

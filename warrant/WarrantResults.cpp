@@ -7,7 +7,6 @@
 #include "warrant/WarrantFields.h"
 
 #include <array>
-#include <cstdio>
 
 namespace tarvolix {
 
@@ -30,13 +29,6 @@ constexpr std::array<TypeButton, 3> typeButtons = {{
 const std::string putBlanks(18, ' ');
 
 } // namespace
-
-std::string todayText(const Today& today) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", today.todayDay % 100, today.todayMonth % 100,
-                  today.todayYear % 10000);
-    return text;
-}
 
 OptionRecord& WarrantResults::record() {
     return securities.currentOption();

@@ -7,7 +7,6 @@
 namespace tarvolix {
 
 struct OptionRecord;
-struct Today;
 
 // What the warrant screen shows of the current record's last valuation, and its what-if box.
 class WarrantResults {
@@ -33,8 +32,5 @@ class WarrantResults {
     AnalysisState& state;
     Securities& securities;
 };
-
-// Today's date as the screens write it, DD.MM.YYYY.
-std::string todayText(const Today& today);
 
 } // namespace tarvolix
