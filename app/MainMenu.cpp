@@ -2,6 +2,7 @@
 
 #include "app/HelpBox.h"
 #include "app/Program.h"
+#include "bond/BondScreen.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantScreen.h"
@@ -32,7 +33,7 @@ void drawButton(Shell& shell, const MenuButton& button, bool pressed) {
 void drawLanguageField(Canvas& canvas, const Rect& field, const char* text, bool current) {
     canvas.setFill(current ? solidFill : whiteFill);
     canvas.setColour(black);
-    canvas.fillBox(field.x1, field.y1, field.x2, field.y2);
+    canvas.fillBox(field);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(current ? yellow : darkRed);
     canvas.setTextBackground(current ? black : white);
@@ -141,6 +142,9 @@ void runAnalysis(Program& program) {
     switch (program.analysis.module) {
     case Module::warrants:
         warrantScreen(program.context());
+        break;
+    case Module::bonds:
+        bondScreen(program.context());
         break;
     default:
         // No screen of this analysis in this build yet.

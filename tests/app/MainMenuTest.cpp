@@ -180,7 +180,7 @@ TEST_F(MainMenu, RightClickAndOtherEventsAreClicksOnlyWithAButtonHeld) {
 
 TEST_F(MainMenu, AnalysisWithoutAScreenReturnsToTheMenu) {
     start();
-    platform.click(100, 297);
+    platform.click(100, 327); // Future analysis
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->analysis.module, Module::mainMenu);
     ASSERT_TRUE(program->shell.screenCopy);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "panels/InputField.h"
+
+#include <span>
+
+namespace tarvolix {
+
+// The input box of the bond screen, in the order of its hit tests.
+std::span<const InputField> bondInputFields();
+// The what-if box: the shortening in months.
+std::span<const InputField> bondWhatIfFields();
+
+} // namespace tarvolix

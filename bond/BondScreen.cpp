@@ -1,0 +1,167 @@
+#include "bond/BondScreen.h"
+
+#include "base/FormatNumber.h"
+#include "bond/BondFields.h"
+#include "panels/AnalysisState.h"
+#include "panels/ComputeSelector.h"
+#include "panels/Securities.h"
+#include "ui/Shell.h"
+
+namespace tarvolix {
+
+namespace {
+
+constexpr LayoutBox boxes[] = {
+    {{0, 0, 637, 19}, lightGrey},                              // title row 1
+    {{0, 20, 637, 38}, black},                                 // title row 2
+    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},       // input box
+    {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
+};
+
+constexpr TextRef B(int index) {
+    return {TextArray::bondTexts, index};
+}
+constexpr TextRef M(int index) {
+    return {TextArray::messages, index};
+}
+constexpr FontRole tiny = FontRole::Tiny;
+constexpr FontRole standard = FontRole::Standard;
+
+constexpr Label labels[] = {
+    // Title row 2: the units and the brackets around the shortened life.
+    {57, 21, M(11), standard, yellow, black},
+    {213, 21, M(11), standard, yellow, black},
+    {405, 21, {}, standard, yellow, black, "(              )"},
+    {350, 21, M(29), standard, yellow, black},
+    {2, 1, B(2), standard, darkRed, lightGrey},
+    // The input and what-if boxes.
+    {2, 62, B(1)},
+    {415, 257, M(7)},
+    {1, 95, M(38)},
+    {168, 95, M(39)},
+    {2, 130, B(4)},
+    {3, 165, B(5)},
+    {3, 199, M(32)},
+    {3, 235, M(31)},
+    {2, 265, M(8)},
+    {415, 280, M(10)},
+    // The small captions.
+    {3, 78, M(12), tiny},
+    {3, 148, B(6), tiny},
+    {3, 183, B(7), tiny},
+    {3, 283, B(8), tiny},
+    {168, 113, M(16), tiny},
+    {416, 298, M(34), tiny},
+};
+
+constexpr ComputeSelector selector{{TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
+
+void showTitleRows(Shell& shell, const BondRecord& bond) {
+    Canvas& canvas = shell.canvas;
+    const bool fairValue = bond.computeMode == 1;
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(yellow);
+    canvas.setTextBackground(black);
+    canvas.drawText(2, 21, formatNumber((fairValue ? bond.marketRate : bond.yieldToMaturity) * 100, 7, 2));
+    canvas.drawText(68, 21, formatNumber(bond.bondPrice, 10, 2));
+    if (bond.vola > 0)
+        canvas.drawText(165, 21, formatNumber(bond.vola, 6, 2));
+    else
+        canvas.drawText(162, 21, std::string(12, ' '));
+    canvas.drawText(228, 21, bond.duration > 0 ? formatNumber(bond.duration, 6, 2) : std::string(12, ' '));
+    canvas.drawText(290, 21, formatNumber(bond.remainingLife, 7, 3));
+    canvas.drawText(412, 21, shortenedLifeText(bond));
+    canvas.drawText(540, 21, std::string(25, ' '));
+    canvas.drawText(540, 21, bond.name);
+
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(lightGrey);
+    canvas.drawText(2, 1, shell.texts.bondTexts[fairValue ? 9 : 10]);
+}
+
+} // namespace
+
+std::string shortenedLifeText(const BondRecord& bond) {
+    if (bond.shorteningMonths / 12.0 < bond.remainingLife)
+        return formatNumber(bond.remainingLife - bond.shorteningMonths / 12.0, 7, 3);
+    return "    0.000";
+}
+
+const ScreenLayout& bondLayout() {
+    static const ScreenLayout layout{Module::bonds, darkGreen, boxes, labels, bondInputFields(), bondWhatIfFields(),
+                                     {}};
+    return layout;
+}
+
+void showBondResults(AnalysisContext context) {
+    Shell& shell = context.shell;
+    Canvas& canvas = shell.canvas;
+    BondRecord& bond = context.securities.currentBond();
+    if (context.state.redrawSelector) {
+        drawComputeSelector(shell, selector, bond.computeMode == 1);
+        context.state.redrawSelector = false;
+    }
+    canvas.setFill(solidFill);
+    showFieldValues(canvas, context.securities, bondInputFields());
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    canvas.drawText(92, 95, todayText(context.securities.today));
+    canvas.drawText(215, 95, std::string(28, ' '));
+    canvas.drawText(215, 95, bond.name);
+    showTitleRows(shell, bond);
+    showFieldValues(canvas, context.securities, bondWhatIfFields());
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(lightGrey);
+    canvas.drawText(540, 1, todayText(context.securities.today));
+}
+
+BondScreen::BondScreen(AnalysisContext context) : AnalysisScreen(context, bondLayout()) {}
+
+uint8_t& BondScreen::currentSlot() {
+    return securities.currentBondSlot;
+}
+
+// Every round of the loop measures the life afresh, so a maturity moved into the past shows 0
+// before any GO.
+void BondScreen::showResults() {
+    bondRemainingLife(securities.currentBond(), securities.today);
+    showBondResults({shell, state, securities});
+}
+
+// A normal run forgets the shortening, unless the what-if GO asked for it and follows.
+void BondScreen::computeNormal() {
+    BondRecord& bond = securities.currentBond();
+    bond.effectiveLife = bond.remainingLife;
+    if (state.inputsChanged < 2)
+        bond.shorteningMonths = 0;
+    bond.whatIf = 0;
+    computeBond(bond);
+}
+
+void BondScreen::computeWhatIf() {
+    BondRecord& bond = securities.currentBond();
+    bond.whatIf = 1;
+    const double life = bond.remainingLife - bond.shorteningMonths / 12.0;
+    bond.effectiveLife = life < 0 ? 0 : life;
+    computeBond(bond);
+}
+
+void BondScreen::restoreWhatIf() {
+    BondRecord& bond = securities.currentBond();
+    bond.effectiveLife = bond.remainingLife;
+    bond.shorteningMonths = 0;
+}
+
+void BondScreen::quitDeclined() {
+    securities.currentBond().whatIf = 0;
+}
+
+void BondScreen::openTableSheet() {
+    bondTableScreen({shell, state, securities});
+}
+
+void bondScreen(AnalysisContext context) {
+    BondScreen(context).run();
+}
+
+} // namespace tarvolix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "panels/AnalysisScreen.h"
+
+#include <string>
+
+namespace tarvolix {
+
+struct BondRecord;
+
+// The bond analysis screen (module code 3). Runs until the user returns to the main menu or
+// picks another analysis in the side panel.
+void bondScreen(AnalysisContext context);
+
+// The bond screen's static layout and field tables.
+const ScreenLayout& bondLayout();
+
+// Redraws every variable text of the bond screen from the current slot: the "Compute:" selector
+// and its label when redrawSelector is set, the input values, both title rows, the shortening
+// field and today's date.
+void showBondResults(AnalysisContext context);
+
+// The analysis frame with the bond's layout, valuations, results display and table sheet.
+class BondScreen : public AnalysisScreen {
+  public:
+    explicit BondScreen(AnalysisContext context);
+
+  protected:
+    uint8_t& currentSlot() override;
+    void showResults() override;
+    void computeNormal() override;
+    void computeWhatIf() override;
+    void restoreWhatIf() override;
+    void quitDeclined() override;
+    void openTableSheet() override;
+};
+
+// The life left after the what-if shortening, 7 wide with 3 decimals: "    0.000" once the
+// shortening reaches the life.
+std::string shortenedLifeText(const BondRecord& bond);
+
+// The bond table and graph of the current slot, opened from the title rows; returns on RETURN.
+void bondTableScreen(AnalysisContext context);
+// The sheet's 21 rows from the bond's tableStart, which it keeps within 1 .. 280.
+void showBondTableRows(Shell& shell, BondRecord& bond);
+
+} // namespace tarvolix

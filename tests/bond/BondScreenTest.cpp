@@ -1,0 +1,423 @@
+#include "base/FormatNumber.h"
+#include "bond/BondScreen.h"
+#include "support/ScreenTest.h"
+
+namespace tarvolix {
+namespace {
+
+constexpr int L = LeftButton;
+constexpr int R = RightButton;
+
+// Window positions of the side panel's STEP buttons (panel origin 330, 58).
+int stepButtonY(int step) {
+    switch (step) {
+    case 10:
+        return 102;
+    case 100:
+        return 126;
+    case 1000:
+        return 150;
+    case 10000:
+        return 174;
+    default:
+        return 78;
+    }
+}
+
+// The bond screen, entered from the main menu with today 1 January 2027; each slot starts as a
+// 7.5 coupon on 100 at 7.5 %, maturing today.
+class BondScreenTest : public ScreenTest {
+  protected:
+    void openBond() { platform.click(100, 297); }
+    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
+    void clicks(int x, int y, int count, int buttons = L) {
+        for (int i = 0; i < count; ++i)
+            platform.press(x, y, buttons);
+    }
+    // Maturity 1 January 2032: five clicks on the year.
+    void maturityInFiveYears() { clicks(280, 293, 5); }
+    void chooseYieldMode() { platform.click(280, 207); }
+    void clickGo() { platform.click(270, 382); }
+    void clickWhatIfGo() { platform.click(600, 380); }
+    void clickRestore() { platform.click(470, 380); }
+    void openTable() { platform.click(300, 10); }
+    BondRecord& bond() { return program->securities.currentBond(); }
+    int redPixels(int x1, int y1, int x2, int y2) {
+        int count = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                count += pixel(x, y) == red;
+        return count;
+    }
+    std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
+};
+
+TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clicks(280, 242, 7); // + 0.1 points each: 8.20 %
+    clicks(300, 242, 5); // + 0.01 points each: 8.25 %
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->analysis.module, Module::bonds);
+    EXPECT_EQ(shown(230, 235), "8.25 %");
+    EXPECT_EQ(shown(2, 21), "8.25");
+    EXPECT_EQ(shown(68, 21), "97.02");
+    EXPECT_EQ(shown(290, 21), "5.000");
+    EXPECT_EQ(shown(412, 21), "5.000");
+    // The vola and duration of the bond at that rate.
+    BondRecord same = bond();
+    same.effectiveLife = same.remainingLife;
+    computeBond(same);
+    ASSERT_GT(same.vola, 0);
+    EXPECT_EQ(shown(165, 21), trimmed(formatNumber(same.vola, 6, 2)));
+    EXPECT_EQ(shown(228, 21), trimmed(formatNumber(same.duration, 6, 2)));
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[9]);
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
+
+    chooseYieldMode();
+    chooseStep(1);
+    clicks(240, 242, 2, R); // the fair value 97.02 less 2
+    clicks(300, 242, 2, R); // less 0.02: 95.00
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(230, 235), "95.00");
+    EXPECT_EQ(shown(2, 21), "8.78");
+    EXPECT_EQ(shown(68, 21), "95.00");
+    EXPECT_EQ(shown(165, 21), "3.98");
+    EXPECT_EQ(shown(228, 21), "4.33");
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[10]);
+    EXPECT_EQ(stringAt(3, 235), "Bond price:");
+}
+
+TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    chooseStep(10);
+    platform.rightClick(240, 172); // coupon 7.5 - 10, limited to 0
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().couponPerYear, 0);
+    EXPECT_EQ(shown(68, 21), "69.65");
+    EXPECT_EQ(shown(228, 21), "5.00");
+}
+
+// One click on an area of a field, from the start values.
+struct FieldCase {
+    const char* name;
+    bool yieldMode;
+    int step;
+    int x;
+    int y;
+    int buttons;
+    int clicks;
+    double (*value)(const BondRecord&);
+    double expected;
+};
+
+double redemption(const BondRecord& b) {
+    return b.redemption;
+}
+double coupon(const BondRecord& b) {
+    return b.couponPerYear;
+}
+double rate(const BondRecord& b) {
+    return b.marketRate;
+}
+double price(const BondRecord& b) {
+    return b.bondPrice;
+}
+double day(const BondRecord& b) {
+    return b.maturityDay;
+}
+double month(const BondRecord& b) {
+    return b.maturityMonth;
+}
+double year(const BondRecord& b) {
+    return b.maturityYear;
+}
+double shortening(const BondRecord& b) {
+    return b.shorteningMonths;
+}
+
+const FieldCase fieldCases[] = {
+    {"redemption by STEP", false, 100, 240, 137, L, 1, redemption, 200},
+    {"redemption +0.1 right of x 275", false, 100, 276, 137, L, 1, redemption, 100.1},
+    {"redemption x 275 is in neither area", false, 1, 275, 137, L, 1, redemption, 100},
+    {"redemption not below 1", false, 1000, 240, 137, R, 1, redemption, 1},
+    {"redemption not above 250000", false, 10000, 240, 137, L, 30, redemption, 250000},
+    {"coupon by STEP", false, 1, 240, 172, L, 1, coupon, 8.5},
+    {"coupon +0.1 up to x 284", false, 1000, 284, 172, L, 1, coupon, 7.6},
+    {"coupon +0.01 from x 285", false, 1000, 285, 172, L, 1, coupon, 7.51},
+    {"coupon not below 0", false, 10, 240, 172, R, 1, coupon, 0},
+    {"coupon not above 9999", false, 10000, 240, 172, L, 1, coupon, 9999},
+    {"rate by STEP points", false, 1, 240, 242, L, 1, rate, 0.085},
+    {"rate +0.1 points up to x 284", false, 1000, 284, 242, L, 1, rate, 0.076},
+    {"rate +0.01 points from x 285", false, 1000, 285, 242, L, 1, rate, 0.0751},
+    {"rate not below 0.1 %", false, 100, 240, 242, R, 1, rate, 0.001},
+    {"rate not above 30 %", false, 100, 240, 242, L, 1, rate, 0.3},
+    {"price untouched in mode 1", false, 1, 240, 242, L, 1, price, 100},
+    {"price by STEP in mode 2", true, 10, 240, 242, L, 1, price, 110},
+    {"price +0.1 in mode 2", true, 10, 280, 242, L, 1, price, 100.1},
+    {"price +0.01 in mode 2", true, 10, 300, 242, L, 1, price, 100.01},
+    {"price not below 1", true, 1000, 240, 242, R, 1, price, 1},
+    {"price without upper limit", true, 10000, 240, 242, L, 2, price, 20100},
+    {"rate untouched in mode 2", true, 1, 240, 242, L, 1, rate, 0.075},
+    {"day from the top of its row", false, 1000, 100, 273, L, 1, day, 2},
+    {"day 1 back to 31", false, 1, 100, 293, R, 1, day, 31},
+    {"month 1 back to 12", false, 1, 200, 293, R, 1, month, 12},
+    {"year not before today's", false, 1, 280, 293, R, 1, year, 2027},
+    {"shortening cut to a life of 0", false, 10, 545, 287, L, 1, shortening, 0},
+};
+
+TEST_F(BondScreenTest, FieldClicksFollowTheirAreasStepsAndLimits) {
+    for (const FieldCase& c : fieldCases) {
+        SCOPED_TRACE(c.name);
+        start();
+        openBond();
+        if (c.yieldMode)
+            chooseYieldMode();
+        chooseStep(c.step);
+        clicks(c.x, c.y, c.clicks, c.buttons);
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_NEAR(c.value(bond()), c.expected, 1e-9);
+    }
+}
+
+TEST_F(BondScreenTest, LifeIsMeasuredOnEveryClickBeforeAnyGo) {
+    start();
+    openBond();
+    platform.click(100, 293); // maturity 2 January 2027
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(290, 21), "0.003");
+    platform.rightClick(100, 293); // back to today
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(290, 21), "0.000");
+    EXPECT_EQ(shown(412, 21), "0.000");
+}
+
+TEST_F(BondScreenTest, ShorteningIsCutToTheWholeMonthsAndTurnsBlackWhenTheLifeShrinks) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    chooseStep(100);
+    platform.click(545, 287);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().shorteningMonths, 60);
+    EXPECT_EQ(pixel(515, 290), white);
+    EXPECT_EQ(program->analysis.inputsChanged, 1); // from the year clicks; the shortening leaves it
+
+    platform.rightClick(280, 293); // maturity a year earlier: 60 months exceed the life
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().shorteningMonths, 60);
+    EXPECT_EQ(pixel(515, 290), black);
+    EXPECT_EQ(textAt(512, 280)->colour, white);
+    EXPECT_EQ(shown(412, 21), "0.000");
+}
+
+TEST_F(BondScreenTest, SwitchingTheSelectorComputesNothing) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    chooseYieldMode();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().computeMode, 2);
+    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(shown(68, 21), "100.00");
+    EXPECT_EQ(shown(165, 21), "4.05");
+    EXPECT_EQ(textAt(258, 199)->colour, yellow);
+    EXPECT_EQ(textAt(135, 199)->colour, black);
+    EXPECT_EQ(pixel(125, 210), white);
+}
+
+TEST_F(BondScreenTest, WhatIfGoAfterAnInputChangeRunsGoFirstAndKeepsTheShortening) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    chooseStep(10);
+    platform.click(545, 287); // 10 months
+    clickWhatIfGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(bond().whatIf, 1);
+    EXPECT_EQ(bond().shorteningMonths, 10);
+    // The normal run filled the title rows; the what-if run the table.
+    EXPECT_EQ(shown(68, 21), "100.00");
+    EXPECT_EQ(shown(412, 21), "4.167");
+    BondRecord shortened = bond();
+    shortened.effectiveLife = 5 - 10 / 12.0;
+    computeBond(shortened);
+    EXPECT_EQ(bond().priceTable, shortened.priceTable);
+    EXPECT_NE(bond().priceTable[50], 0);
+}
+
+TEST_F(BondScreenTest, RestoreClearsTheShorteningAndRunsGo) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    chooseStep(10);
+    platform.click(545, 287);
+    clickWhatIfGo();
+    clickRestore();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().shorteningMonths, 0);
+    EXPECT_EQ(bond().whatIf, 0);
+    EXPECT_EQ(bond().effectiveLife, bond().remainingLife);
+    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(shown(412, 21), "5.000");
+}
+
+TEST_F(BondScreenTest, TableOpensOnePointBelowTheRate) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    openTable();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(2, 321), "6.5");
+    EXPECT_EQ(shown(2, 41), "8.5");
+    EXPECT_EQ(shown(68, 181), "100.00"); // 7.5 % in the middle
+    EXPECT_EQ(shown(165, 181), "4.05");
+    EXPECT_EQ(textAt(350, 352)->colour, black);
+    EXPECT_EQ(stringAt(420, 352), "Life:    5.000 Years");
+    EXPECT_EQ(pixel(310, 200), black); // the 5-pixel axis
+    EXPECT_EQ(pixel(312, 200), black);
+    EXPECT_EQ(pixel(313, 200), white);
+    // The curve passes 100 % of the redemption at 7.5 %: x 310 + 75 x 1.6, y 310 - 100 x 1.325.
+    EXPECT_EQ(pixel(430, 177), red);
+    EXPECT_EQ(redPixels(300, 40, 312, 330), 0); // clipped right of the axis
+    EXPECT_GT(redPixels(313, 45, 629, 307), 300);
+}
+
+TEST_F(BondScreenTest, TableScrollsWithoutPauseBetweenItsLimits) {
+    struct Case {
+        const char* name;
+        int buttons;
+        int clicks;
+        int tableStart;
+        int blankRow; // the lowest row without vola and duration
+        int fullRow;  // a row beside it with both
+    };
+    const Case cases[] = {
+        {"down to 0.1 %", R, 100, 1, 4, 5},
+        {"up to 30.0 %", L, 300, 280, 15, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        openBond();
+        maturityInFiveYears();
+        clickGo();
+        openTable();
+        clicks(100, 200, c.clicks, c.buttons);
+        const int pausedBefore = platform.pauseCount;
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(bond().tableStart, c.tableStart);
+        EXPECT_EQ(shown(2, 321), trimmed(formatNumber(c.tableStart / 10.0, 6, 1)));
+        EXPECT_EQ(shown(2, 41), trimmed(formatNumber((c.tableStart + 20) / 10.0, 6, 1)));
+        EXPECT_EQ(stringAt(165, 321 - 14 * c.blankRow), std::string(28, ' '));
+        EXPECT_NE(trimmed(stringAt(165, 321 - 14 * c.fullRow)), "");
+        // Only the clicks before the sheet opened paused.
+        EXPECT_EQ(platform.pauseCount - pausedBefore, 1 + 5 + 1 + 1);
+    }
+}
+
+TEST_F(BondScreenTest, YieldNotFoundOpensTheTableAtTheFirstRow) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    chooseYieldMode();
+    chooseStep(100);
+    platform.click(240, 242); // price 200: above every table entry
+    clickGo();
+    openTable();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().yieldToMaturity, 0);
+    EXPECT_EQ(bond().tableStart, 1);
+    EXPECT_EQ(shown(2, 321), "0.1");
+}
+
+TEST_F(BondScreenTest, TableAfterAWhatIfRunShowsRedLabelsAndTheShortenedLife) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    chooseStep(10);
+    platform.click(545, 287);
+    clickWhatIfGo();
+    openTable();
+    ASSERT_TRUE(runMainMenu());
+    ASSERT_NE(textAt(350, 337), nullptr);
+    EXPECT_EQ(textAt(350, 337)->text, "What-if-calculations:");
+    EXPECT_EQ(textAt(350, 337)->colour, red);
+    EXPECT_EQ(textAt(420, 352)->colour, red);
+    EXPECT_EQ(stringAt(420, 352), "Life:    4.167 Years");
+}
+
+TEST_F(BondScreenTest, ReturnFromTheTableBringsTheScreenBack) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    openTable();
+    platform.click(200, 362); // RETURN
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_FALSE(program->shell.tableScreen.has_value());
+    EXPECT_TRUE(samePixels(canvas().image(), before));
+}
+
+TEST_F(BondScreenTest, EveryFrameIsWholeInBothLanguages) {
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        start();
+        if (german)
+            platform.click(500, 340);
+        openBond();
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(brokenFrames(bondLayout()), std::vector<std::string>{});
+
+        maturityInFiveYears();
+        clickGo();
+        chooseYieldMode();
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(brokenFrames(bondLayout()), std::vector<std::string>{});
+    }
+}
+
+TEST_F(BondScreenTest, SidePanelLeadsToTheWarrantsAndBack) {
+    start();
+    openBond();
+    platform.click(370, 210); // Options
+    platform.click(370, 258); // Bonds
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->analysis.module, Module::bonds);
+    EXPECT_EQ(stringAt(2, 62), "Input value for bonds analysis:");
+    EXPECT_EQ(pixel(1, 44), darkGreen);
+}
+
+TEST_F(BondScreenTest, RedrawAndDeclinedCloseKeepTheScreen) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    const QImage before = canvas().image();
+    platform.redrawRequest();
+    platform.closeRequest().answer(2);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(samePixels(canvas().image(), before));
+    EXPECT_EQ(bond().whatIf, 0);
+}
+
+} // namespace
+} // namespace tarvolix
