@@ -67,7 +67,8 @@ void showHelpBox(Program& program) {
         const Click input = waitForClick(shell);
         if (input.event != ScreenEvent::click || outsidePanel(input.x, input.y))
             return;
-        program.helpScroll = static_cast<int16_t>(std::clamp(program.helpScroll + input.direction, 0, lastScroll));
+        program.helpScroll =
+            static_cast<int16_t>(std::clamp(program.helpScroll + input.direction, 0, lastScroll));
         drawHelpLines(program);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/HelpBox.h"
 #include "app/Program.h"
 #include "bond/BondScreen.h"
+#include "future/FutureScreen.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantScreen.h"
@@ -145,6 +146,9 @@ void runAnalysis(Program& program) {
         break;
     case Module::bonds:
         bondScreen(program.context());
+        break;
+    case Module::futures:
+        futureScreen(program.context());
         break;
     default:
         // No screen of this analysis in this build yet.

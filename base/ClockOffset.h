@@ -15,7 +15,6 @@ struct ClockTime {
     int seconds = 0;
 };
 
-
 // Whether day.month.year exists in the Gregorian calendar.
 bool isValidDate(int day, int month, int year);
 

@@ -54,7 +54,8 @@ constexpr Label labels[] = {
     {416, 298, M(34), tiny},
 };
 
-constexpr ComputeSelector selector{{TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
+constexpr ComputeSelector selector{
+    {TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     Canvas& canvas = shell.canvas;
@@ -88,8 +89,8 @@ std::string shortenedLifeText(const BondRecord& bond) {
 }
 
 const ScreenLayout& bondLayout() {
-    static const ScreenLayout layout{Module::bonds, darkGreen, boxes, labels, bondInputFields(), bondWhatIfFields(),
-                                     {}};
+    static const ScreenLayout layout{Module::bonds,     darkGreen,          boxes, labels,
+                                     bondInputFields(), bondWhatIfFields(), {}};
     return layout;
 }
 

@@ -24,7 +24,9 @@ class BondTableSheet : public TableSheet {
   protected:
     void drawContents() override;
     void drawRows() override { showBondTableRows(shell, bond); }
-    void scroll(int direction) override { bond.tableStart = static_cast<int16_t>(bond.tableStart + direction); }
+    void scroll(int direction) override {
+        bond.tableStart = static_cast<int16_t>(bond.tableStart + direction);
+    }
 
   private:
     void drawBasis();
@@ -83,7 +85,8 @@ void BondTableSheet::drawCurve() {
     int penY = 310;
     for (int j = 1; j <= 200; ++j) {
         const auto x = static_cast<int>(j * graphScaleX + 310);
-        const auto y = static_cast<int>(310 - bond.priceTable[static_cast<size_t>(j)] / bond.redemption * graphScaleY);
+        const auto y =
+            static_cast<int>(310 - bond.priceTable[static_cast<size_t>(j)] / bond.redemption * graphScaleY);
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;
@@ -120,8 +123,9 @@ void showBondTableRows(Shell& shell, BondRecord& bond) {
         if (5 < j && j < 295) {
             const double level = entry(j) == 0 ? 1 : entry(j);
             const double vola = (entry(j - 5) - entry(j + 5)) / level * 100;
-            const double duration = bond.couponPerYear > 0 ? (1 + j / 1000.0) * vola
-                                                           : bond.remainingLife - bond.shorteningMonths / 12.0;
+            const double duration = bond.couponPerYear > 0
+                                        ? (1 + j / 1000.0) * vola
+                                        : bond.remainingLife - bond.shorteningMonths / 12.0;
             canvas.drawText(165, y, formatNumber(vola, 6, 2));
             canvas.drawText(228, y, formatNumber(duration, 6, 2));
         } else {

@@ -46,7 +46,8 @@ void AnalysisScreen::drawStaticLayout() {
         canvas.selectFont(label.font);
         canvas.setColour(label.colour);
         canvas.setTextBackground(label.background);
-        canvas.drawText(label.x, label.y, label.literal ? std::string(label.literal) : textOf(shell.texts, label.text));
+        canvas.drawText(label.x, label.y,
+                        label.literal ? std::string(label.literal) : textOf(shell.texts, label.text));
     }
     canvas.selectFont(FontRole::Standard);
 

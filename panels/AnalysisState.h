@@ -15,8 +15,8 @@ struct AnalysisState {
     bool redrawSelector = false;
     int16_t panelX = 330; // the side panel's origin
     int16_t panelY = 58;
-    uint8_t slotChoice = 0;        // the slot the side panel shows chosen
-    uint8_t combinationMode = 0;   // Final (0) or Actual (1), as the side panel shows it
+    uint8_t slotChoice = 0;      // the slot the side panel shows chosen
+    uint8_t combinationMode = 0; // Final (0) or Actual (1), as the side panel shows it
 };
 
 } // namespace tarvolix

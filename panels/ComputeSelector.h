@@ -10,10 +10,10 @@ struct Shell;
 // figure (mode 2), the chosen one black with yellow text, and the label of the field below it
 // that the mode asks for.
 struct ComputeSelector {
-    TextRef otherCaption;    // beside " Fair Value"
+    TextRef otherCaption; // beside " Fair Value"
     int otherCaptionX;
-    TextRef fairValueLabel;  // the field's label in mode 1
-    TextRef otherLabel;      // in mode 2
+    TextRef fairValueLabel; // the field's label in mode 1
+    TextRef otherLabel;     // in mode 2
 };
 
 void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fairValue);

@@ -129,7 +129,8 @@ std::string fieldText(Securities& securities, const InputField& field) {
     const double value = field.value(securities).get();
     if (display.kind == FieldDisplay::monthName)
         return monthName(static_cast<int>(value)) + display.suffix;
-    return display.prefix + formatNumber(value / display.divisor, display.width, display.decimals) + display.suffix;
+    return display.prefix + formatNumber(value / display.divisor, display.width, display.decimals) +
+           display.suffix;
 }
 
 void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field) {

@@ -34,16 +34,16 @@ class FieldValue {
 
 // How a click on one area of a field changes the value (the click's direction gives the sign).
 enum class Change : uint8_t {
-    none,       // an unused area
-    step,       // by STEP; an integer field adds the STEP truncated to an integer
-    stepTenths, // by STEP x 10, for an amount kept in tenths
+    none,           // an unused area
+    step,           // by STEP; an integer field adds the STEP truncated to an integer
+    stepTenths,     // by STEP x 10, for an amount kept in tenths
     stepHundredths, // by STEP / 100, for a rate kept as a fraction and stepped in points
-    fixed,      // by `amount`, whatever the STEP
-    day,        // by 1, wrapping between 1 and 31
-    month,      // by 1, wrapping between 1 and 12
-    year,       // by 1, between today's year and 2200
-    choose,     // set to `amount` (a choice among buttons)
-    action,     // no value: the screen opens a dialog, `amount` says which
+    fixed,          // by `amount`, whatever the STEP
+    day,            // by 1, wrapping between 1 and 31
+    month,          // by 1, wrapping between 1 and 12
+    year,           // by 1, between today's year and 2200
+    choose,         // set to `amount` (a choice among buttons)
+    action,         // no value: the screen opens a dialog, `amount` says which
 };
 
 // The dialogs that an action area opens, numbered in its `amount`.

@@ -108,8 +108,10 @@ void drawSlotSelector(Shell& shell, const AnalysisState& state) {
 
 void drawFinalActual(Shell& shell, const AnalysisState& state) {
     const bool actual = state.combinationMode == 1;
-    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black, actual ? black : yellow);
-    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white, actual ? yellow : black);
+    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black,
+               actual ? black : yellow);
+    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white,
+               actual ? yellow : black);
 }
 
 void drawSidePanel(Shell& shell, const AnalysisState& state) {

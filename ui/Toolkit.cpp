@@ -2,7 +2,8 @@
 
 namespace tarvolix {
 
-int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
+int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton,
+          const std::string& buttons) {
     return shell.platform.alert(icon, text, defaultButton, buttons);
 }
 

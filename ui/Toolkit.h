@@ -13,7 +13,8 @@ namespace tarvolix {
 struct ProgramEnd {};
 
 // A modal message box; returns the 1-based button chosen.
-int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons);
+int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton,
+          const std::string& buttons);
 // Whether a full-screen copy fits into the free memory.
 bool fullScreenCopyFits(Shell& shell);
 // The alert for too little memory; the caller decides whether the program ends.

@@ -10,10 +10,10 @@ namespace tarvolix {
 namespace {
 
 constexpr LayoutBox boxes[] = {
-    {{0, 0, 637, 19}, lightGrey},                         // title band
-    {{0, 20, 637, 38}, black},                            // value band
-    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},  // input box
-    {{410, 59, 637, 234}, black, true, {411, 60, 637, 233}}, // results box
+    {{0, 0, 637, 19}, lightGrey},                              // title band
+    {{0, 20, 637, 38}, black},                                 // value band
+    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},       // input box
+    {{410, 59, 637, 234}, black, true, {411, 60, 637, 233}},   // results box
     {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
 };
 
@@ -73,18 +73,20 @@ constexpr Label labels[] = {
 
 // The black boxes of the results: life, volatility, yield, interest and loss.
 constexpr Rect valueBoxes[] = {
-    {520, 84, 590, 104}, {520, 113, 590, 133}, {520, 143, 590, 163}, {520, 174, 590, 194}, {520, 204, 590, 224},
+    {520, 84, 590, 104},  {520, 113, 590, 133}, {520, 143, 590, 163},
+    {520, 174, 590, 194}, {520, 204, 590, 224},
 };
 
 } // namespace
 
 const ScreenLayout& warrantLayout() {
-    static const ScreenLayout layout{Module::warrants,    red,       boxes, labels, warrantInputFields(),
+    static const ScreenLayout layout{Module::warrants,      red,       boxes, labels, warrantInputFields(),
                                      warrantWhatIfFields(), valueBoxes};
     return layout;
 }
 
-WarrantScreen::WarrantScreen(AnalysisContext context) : AnalysisScreen(context, warrantLayout()), results(context) {}
+WarrantScreen::WarrantScreen(AnalysisContext context)
+    : AnalysisScreen(context, warrantLayout()), results(context) {}
 
 uint8_t& WarrantScreen::currentSlot() {
     return securities.currentOptionSlot;
@@ -95,11 +97,13 @@ void WarrantScreen::showResults() {
 }
 
 void WarrantScreen::computeNormal() {
-    runNormalValuation(securities.currentOption(), securities.optionRun, *securities.normalTable, securities.today);
+    runNormalValuation(securities.currentOption(), securities.optionRun, *securities.normalTable,
+                       securities.today);
 }
 
 void WarrantScreen::computeWhatIf() {
-    runWhatIfValuation(securities.currentOption(), securities.optionRun, *securities.normalTable, securities.today);
+    runWhatIfValuation(securities.currentOption(), securities.optionRun, *securities.normalTable,
+                       securities.today);
 }
 
 void WarrantScreen::restoreWhatIf() {

@@ -180,7 +180,8 @@ TEST_F(MainMenu, RightClickAndOtherEventsAreClicksOnlyWithAButtonHeld) {
 
 TEST_F(MainMenu, AnalysisWithoutAScreenReturnsToTheMenu) {
     start();
-    platform.click(100, 327); // Future analysis
+    platform.click(100, 267); // Warrant analysis
+    platform.click(370, 283); // Combis in its side panel
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->analysis.module, Module::mainMenu);
     ASSERT_TRUE(program->shell.screenCopy);

@@ -47,9 +47,13 @@ class ScriptedPlatform : public Platform {
         return push({Event::Mouse, x, y, buttons, Event::Press});
     }
     // A button let go; `held` are the buttons still down.
-    ScriptedPlatform& release(int x, int y, int held) { return push({Event::Mouse, x, y, held, Event::Release}); }
+    ScriptedPlatform& release(int x, int y, int held) {
+        return push({Event::Mouse, x, y, held, Event::Release});
+    }
     // A move with `held` buttons down (0: none).
-    ScriptedPlatform& move(int x, int y, int held = 0) { return push({Event::Mouse, x, y, held, Event::Move}); }
+    ScriptedPlatform& move(int x, int y, int held = 0) {
+        return push({Event::Mouse, x, y, held, Event::Move});
+    }
     // A press that arrives while the program pauses after the event before it, as the second
     // button of a press of both always does.
     ScriptedPlatform& pressDuringPause(int x, int y, int buttons) {

@@ -279,10 +279,14 @@ TEST_F(WarrantScreenTest, BothButtonsPressedTogetherRaiseTheValueInEveryOrder) {
     };
     const Case cases[] = {
         {"right first, right up first",
-         [](ScriptedPlatform& p) { p.press(x, y, R).pressDuringPause(x, y, L | R).release(x, y, L).release(x, y, 0); },
+         [](ScriptedPlatform& p) {
+             p.press(x, y, R).pressDuringPause(x, y, L | R).release(x, y, L).release(x, y, 0);
+         },
          1001},
         {"left first, left up first",
-         [](ScriptedPlatform& p) { p.press(x, y, L).pressDuringPause(x, y, L | R).release(x, y, R).release(x, y, 0); },
+         [](ScriptedPlatform& p) {
+             p.press(x, y, L).pressDuringPause(x, y, L | R).release(x, y, R).release(x, y, 0);
+         },
          1001},
         {"both reported at once", [](ScriptedPlatform& p) { p.press(x, y, L | R).release(x, y, 0); }, 1001},
         {"twice, right first each time",
@@ -294,7 +298,9 @@ TEST_F(WarrantScreenTest, BothButtonsPressedTogetherRaiseTheValueInEveryOrder) {
         {"a right click after its release is a click of its own",
          [](ScriptedPlatform& p) { p.press(x, y, R).release(x, y, 0).press(x, y, R).release(x, y, 0); }, 998},
         {"a held button repeats while the mouse moves",
-         [](ScriptedPlatform& p) { p.press(x, y, R).move(x + 1, y, R).move(x + 2, y, R).release(x + 2, y, 0); },
+         [](ScriptedPlatform& p) {
+             p.press(x, y, R).move(x + 1, y, R).move(x + 2, y, R).release(x + 2, y, 0);
+         },
          997},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,158 @@
+#include "future/FutureFields.h"
+
+#include "panels/ModelArithmetic.h"
+#include "panels/Securities.h"
+
+namespace tarvolix {
+
+namespace {
+
+constexpr double noLimit = 1e300;
+constexpr double todaysDate = static_cast<double>(FieldAction::todaysDate);
+constexpr double nameDialog = static_cast<double>(FieldAction::name);
+
+bool fairValueMode(Securities& s) {
+    return s.currentFuture().computeMode == 1;
+}
+bool interestMode(Securities& s) {
+    return s.currentFuture().computeMode == 2;
+}
+
+FieldValue computeMode(Securities& s) {
+    return FieldValue(s.currentFuture().computeMode);
+}
+
+// The date fields take their clicks from y 273 on, above their frames.
+constexpr InputField maturityField(int16_t x1, int16_t x2, Change change, FieldValue (*value)(Securities&),
+                                   FieldDisplay display) {
+    return dateField({x1, 282, x2, 302}, 272, 304, change, value, display);
+}
+
+// An expense field: the per cent by 0.1 whatever the STEP, the amounts by the STEP.
+constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, double high,
+                                  FieldValue (*value)(Securities&), FieldDisplay display) {
+    return {.frame = {x1, 333, x2, 353},
+            .rowY1 = 332,
+            .rowY2 = 352,
+            .areas = {{area}},
+            .low = 0,
+            .high = high,
+            .value = value,
+            .display = display,
+            .marksInputsChanged = true};
+}
+
+const InputField inputFields[] = {
+    {.frame = {210, 92, 330, 112},
+     .rowY1 = 91,
+     .rowY2 = 113,
+     .areas = {{{210, 330, Change::action, nameDialog}}},
+     .marksInputsChanged = true},
+    {.frame = {90, 92, 165, 112},
+     .rowY1 = 91,
+     .rowY2 = 113,
+     .areas = {{{90, 165, Change::action, todaysDate}}},
+     .marksInputsChanged = true},
+    {.frame = {210, 127, 330, 147},
+     .rowY1 = 126,
+     .rowY2 = 148,
+     .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
+     .low = 1,
+     .high = 9999,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().spotPrice); },
+     .display = {FieldDisplay::number, 230, 130, 7, 1},
+     .marksInputsChanged = true},
+    {.frame = {210, 162, 330, 182},
+     .rowY1 = 161,
+     .rowY2 = 183,
+     .areas = {{{210, 330, Change::step}}},
+     .low = 0,
+     .high = 90,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().premiumDiscountPercent); },
+     .display = {FieldDisplay::number, 230, 165, 7, 1, 1, " % "},
+     .marksInputsChanged = true},
+    choiceButton({120, 197, 220, 217}, 1, computeMode),
+    choiceButton({230, 197, 330, 217}, 2, computeMode),
+    {.frame = {210, 232, 330, 252},
+     .rowY1 = 231,
+     .rowY2 = 253,
+     .areas = {{{210, 275, Change::stepHundredths}, {275, 330, Change::fixed, 0.001}}},
+     .low = -0.5,
+     .high = 0.5,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().interestRate); },
+     .display = {FieldDisplay::number, 230, 235, 7, 1, 0.01, " % "},
+     .marksInputsChanged = true,
+     .applies = fairValueMode},
+    {.frame = {210, 232, 330, 252},
+     .rowY1 = 231,
+     .rowY2 = 253,
+     .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
+     .low = 1,
+     .high = noLimit,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().futurePrice); },
+     .display = {FieldDisplay::number, 230, 235, 7, 1, 1, "    "},
+     .marksInputsChanged = true,
+     .applies = interestMode},
+    maturityField(80, 160, Change::day,
+                  [](Securities& s) { return FieldValue(s.currentFuture().maturityDay); },
+                  {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
+    maturityField(160, 240, Change::month,
+                  [](Securities& s) { return FieldValue(s.currentFuture().maturityMonth); },
+                  {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
+    maturityField(240, 320, Change::year,
+                  [](Securities& s) { return FieldValue(s.currentFuture().maturityYear); },
+                  {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
+    expenseField(80, 160, {80, 160, Change::fixed, 0.1}, 50,
+                 [](Securities& s) { return FieldValue(s.currentFuture().expensePercent); },
+                 {FieldDisplay::number, 95, 335, 5, 1, 1, "  "}),
+    expenseField(160, 240, {160, 240, Change::step}, 32000,
+                 [](Securities& s) { return FieldValue(s.currentFuture().expenseFixed); },
+                 {FieldDisplay::number, 163, 335, 5, 0}),
+    expenseField(240, 320, {240, 320, Change::step}, 32000,
+                 [](Securities& s) { return FieldValue(s.currentFuture().expenseMinimum); },
+                 {FieldDisplay::number, 242, 335, 5, 0}),
+};
+
+// A shortening is cut to the whole weeks of the remaining life.
+double shorteningLimit(Securities& securities) {
+    return truncateKeepingWhole(securities.currentFuture().remainingLife * 52);
+}
+
+// A shortening that a later date made longer than the life is shown inverted.
+bool shorteningTooLong(Securities& securities) {
+    const FutureRecord& future = securities.currentFuture();
+    return future.shorteningWeeks / 52.0 > future.remainingLife;
+}
+
+const InputField whatIfFields[] = {
+    {.frame = {510, 277, 580, 297},
+     .rowY1 = 276,
+     .rowY2 = 298,
+     .areas = {{{510, 580, Change::step}}},
+     .low = 0,
+     .high = noLimit,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().shorteningWeeks); },
+     .display = {FieldDisplay::number, 512, 280, 5, 0},
+     .upperLimit = shorteningLimit,
+     .inverted = shorteningTooLong},
+    // The expected rate: a point left of x 555, a tenth of a point from there on.
+    {.frame = {510, 307, 580, 327},
+     .rowY1 = 306,
+     .rowY2 = 328,
+     .areas = {{{510, 555, Change::fixed, 0.01}, {554, 580, Change::fixed, 0.001}}},
+     .low = -0.5,
+     .high = 0.5,
+     .value = [](Securities& s) { return FieldValue(s.currentFuture().whatIfRate); },
+     .display = {FieldDisplay::number, 512, 310, 7, 1, 0.01}},
+};
+
+} // namespace
+
+std::span<const InputField> futureInputFields() {
+    return inputFields;
+}
+std::span<const InputField> futureWhatIfFields() {
+    return whatIfFields;
+}
+
+} // namespace tarvolix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "panels/AnalysisScreen.h"
+
+#include <string>
+
+namespace tarvolix {
+
+struct FutureRecord;
+
+// The future analysis screen (module code 2). Runs until the user returns to the main menu or
+// picks another analysis in the side panel.
+void futureScreen(AnalysisContext context);
+
+// The future screen's static layout and field tables.
+const ScreenLayout& futureLayout();
+
+// Redraws every variable text of the future screen from the current slot: the "Compute:"
+// selector and its labels when redrawSelector is set, the what-if and input values, the title
+// row and today's date.
+void showFutureResults(AnalysisContext context);
+
+// The analysis frame with the future's layout, valuations, results display and table.
+class FutureScreen : public AnalysisScreen {
+  public:
+    explicit FutureScreen(AnalysisContext context);
+
+  protected:
+    uint8_t& currentSlot() override;
+    void showResults() override;
+    void computeNormal() override;
+    void computeWhatIf() override;
+    void restoreWhatIf() override;
+    void quitDeclined() override;
+    void openTableSheet() override;
+};
+
+// The future table of the current slot, opened from the title rows; returns on RETURN.
+void futureTableScreen(AnalysisContext context);
+// The table's 21 rows from the future's tableStart, which it keeps within 1 .. 980.
+void showFutureTableRows(Shell& shell, FutureRecord& future);
+
+} // namespace tarvolix

@@ -1,0 +1,85 @@
+#include "base/FormatNumber.h"
+#include "future/FutureScreen.h"
+#include "panels/Securities.h"
+#include "panels/TableSheet.h"
+#include "ui/Shell.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+class FutureTableSheet : public TableSheet {
+  public:
+    explicit FutureTableSheet(AnalysisContext context)
+        : TableSheet(context.shell, ClickPause::none), future(context.securities.currentFuture()) {}
+
+  protected:
+    void drawContents() override;
+    void drawRows() override { showFutureTableRows(shell, future); }
+    void scroll(int direction) override {
+        future.tableStart = static_cast<int16_t>(future.tableStart + direction);
+    }
+
+  private:
+    FutureRecord& future;
+};
+
+// The basis of the table, black after a normal run and red after a what-if run; the table opens
+// 100 currency units below the spot price.
+void FutureTableSheet::drawContents() {
+    Canvas& canvas = shell.canvas;
+    const auto& messages = shell.texts.messages;
+    canvas.selectFont(FontRole::Tiny);
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    canvas.drawText(20, 337, messages[41]);
+    canvas.selectFont(FontRole::Standard);
+
+    const bool whatIf = future.whatIf == 1;
+    canvas.setColour(whatIf ? red : black);
+    if (whatIf)
+        canvas.drawText(342, 84, messages[7]);
+    canvas.drawText(342, 100, messages[25]);
+    canvas.drawText(404, 100, messages[28]);
+    canvas.drawText(585, 100, messages[29]);
+    canvas.drawText(404, 116, messages[44]);
+    canvas.drawText(585, 116, " %");
+    if (whatIf) {
+        const double weeks = future.shorteningWeeks / 52.0;
+        canvas.drawText(525, 116, formatNumber(future.whatIfRate * 100, 5, 1));
+        canvas.drawText(525, 100,
+                        weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 7, 3) + "  "
+                                                     : "    0.000");
+    } else {
+        canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
+        canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));
+    }
+    future.tableStart = static_cast<int16_t>(static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10);
+}
+
+} // namespace
+
+void showFutureTableRows(Shell& shell, FutureRecord& future) {
+    future.tableStart = static_cast<int16_t>(std::clamp<int>(future.tableStart, 1, 980));
+    Canvas& canvas = shell.canvas;
+    canvas.selectFont(FontRole::Standard);
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    for (int k = 0; k <= 20; ++k) {
+        const int j = future.tableStart + k;
+        const int y = 321 - 14 * k;
+        const double price = future.priceTable[static_cast<size_t>(j)] / 10.0;
+        canvas.drawText(4, y, formatNumber(10.0 * j, 7, 1));
+        canvas.drawText(80, y, formatNumber(price, 7, 1));
+        canvas.drawText(160, y, formatNumber(price - future.futurePrice - future.expenses, 7, 1));
+    }
+}
+
+void futureTableScreen(AnalysisContext context) {
+    FutureTableSheet(context).run();
+}
+
+} // namespace tarvolix
