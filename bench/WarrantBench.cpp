@@ -1,56 +1,28 @@
-#include "app/Program.h"
-#include "app/StartUp.h"
-#include "support/ScriptedPlatform.h"
+#include "bench/ScreenAtWork.h"
 #include "warrant/WarrantScreen.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace tarvolix {
 namespace {
 
-// The warrant screen entered on 1 January 2027 with maturity 1 April 2027 and valued once, as
-// the user sees it after the worked example. The scripted platform's pause returns at once, so
-// the figures leave out the 165 ms pause after each click.
-struct WarrantScreenAtWork {
-    WarrantScreenAtWork() : program(std::make_unique<Program>(platform)) {
-        startUp(*program);
-        screen = std::make_unique<WarrantScreen>(program->context());
-        screen->enter();
-        screen->showValues();
-        option().maturityMonth = 4;
-        screen->click(270, 382, +1);
-        screen->showValues();
-    }
-    OptionRecord& option() { return program->securities.currentOption(); }
+// The worked call example: maturity 1 April 2027.
+ScreenAtWork<WarrantScreen> warrantAtWork() {
+    return ScreenAtWork<WarrantScreen>([](Securities& s) { s.currentOption().maturityMonth = 4; });
+}
 
-    ScriptedPlatform platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<WarrantScreen> screen;
-};
-
-// One click on the integer part of the underlying price, alternately up and down: the stepping
-// and the full value display that follows every click.
+// One click on the integer part of the underlying price.
 void clickOnField(benchmark::State& state) {
-    WarrantScreenAtWork at;
-    int direction = 1;
-    for (auto _ : state) {
-        at.screen->click(110, 137, direction);
-        direction = -direction;
-        at.screen->showValues();
-        benchmark::DoNotOptimize(at.program->shell.canvas.image().constBits());
-    }
+    auto at = warrantAtWork();
+    clickBackAndForth(state, at, 110, 137);
 }
 BENCHMARK(clickOnField)->Unit(benchmark::kMicrosecond);
 
 // One click on GO: the normal valuation and the display of its figures.
 void clickOnGo(benchmark::State& state) {
-    WarrantScreenAtWork at;
+    auto at = warrantAtWork();
     for (auto _ : state) {
         at.screen->click(270, 382, +1);
         at.screen->showValues();
-        benchmark::DoNotOptimize(at.option().valueTable.data());
+        benchmark::DoNotOptimize(at.program->securities.currentOption().valueTable.data());
     }
 }
 BENCHMARK(clickOnGo)->Unit(benchmark::kMicrosecond);

@@ -11,47 +11,34 @@ namespace tarvolix {
 
 namespace {
 
-constexpr LayoutBox boxes[] = {
-    {{0, 0, 637, 19}, lightGrey},                              // title row 1
-    {{0, 20, 637, 38}, black},                                 // title row 2
-    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},       // input box
-    {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
-};
-
-constexpr TextRef B(int index) {
-    return {TextArray::bondTexts, index};
-}
-constexpr TextRef M(int index) {
-    return {TextArray::messages, index};
-}
 constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
     // Title row 2: the units and the brackets around the shortened life.
-    {57, 21, M(11), standard, yellow, black},
-    {213, 21, M(11), standard, yellow, black},
+    {57, 21, messageText(11), standard, yellow, black},
+    {213, 21, messageText(11), standard, yellow, black},
     {405, 21, {}, standard, yellow, black, "(              )"},
-    {350, 21, M(29), standard, yellow, black},
-    {2, 1, B(2), standard, darkRed, lightGrey},
+    {350, 21, messageText(29), standard, yellow, black},
+    {2, 1, bondText(2), standard, darkRed, lightGrey},
     // The input and what-if boxes.
-    {2, 62, B(1)},
-    {415, 257, M(7)},
-    {1, 95, M(38)},
-    {168, 95, M(39)},
-    {2, 130, B(4)},
-    {3, 165, B(5)},
-    {3, 199, M(32)},
-    {3, 235, M(31)},
-    {2, 265, M(8)},
-    {415, 280, M(10)},
+    {2, 62, bondText(1)},
+    {415, 257, messageText(7)},
+    {1, 95, messageText(38)},
+    {168, 95, messageText(39)},
+    {2, 130, bondText(4)},
+    {3, 165, bondText(5)},
+    {3, 199, messageText(32)},
+    {3, 235, messageText(31)},
+    {2, 265, messageText(8)},
+    {415, 280, messageText(10)},
     // The small captions.
-    {3, 78, M(12), tiny},
-    {3, 148, B(6), tiny},
-    {3, 183, B(7), tiny},
-    {3, 283, B(8), tiny},
-    {168, 113, M(16), tiny},
-    {416, 298, M(34), tiny},
+    {3, 78, messageText(12), tiny},
+    {3, 148, bondText(6), tiny},
+    {3, 183, bondText(7), tiny},
+    {3, 283, bondText(8), tiny},
+    {168, 113, messageText(16), tiny},
+    {416, 298, messageText(34), tiny},
 };
 
 constexpr ComputeSelector selector{
@@ -89,8 +76,8 @@ std::string shortenedLifeText(const BondRecord& bond) {
 }
 
 const ScreenLayout& bondLayout() {
-    static const ScreenLayout layout{Module::bonds,     darkGreen,          boxes, labels,
-                                     bondInputFields(), bondWhatIfFields(), {}};
+    static const ScreenLayout layout{
+        Module::bonds, darkGreen, titleRowsAndTwoBoxes, labels, bondInputFields(), bondWhatIfFields(), {}};
     return layout;
 }
 

@@ -8,8 +8,6 @@ namespace tarvolix {
 namespace {
 
 constexpr double noLimit = 1e300;
-constexpr double todaysDate = static_cast<double>(FieldAction::todaysDate);
-constexpr double nameDialog = static_cast<double>(FieldAction::name);
 
 bool fairValueMode(Securities& s) {
     return s.currentFuture().computeMode == 1;
@@ -20,12 +18,6 @@ bool interestMode(Securities& s) {
 
 FieldValue computeMode(Securities& s) {
     return FieldValue(s.currentFuture().computeMode);
-}
-
-// The date fields take their clicks from y 273 on, above their frames.
-constexpr InputField maturityField(int16_t x1, int16_t x2, Change change, FieldValue (*value)(Securities&),
-                                   FieldDisplay display) {
-    return dateField({x1, 282, x2, 302}, 272, 304, change, value, display);
 }
 
 // An expense field: the per cent by 0.1 whatever the STEP, the amounts by the STEP.
@@ -43,16 +35,8 @@ constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, double
 }
 
 const InputField inputFields[] = {
-    {.frame = {210, 92, 330, 112},
-     .rowY1 = 91,
-     .rowY2 = 113,
-     .areas = {{{210, 330, Change::action, nameDialog}}},
-     .marksInputsChanged = true},
-    {.frame = {90, 92, 165, 112},
-     .rowY1 = 91,
-     .rowY2 = 113,
-     .areas = {{{90, 165, Change::action, todaysDate}}},
-     .marksInputsChanged = true},
+    actionField({210, 92, 330, 112}, FieldAction::name, true),
+    actionField({90, 92, 165, 112}, FieldAction::todaysDate, true),
     {.frame = {210, 127, 330, 147},
      .rowY1 = 126,
      .rowY2 = 148,
@@ -93,15 +77,15 @@ const InputField inputFields[] = {
      .display = {FieldDisplay::number, 230, 235, 7, 1, 1, "    "},
      .marksInputsChanged = true,
      .applies = interestMode},
-    maturityField(80, 160, Change::day,
-                  [](Securities& s) { return FieldValue(s.currentFuture().maturityDay); },
-                  {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
-    maturityField(160, 240, Change::month,
-                  [](Securities& s) { return FieldValue(s.currentFuture().maturityMonth); },
-                  {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
-    maturityField(240, 320, Change::year,
-                  [](Securities& s) { return FieldValue(s.currentFuture().maturityYear); },
-                  {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
+    dateField({80, 282, 160, 302}, 272, 304, Change::day,
+              [](Securities& s) { return FieldValue(s.currentFuture().maturityDay); },
+              {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
+    dateField({160, 282, 240, 302}, 272, 304, Change::month,
+              [](Securities& s) { return FieldValue(s.currentFuture().maturityMonth); },
+              {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
+    dateField({240, 282, 320, 302}, 272, 304, Change::year,
+              [](Securities& s) { return FieldValue(s.currentFuture().maturityYear); },
+              {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
     expenseField(80, 160, {80, 160, Change::fixed, 0.1}, 50,
                  [](Securities& s) { return FieldValue(s.currentFuture().expensePercent); },
                  {FieldDisplay::number, 95, 335, 5, 1, 1, "  "}),
@@ -125,16 +109,9 @@ bool shorteningTooLong(Securities& securities) {
 }
 
 const InputField whatIfFields[] = {
-    {.frame = {510, 277, 580, 297},
-     .rowY1 = 276,
-     .rowY2 = 298,
-     .areas = {{{510, 580, Change::step}}},
-     .low = 0,
-     .high = noLimit,
-     .value = [](Securities& s) { return FieldValue(s.currentFuture().shorteningWeeks); },
-     .display = {FieldDisplay::number, 512, 280, 5, 0},
-     .upperLimit = shorteningLimit,
-     .inverted = shorteningTooLong},
+    shorteningField(
+        {510, 277, 580, 297}, [](Securities& s) { return FieldValue(s.currentFuture().shorteningWeeks); },
+        shorteningLimit, shorteningTooLong),
     // The expected rate: a point left of x 555, a tenth of a point from there on.
     {.frame = {510, 307, 580, 327},
      .rowY1 = 306,

@@ -13,54 +13,41 @@ namespace tarvolix {
 
 namespace {
 
-constexpr LayoutBox boxes[] = {
-    {{0, 0, 637, 19}, lightGrey},                              // title row 1
-    {{0, 20, 637, 38}, black},                                 // title row 2
-    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},       // input box
-    {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
-};
-
-constexpr TextRef F(int index) {
-    return {TextArray::futureTexts, index};
-}
-constexpr TextRef M(int index) {
-    return {TextArray::messages, index};
-}
 constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {292, 21, M(29), standard, yellow, black},
-    {420, 21, M(29), standard, yellow, black},
-    {2, 1, F(2), standard, darkRed, lightGrey},
-    {2, 62, F(1)},
-    {415, 257, M(7)},
-    {1, 95, M(38)},
-    {168, 95, M(39)},
-    {2, 130, M(36)},
-    {3, 165, F(4)},
-    {3, 199, M(32)},
-    {2, 265, M(8)},
-    {2, 317, M(9)},
-    {415, 280, M(10)},
-    {415, 310, M(44)},
-    {591, 310, M(11)},
+    {292, 21, messageText(29), standard, yellow, black},
+    {420, 21, messageText(29), standard, yellow, black},
+    {2, 1, futureText(2), standard, darkRed, lightGrey},
+    {2, 62, futureText(1)},
+    {415, 257, messageText(7)},
+    {1, 95, messageText(38)},
+    {168, 95, messageText(39)},
+    {2, 130, messageText(36)},
+    {3, 165, futureText(4)},
+    {3, 199, messageText(32)},
+    {2, 265, messageText(8)},
+    {2, 317, messageText(9)},
+    {415, 280, messageText(10)},
+    {415, 310, messageText(44)},
+    {591, 310, messageText(11)},
     // The small captions.
-    {3, 78, M(12), tiny},
-    {3, 148, F(7), tiny},
-    {3, 183, F(8), tiny},
-    {3, 252, F(9), tiny},
-    {3, 283, F(10), tiny},
-    {3, 292, F(11), tiny},
-    {166, 113, M(16), tiny},
-    {90, 354, M(13), tiny},
-    {3, 335, M(14), tiny},
-    {3, 344, M(15), tiny},
-    {416, 298, M(21), tiny},
-    {416, 328, M(20), tiny},
+    {3, 78, messageText(12), tiny},
+    {3, 148, futureText(7), tiny},
+    {3, 183, futureText(8), tiny},
+    {3, 252, futureText(9), tiny},
+    {3, 283, futureText(10), tiny},
+    {3, 292, futureText(11), tiny},
+    {166, 113, messageText(16), tiny},
+    {90, 354, messageText(13), tiny},
+    {3, 335, messageText(14), tiny},
+    {3, 344, messageText(15), tiny},
+    {416, 298, messageText(21), tiny},
+    {416, 328, messageText(20), tiny},
 };
 
-constexpr ComputeSelector selector{M(37), 248, M(26), F(12)};
+constexpr ComputeSelector selector{messageText(37), 248, messageText(26), futureText(12)};
 
 // The interest rate field holds rates from -50 % to 50 %.
 constexpr double lowestRate = -0.5;
@@ -96,8 +83,8 @@ void showTitleRow(Shell& shell, const FutureRecord& future) {
 } // namespace
 
 const ScreenLayout& futureLayout() {
-    static const ScreenLayout layout{Module::futures,      blue, boxes, labels, futureInputFields(),
-                                     futureWhatIfFields(), {}};
+    static const ScreenLayout layout{
+        Module::futures, blue, titleRowsAndTwoBoxes, labels, futureInputFields(), futureWhatIfFields(), {}};
     return layout;
 }
 

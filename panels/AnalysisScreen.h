@@ -35,6 +35,15 @@ struct LayoutBox {
     Rect secondFrame{};
 };
 
+// The background of the bond and future screens: the two title rows, the input box and the
+// what-if box.
+inline constexpr LayoutBox titleRowsAndTwoBoxes[] = {
+    {{0, 0, 637, 19}, lightGrey},
+    {{0, 20, 637, 38}, black},
+    {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},
+    {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}},
+};
+
 // A fixed text of a layout: where, which text, in which font and colours. A text that is the
 // same in both languages may stand in `literal` instead.
 struct Label {

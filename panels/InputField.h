@@ -105,6 +105,33 @@ constexpr InputField choiceButton(Rect frame, uint8_t choice, FieldValue (*value
             .redrawsSelector = true};
 }
 
+// A box that opens a dialog when clicked (`marksInputsChanged`: what it sets counts as an input).
+constexpr InputField actionField(Rect frame, FieldAction action, bool marksInputsChanged) {
+    return {.frame = frame,
+            .rowY1 = static_cast<int16_t>(frame.y1 - 1),
+            .rowY2 = static_cast<int16_t>(frame.y2 + 1),
+            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::action,
+                        static_cast<double>(action)}}},
+            .marksInputsChanged = marksInputsChanged};
+}
+
+// The what-if shortening of a life: stepped by the STEP in whole units, cut to the units of the
+// remaining life (`limit`), and shown inverted while a later change made it longer than the life.
+constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&),
+                                     double (*limit)(Securities&), bool (*tooLong)(Securities&)) {
+    return {.frame = frame,
+            .rowY1 = static_cast<int16_t>(frame.y1 - 1),
+            .rowY2 = static_cast<int16_t>(frame.y2 + 1),
+            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::step}}},
+            .low = 0,
+            .high = 1e300,
+            .value = value,
+            .display = {FieldDisplay::number, static_cast<int16_t>(frame.x1 + 2),
+                        static_cast<int16_t>(frame.y1 + 3), 5, 0},
+            .upperLimit = limit,
+            .inverted = tooLong};
+}
+
 // A field of a maturity date (day, month or year) that takes its clicks in the given row.
 constexpr InputField dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change change,
                                FieldValue (*value)(Securities&), FieldDisplay display) {

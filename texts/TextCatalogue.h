@@ -26,12 +26,32 @@ struct TextCatalogue {
 
 // One text of the catalogue, named by its array and index, so that a screen's layout can be
 // a table of texts that are looked up in the language of the moment.
-enum class TextArray : unsigned char { dateTexts, menuTexts, messages, warrantTexts, bondTexts, futureTexts, combinationTexts };
+enum class TextArray : unsigned char {
+    dateTexts,
+    menuTexts,
+    messages,
+    warrantTexts,
+    bondTexts,
+    futureTexts,
+    combinationTexts
+};
 struct TextRef {
     TextArray array;
     int index;
 };
 const std::string& textOf(const TextCatalogue& texts, TextRef text);
+constexpr TextRef messageText(int index) {
+    return {TextArray::messages, index};
+}
+constexpr TextRef warrantText(int index) {
+    return {TextArray::warrantTexts, index};
+}
+constexpr TextRef bondText(int index) {
+    return {TextArray::bondTexts, index};
+}
+constexpr TextRef futureText(int index) {
+    return {TextArray::futureTexts, index};
+}
 
 // The language codes of the main menu's selector.
 inline constexpr int englishLanguage = 1;

@@ -8,18 +8,13 @@ namespace tarvolix {
 namespace {
 
 constexpr double noLimit = 1e300;
-constexpr double todaysDate = static_cast<double>(FieldAction::todaysDate);
-constexpr double nameDialog = static_cast<double>(FieldAction::name);
 
 FieldValue optionType(Securities& s) {
     return FieldValue(s.currentOption().optionType);
 }
 
 const InputField inputFields[] = {
-    {.frame = {90, 92, 165, 112},
-     .rowY1 = 91,
-     .rowY2 = 113,
-     .areas = {{{90, 165, Change::action, todaysDate}}}},
+    actionField({90, 92, 165, 112}, FieldAction::todaysDate, false),
     {.frame = {250, 92, 330, 112},
      .rowY1 = 91,
      .rowY2 = 113,
@@ -56,10 +51,7 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentOption().warrantPrice); },
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
-    {.frame = {210, 162, 330, 182},
-     .rowY1 = 161,
-     .rowY2 = 183,
-     .areas = {{{210, 330, Change::action, nameDialog}}}},
+    actionField({210, 162, 330, 182}, FieldAction::name, false),
     choiceButton({10, 197, 110, 217}, OptionType::call, optionType),
     choiceButton({120, 197, 220, 217}, OptionType::americanPut, optionType),
     choiceButton({230, 197, 330, 217}, OptionType::europeanPut, optionType),
@@ -147,16 +139,9 @@ const InputField whatIfFields[] = {
      .high = 99,
      .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfInterestRate); },
      .display = {FieldDisplay::number, 538, 310, 5, 1}},
-    {.frame = {520, 337, 590, 357},
-     .rowY1 = 336,
-     .rowY2 = 358,
-     .areas = {{{520, 590, Change::step}}},
-     .low = 0,
-     .high = noLimit,
-     .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfShortening); },
-     .display = {FieldDisplay::number, 522, 340, 5, 0},
-     .upperLimit = shorteningLimit,
-     .inverted = shorteningTooLong},
+    shorteningField(
+        {520, 337, 590, 357}, [](Securities& s) { return FieldValue(s.currentOption().whatIfShortening); },
+        shorteningLimit, shorteningTooLong),
 };
 
 } // namespace

@@ -17,58 +17,52 @@ constexpr LayoutBox boxes[] = {
     {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
 };
 
-constexpr TextRef W(int index) {
-    return {TextArray::warrantTexts, index};
-}
-constexpr TextRef M(int index) {
-    return {TextArray::messages, index};
-}
 constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {2, 1, W(3), standard, darkRed, lightGrey},
+    {2, 1, warrantText(3), standard, darkRed, lightGrey},
     // Box titles, input labels, results and what-if labels.
-    {2, 62, W(1)},
-    {415, 62, W(2)},
-    {415, 257, M(7)},
-    {1, 95, M(38)},
-    {170, 95, M(26)},
-    {2, 130, W(5)},
-    {3, 165, W(6)},
-    {170, 165, M(39)},
-    {2, 235, W(10)},
-    {2, 265, M(8)},
-    {2, 317, M(9)},
-    {415, 87, M(10)},
-    {415, 117, M(27)},
-    {415, 147, M(30)},
-    {415, 177, W(12)},
-    {415, 207, W(13)},
-    {605, 117, M(11)},
-    {605, 147, M(11)},
-    {415, 280, M(27)},
-    {415, 310, M(26)},
-    {415, 340, M(10)},
-    {605, 280, M(11)},
-    {605, 310, M(11)},
+    {2, 62, warrantText(1)},
+    {415, 62, warrantText(2)},
+    {415, 257, messageText(7)},
+    {1, 95, messageText(38)},
+    {170, 95, messageText(26)},
+    {2, 130, warrantText(5)},
+    {3, 165, warrantText(6)},
+    {170, 165, messageText(39)},
+    {2, 235, warrantText(10)},
+    {2, 265, messageText(8)},
+    {2, 317, messageText(9)},
+    {415, 87, messageText(10)},
+    {415, 117, messageText(27)},
+    {415, 147, messageText(30)},
+    {415, 177, warrantText(12)},
+    {415, 207, warrantText(13)},
+    {605, 117, messageText(11)},
+    {605, 147, messageText(11)},
+    {415, 280, messageText(27)},
+    {415, 310, messageText(26)},
+    {415, 340, messageText(10)},
+    {605, 280, messageText(11)},
+    {605, 310, messageText(11)},
     // The small captions.
-    {3, 78, M(12), tiny},
-    {3, 148, W(14), tiny},
-    {3, 183, W(15), tiny},
-    {166, 183, M(16), tiny},
-    {220, 253, W(16), tiny},
-    {3, 335, M(14), tiny},
-    {3, 344, M(15), tiny},
-    {90, 354, M(13), tiny},
-    {416, 103, M(17), tiny},
-    {416, 133, M(18), tiny},
-    {416, 163, W(17), tiny},
-    {416, 193, M(19), tiny},
-    {416, 223, M(19), tiny},
-    {416, 298, M(20), tiny},
-    {416, 328, M(20), tiny},
-    {416, 358, M(21), tiny},
+    {3, 78, messageText(12), tiny},
+    {3, 148, warrantText(14), tiny},
+    {3, 183, warrantText(15), tiny},
+    {166, 183, messageText(16), tiny},
+    {220, 253, warrantText(16), tiny},
+    {3, 335, messageText(14), tiny},
+    {3, 344, messageText(15), tiny},
+    {90, 354, messageText(13), tiny},
+    {416, 103, messageText(17), tiny},
+    {416, 133, messageText(18), tiny},
+    {416, 163, warrantText(17), tiny},
+    {416, 193, messageText(19), tiny},
+    {416, 223, messageText(19), tiny},
+    {416, 298, messageText(20), tiny},
+    {416, 328, messageText(20), tiny},
+    {416, 358, messageText(21), tiny},
 };
 
 // The black boxes of the results: life, volatility, yield, interest and loss.

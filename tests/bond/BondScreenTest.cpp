@@ -8,39 +8,14 @@ namespace {
 constexpr int L = LeftButton;
 constexpr int R = RightButton;
 
-// Window positions of the side panel's STEP buttons (panel origin 330, 58).
-int stepButtonY(int step) {
-    switch (step) {
-    case 10:
-        return 102;
-    case 100:
-        return 126;
-    case 1000:
-        return 150;
-    case 10000:
-        return 174;
-    default:
-        return 78;
-    }
-}
-
 // The bond screen, entered from the main menu with today 1 January 2027; each slot starts as a
 // 7.5 coupon on 100 at 7.5 %, maturing today.
-class BondScreenTest : public ScreenTest {
+class BondScreenTest : public AnalysisScreenTest {
   protected:
     void openBond() { platform.click(100, 297); }
-    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
-    void clicks(int x, int y, int count, int buttons = L) {
-        for (int i = 0; i < count; ++i)
-            platform.press(x, y, buttons);
-    }
     // Maturity 1 January 2032: five clicks on the year.
     void maturityInFiveYears() { clicks(280, 293, 5); }
     void chooseYieldMode() { platform.click(280, 207); }
-    void clickGo() { platform.click(270, 382); }
-    void clickWhatIfGo() { platform.click(600, 380); }
-    void clickRestore() { platform.click(470, 380); }
-    void openTable() { platform.click(300, 10); }
     BondRecord& bond() { return program->securities.currentBond(); }
     int redPixels(int x1, int y1, int x2, int y2) {
         int count = 0;
@@ -49,7 +24,6 @@ class BondScreenTest : public ScreenTest {
                 count += pixel(x, y) == red;
         return count;
     }
-    std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
 };
 
 TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {

@@ -8,39 +8,14 @@ namespace {
 constexpr int L = LeftButton;
 constexpr int R = RightButton;
 
-int stepButtonY(int step) {
-    switch (step) {
-    case 10:
-        return 102;
-    case 100:
-        return 126;
-    case 1000:
-        return 150;
-    case 10000:
-        return 174;
-    default:
-        return 78;
-    }
-}
-
 // The future screen, entered from the main menu with today 1 January 2027; each slot starts at
 // spot 1000, future 1000 and 6 %, maturing today.
-class FutureScreenTest : public ScreenTest {
+class FutureScreenTest : public AnalysisScreenTest {
   protected:
     void openFuture() { platform.click(100, 327); }
-    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
-    void clicks(int x, int y, int count, int buttons = L) {
-        for (int i = 0; i < count; ++i)
-            platform.press(x, y, buttons);
-    }
     void maturityInAYear() { platform.click(280, 293); }
     void chooseInterestMode() { platform.click(280, 207); }
-    void clickGo() { platform.click(270, 382); }
-    void clickWhatIfGo() { platform.click(600, 380); }
-    void clickRestore() { platform.click(470, 380); }
-    void openTable() { platform.click(300, 10); }
     FutureRecord& future() { return program->securities.currentFuture(); }
-    std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
     // The text of the table row whose spot price is `spot` in column x.
     std::string row(int spot, int x) {
         const int k = spot / 10 - future().tableStart;

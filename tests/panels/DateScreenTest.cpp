@@ -387,9 +387,9 @@ TEST_F(DateScreen, OkAfterYearPlusMovesTodayAndEveryRemainingLife) {
     EXPECT_EQ(program->securities.today.todayMonth, 6);
     EXPECT_EQ(program->securities.today.todayYear, 2028);
     EXPECT_DOUBLE_EQ(program->securities.today.todayDayNumber, 5 * 30.43 + 15);
-    EXPECT_DOUBLE_EQ(
-        remainingLifeYears(warrant.maturityDay, warrant.maturityMonth, warrant.maturityYear, program->securities.today),
-        1.0);
+    EXPECT_DOUBLE_EQ(remainingLifeYears(warrant.maturityDay, warrant.maturityMonth, warrant.maturityYear,
+                                        program->securities.today),
+                     1.0);
     // The OK button is left pressed, the copy discarded, the hourglass shown for the caller.
     EXPECT_EQ(pixel(260, 370), red);
     EXPECT_FALSE(program->shell.screenCopy);

@@ -57,6 +57,21 @@ std::string testFileName(const char* suffix) {
 
 } // namespace
 
+int AnalysisScreenTest::stepButtonY(int step) {
+    switch (step) {
+    case 10:
+        return 102;
+    case 100:
+        return 126;
+    case 1000:
+        return 150;
+    case 10000:
+        return 174;
+    default:
+        return 78;
+    }
+}
+
 std::vector<std::string> ScreenTest::brokenFrames(const ScreenLayout& layout) const {
     const Canvas& shown = program->shell.canvas;
     std::vector<std::string> broken;

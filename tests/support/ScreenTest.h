@@ -15,6 +15,9 @@
 
 namespace tarvolix {
 
+// The text without its leading and trailing blanks.
+std::string trimmed(const std::string& text);
+
 // A started program on the scripted platform. Tests script clicks on `platform`, run a
 // screen with run(), and assert on the Program, the recorders and the Canvas.
 class ScreenTest : public ::testing::Test {
@@ -62,11 +65,30 @@ class ScreenTest : public ::testing::Test {
     bool ended = false;
 };
 
+// An analysis screen under test: the side panel's STEP buttons, the button row and the title
+// rows at their window positions (panel origin 330, 58).
+class AnalysisScreenTest : public ScreenTest {
+  protected:
+    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
+    // `count` presses of `buttons` at (x, y).
+    void clicks(int x, int y, int count, int buttons = LeftButton) {
+        for (int i = 0; i < count; ++i)
+            platform.press(x, y, buttons);
+    }
+    void clickGo() { platform.click(270, 382); }
+    void clickWhatIfGo() { platform.click(600, 380); }
+    void clickRestore() { platform.click(470, 380); }
+    void openTable() { platform.click(300, 10); }
+    // The text last drawn at (x, y), without its blanks.
+    std::string shown(int x, int y) const { return trimmed(stringAt(x, y)); }
+
+  private:
+    static int stepButtonY(int step);
+};
+
 // True when both images hold the same pixels. When they differ, both are written as PNG files
 // into the test's working folder (NAME-EXPECTED.png and NAME-ACTUAL.png, after the running
 // test), so that the difference can be looked at.
 bool samePixels(const QImage& actual, const QImage& expected);
-
-std::string trimmed(const std::string& text);
 
 } // namespace tarvolix

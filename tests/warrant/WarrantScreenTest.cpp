@@ -7,27 +7,10 @@
 namespace tarvolix {
 namespace {
 
-// Window positions of the side panel's STEP buttons (panel origin 330, 58).
-int stepButtonY(int step) {
-    switch (step) {
-    case 10:
-        return 102;
-    case 100:
-        return 126;
-    case 1000:
-        return 150;
-    case 10000:
-        return 174;
-    default:
-        return 78;
-    }
-}
-
-class WarrantScreenTest : public ScreenTest {
+class WarrantScreenTest : public AnalysisScreenTest {
   protected:
     // From the main menu into the warrant analysis.
     void openWarrant() { platform.click(100, 267); }
-    void chooseStep(int step) { platform.click(370, stepButtonY(step)); }
     // Maturity 1 April 2027 with today 1 January 2027: three clicks on the month field.
     void maturityInApril() {
         for (int i = 0; i < 3; ++i)
@@ -35,11 +18,7 @@ class WarrantScreenTest : public ScreenTest {
     }
     // Maturity 1 January 2028: one click on the year field (the month's name stays).
     void maturityNextYear() { platform.click(280, 293); }
-    void clickGo() { platform.click(270, 382); }
-    void clickWhatIfGo() { platform.click(600, 380); }
-    void clickRestore() { platform.click(470, 380); }
     OptionRecord& option() { return program->securities.options[program->securities.currentOptionSlot]; }
-    std::string shown(int x, int y) { return trimmed(stringAt(x, y)); }
     int countTextsAt(int x, int y) {
         int count = 0;
         for (const TextItem& item : canvas().textLog())
