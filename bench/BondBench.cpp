@@ -5,8 +5,8 @@ namespace tarvolix {
 namespace {
 
 // The five-year bond of the worked example.
-ScreenAtWork<BondScreen> bondAtWork() {
-    return ScreenAtWork<BondScreen>([](Securities& s) { s.currentBond().maturityYear = 2032; });
+ScreenAtWork bondAtWork() {
+    return ScreenAtWork(makeBondScreen, [](Securities& s) { s.currentBond().maturityYear = 2032; });
 }
 
 // One click on the coupon: the stepping and the Refresh after it.

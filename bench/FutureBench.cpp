@@ -5,8 +5,8 @@ namespace tarvolix {
 namespace {
 
 // Spot 1000 at 6 % for a year.
-ScreenAtWork<FutureScreen> futureAtWork() {
-    return ScreenAtWork<FutureScreen>([](Securities& s) { s.currentFuture().maturityYear = 2028; });
+ScreenAtWork futureAtWork() {
+    return ScreenAtWork(makeFutureScreen, [](Securities& s) { s.currentFuture().maturityYear = 2028; });
 }
 
 // One click on the spot price: the stepping and the Refresh after it.

@@ -13,18 +13,18 @@ namespace tarvolix {
 // An analysis screen entered on the scripted platform's 1 January 2027, its record prepared and
 // valued once by GO, as the user sees it after a worked example. The scripted platform's pause
 // returns at once, so the figures leave out the 165 ms pause after each click.
-template <typename Screen> struct ScreenAtWork {
+struct ScreenAtWork {
     template <typename Prepare>
-    explicit ScreenAtWork(Prepare prepare) : program(std::make_unique<Program>(platform)) {
+    ScreenAtWork(std::unique_ptr<AnalysisScreen> (*make)(AnalysisContext), Prepare prepare)
+        : program(std::make_unique<Program>(platform)) {
         startUp(*program);
-        screen = std::make_unique<Screen>(program->context());
+        screen = make(program->context());
         screen->enter();
         screen->showValues();
         prepare(program->securities);
         screen->click(270, 382, +1);
         screen->showValues();
     }
-
     // The program refers to the platform: the screen stays where it was made.
     ScreenAtWork(const ScreenAtWork&) = delete;
     ScreenAtWork& operator=(const ScreenAtWork&) = delete;
@@ -33,13 +33,12 @@ template <typename Screen> struct ScreenAtWork {
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;
-    std::unique_ptr<Screen> screen;
+    std::unique_ptr<AnalysisScreen> screen;
 };
 
 // One click on a field at (x, y) per round, alternately up and down: the stepping and the value
 // display that follows every click.
-template <typename Screen>
-void clickBackAndForth(benchmark::State& state, ScreenAtWork<Screen>& at, int x, int y) {
+inline void clickBackAndForth(benchmark::State& state, ScreenAtWork& at, int x, int y) {
     int direction = 1;
     for (auto _ : state) {
         at.screen->click(x, y, direction);

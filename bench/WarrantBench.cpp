@@ -5,8 +5,8 @@ namespace tarvolix {
 namespace {
 
 // The worked call example: maturity 1 April 2027.
-ScreenAtWork<WarrantScreen> warrantAtWork() {
-    return ScreenAtWork<WarrantScreen>([](Securities& s) { s.currentOption().maturityMonth = 4; });
+ScreenAtWork warrantAtWork() {
+    return ScreenAtWork(makeWarrantScreen, [](Securities& s) { s.currentOption().maturityMonth = 4; });
 }
 
 // One click on the integer part of the underlying price.

@@ -1,6 +1,5 @@
 #include "bond/BondFields.h"
 
-#include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
 
 namespace tarvolix {
@@ -76,21 +75,8 @@ const InputField inputFields[] = {
               {FieldDisplay::number, 255, 285, 5, 0}),
 };
 
-// A shortening is cut to the whole months of the remaining life.
-double shorteningLimit(Securities& securities) {
-    return truncateKeepingWhole(securities.currentBond().remainingLife * 12);
-}
-
-// A shortening that a later date made longer than the life is shown inverted.
-bool shorteningTooLong(Securities& securities) {
-    const BondRecord& bond = securities.currentBond();
-    return bond.shorteningMonths / 12.0 > bond.remainingLife;
-}
-
 const InputField whatIfFields[] = {
-    shorteningField(
-        {510, 277, 580, 297}, [](Securities& s) { return FieldValue(s.currentBond().shorteningMonths); },
-        shorteningLimit, shorteningTooLong),
+    shorteningField<&Securities::currentBond, &BondRecord::shorteningMonths, 12>({510, 277, 580, 297}),
 };
 
 } // namespace

@@ -103,6 +103,25 @@ void showBondResults(AnalysisContext context) {
     canvas.drawText(540, 1, todayText(context.securities.today));
 }
 
+namespace {
+
+// The analysis frame with the bond's layout, valuations, results display and table sheet.
+class BondScreen : public AnalysisScreen {
+  public:
+    explicit BondScreen(AnalysisContext context);
+
+  protected:
+    uint8_t& currentSlot() override;
+    void showResults() override;
+    void computeNormal() override;
+    void computeWhatIf() override;
+    void restoreWhatIf() override;
+    void quitDeclined() override;
+    void openTableSheet() override;
+};
+
+} // namespace
+
 BondScreen::BondScreen(AnalysisContext context) : AnalysisScreen(context, bondLayout()) {}
 
 uint8_t& BondScreen::currentSlot() {
@@ -150,6 +169,10 @@ void BondScreen::openTableSheet() {
 
 void bondScreen(AnalysisContext context) {
     BondScreen(context).run();
+}
+
+std::unique_ptr<AnalysisScreen> makeBondScreen(AnalysisContext context) {
+    return std::make_unique<BondScreen>(context);
 }
 
 } // namespace tarvolix

@@ -2,6 +2,8 @@
 
 #include "panels/AnalysisScreen.h"
 
+#include <memory>
+
 #include <string>
 
 namespace tarvolix {
@@ -20,20 +22,8 @@ const ScreenLayout& bondLayout();
 // field and today's date.
 void showBondResults(AnalysisContext context);
 
-// The analysis frame with the bond's layout, valuations, results display and table sheet.
-class BondScreen : public AnalysisScreen {
-  public:
-    explicit BondScreen(AnalysisContext context);
-
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
-};
+// The screen on the analysis frame, for a caller that runs its steps one by one.
+std::unique_ptr<AnalysisScreen> makeBondScreen(AnalysisContext context);
 
 // The life left after the what-if shortening, 7 wide with 3 decimals: "    0.000" once the
 // shortening reaches the life.

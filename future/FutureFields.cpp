@@ -1,6 +1,5 @@
 #include "future/FutureFields.h"
 
-#include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
 
 namespace tarvolix {
@@ -97,21 +96,8 @@ const InputField inputFields[] = {
                  {FieldDisplay::number, 242, 335, 5, 0}),
 };
 
-// A shortening is cut to the whole weeks of the remaining life.
-double shorteningLimit(Securities& securities) {
-    return truncateKeepingWhole(securities.currentFuture().remainingLife * 52);
-}
-
-// A shortening that a later date made longer than the life is shown inverted.
-bool shorteningTooLong(Securities& securities) {
-    const FutureRecord& future = securities.currentFuture();
-    return future.shorteningWeeks / 52.0 > future.remainingLife;
-}
-
 const InputField whatIfFields[] = {
-    shorteningField(
-        {510, 277, 580, 297}, [](Securities& s) { return FieldValue(s.currentFuture().shorteningWeeks); },
-        shorteningLimit, shorteningTooLong),
+    shorteningField<&Securities::currentFuture, &FutureRecord::shorteningWeeks, 52>({510, 277, 580, 297}),
     // The expected rate: a point left of x 555, a tenth of a point from there on.
     {.frame = {510, 307, 580, 327},
      .rowY1 = 306,

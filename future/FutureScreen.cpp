@@ -112,6 +112,25 @@ void showFutureResults(AnalysisContext context) {
     canvas.drawText(540, 1, todayText(context.securities.today));
 }
 
+namespace {
+
+// The analysis frame with the future's layout, valuations, results display and table.
+class FutureScreen : public AnalysisScreen {
+  public:
+    explicit FutureScreen(AnalysisContext context);
+
+  protected:
+    uint8_t& currentSlot() override;
+    void showResults() override;
+    void computeNormal() override;
+    void computeWhatIf() override;
+    void restoreWhatIf() override;
+    void quitDeclined() override;
+    void openTableSheet() override;
+};
+
+} // namespace
+
 FutureScreen::FutureScreen(AnalysisContext context) : AnalysisScreen(context, futureLayout()) {}
 
 uint8_t& FutureScreen::currentSlot() {
@@ -171,6 +190,10 @@ void FutureScreen::openTableSheet() {
 
 void futureScreen(AnalysisContext context) {
     FutureScreen(context).run();
+}
+
+std::unique_ptr<AnalysisScreen> makeFutureScreen(AnalysisContext context) {
+    return std::make_unique<FutureScreen>(context);
 }
 
 } // namespace tarvolix

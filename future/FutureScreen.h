@@ -2,6 +2,8 @@
 
 #include "panels/AnalysisScreen.h"
 
+#include <memory>
+
 #include <string>
 
 namespace tarvolix {
@@ -20,20 +22,8 @@ const ScreenLayout& futureLayout();
 // row and today's date.
 void showFutureResults(AnalysisContext context);
 
-// The analysis frame with the future's layout, valuations, results display and table.
-class FutureScreen : public AnalysisScreen {
-  public:
-    explicit FutureScreen(AnalysisContext context);
-
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
-};
+// The screen on the analysis frame, for a caller that runs its steps one by one.
+std::unique_ptr<AnalysisScreen> makeFutureScreen(AnalysisContext context);
 
 // The future table of the current slot, opened from the title rows; returns on RETURN.
 void futureTableScreen(AnalysisContext context);

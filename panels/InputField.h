@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/ModelArithmetic.h"
 #include "ui/Rect.h"
 
 #include <array>
@@ -130,6 +131,18 @@ constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&
                         static_cast<int16_t>(frame.y1 + 3), 5, 0},
             .upperLimit = limit,
             .inverted = tooLong};
+}
+
+// The same for the record `record` of the securities (as &Securities::currentBond) and its
+// shortening field (as &BondRecord::shorteningMonths), counted in `unitsPerYear` to the year.
+template <auto record, auto shortening, int unitsPerYear> constexpr InputField shorteningField(Rect frame) {
+    return shorteningField(
+        frame, [](Securities& s) { return FieldValue((s.*record)().*shortening); },
+        [](Securities& s) { return truncateKeepingWhole((s.*record)().remainingLife * unitsPerYear); },
+        [](Securities& s) {
+            const auto& r = (s.*record)();
+            return (r.*shortening) / static_cast<double>(unitsPerYear) > r.remainingLife;
+        });
 }
 
 // A field of a maturity date (day, month or year) that takes its clicks in the given row.

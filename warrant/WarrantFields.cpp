@@ -1,6 +1,5 @@
 #include "warrant/WarrantFields.h"
 
-#include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
 
 namespace tarvolix {
@@ -111,17 +110,6 @@ const InputField inputFields[] = {
      .marksInputsChanged = true},
 };
 
-// A shortening longer than the remaining life is cut to the whole weeks of the life.
-double shorteningLimit(Securities& securities) {
-    return truncateKeepingWhole(securities.currentOption().remainingLife * 52);
-}
-
-// A shortening that a later normal run made longer than the life is shown inverted.
-bool shorteningTooLong(Securities& securities) {
-    const OptionRecord& record = securities.currentOption();
-    return record.whatIfShortening / 52.0 > record.remainingLife;
-}
-
 const InputField whatIfFields[] = {
     {.frame = {520, 277, 590, 297},
      .rowY1 = 276,
@@ -139,9 +127,7 @@ const InputField whatIfFields[] = {
      .high = 99,
      .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfInterestRate); },
      .display = {FieldDisplay::number, 538, 310, 5, 1}},
-    shorteningField(
-        {520, 337, 590, 357}, [](Securities& s) { return FieldValue(s.currentOption().whatIfShortening); },
-        shorteningLimit, shorteningTooLong),
+    shorteningField<&Securities::currentOption, &OptionRecord::whatIfShortening, 52>({520, 337, 590, 357}),
 };
 
 } // namespace

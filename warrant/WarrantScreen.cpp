@@ -3,6 +3,7 @@
 #include "panels/AnalysisState.h"
 #include "panels/Securities.h"
 #include "warrant/WarrantFields.h"
+#include "warrant/WarrantResults.h"
 #include "warrant/WarrantTablePage.h"
 
 namespace tarvolix {
@@ -79,6 +80,28 @@ const ScreenLayout& warrantLayout() {
     return layout;
 }
 
+namespace {
+
+// The analysis frame with the warrant's layout, valuations, results display and table page.
+class WarrantScreen : public AnalysisScreen {
+  public:
+    explicit WarrantScreen(AnalysisContext context);
+
+  protected:
+    uint8_t& currentSlot() override;
+    void showResults() override;
+    void computeNormal() override;
+    void computeWhatIf() override;
+    void restoreWhatIf() override;
+    void quitDeclined() override;
+    void openTableSheet() override;
+
+  private:
+    WarrantResults results;
+};
+
+} // namespace
+
 WarrantScreen::WarrantScreen(AnalysisContext context)
     : AnalysisScreen(context, warrantLayout()), results(context) {}
 
@@ -115,6 +138,10 @@ void WarrantScreen::openTableSheet() {
 
 void warrantScreen(AnalysisContext context) {
     WarrantScreen(context).run();
+}
+
+std::unique_ptr<AnalysisScreen> makeWarrantScreen(AnalysisContext context) {
+    return std::make_unique<WarrantScreen>(context);
 }
 
 } // namespace tarvolix

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "panels/AnalysisScreen.h"
-#include "warrant/WarrantResults.h"
+
+#include <memory>
 
 namespace tarvolix {
 
@@ -12,22 +13,7 @@ void warrantScreen(AnalysisContext context);
 // The warrant screen's static layout and field tables.
 const ScreenLayout& warrantLayout();
 
-// The analysis frame with the warrant's layout, valuations, results display and table page.
-class WarrantScreen : public AnalysisScreen {
-  public:
-    explicit WarrantScreen(AnalysisContext context);
-
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
-
-  private:
-    WarrantResults results;
-};
+// The screen on the analysis frame, for a caller that runs its steps one by one.
+std::unique_ptr<AnalysisScreen> makeWarrantScreen(AnalysisContext context);
 
 } // namespace tarvolix
