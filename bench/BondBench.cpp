@@ -6,7 +6,8 @@ namespace {
 
 // The five-year bond of the worked example.
 ScreenAtWork bondAtWork() {
-    return ScreenAtWork(makeBondScreen, [](Securities& s) { s.currentBond().maturityYear = 2032; });
+    return ScreenAtWork(bondLayout(), bondBehaviour(),
+                        [](Securities& s) { s.currentBond().maturityYear = 2032; });
 }
 
 // One click on the coupon: the stepping and the Refresh after it.

@@ -6,7 +6,8 @@ namespace {
 
 // Spot 1000 at 6 % for a year.
 ScreenAtWork futureAtWork() {
-    return ScreenAtWork(makeFutureScreen, [](Securities& s) { s.currentFuture().maturityYear = 2028; });
+    return ScreenAtWork(futureLayout(), futureBehaviour(),
+                        [](Securities& s) { s.currentFuture().maturityYear = 2028; });
 }
 
 // One click on the spot price: the stepping and the Refresh after it.

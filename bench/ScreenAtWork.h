@@ -15,10 +15,10 @@ namespace tarvolix {
 // returns at once, so the figures leave out the 165 ms pause after each click.
 struct ScreenAtWork {
     template <typename Prepare>
-    ScreenAtWork(std::unique_ptr<AnalysisScreen> (*make)(AnalysisContext), Prepare prepare)
+    ScreenAtWork(const ScreenLayout& layout, const ScreenBehaviour& behaviour, Prepare prepare)
         : program(std::make_unique<Program>(platform)) {
         startUp(*program);
-        screen = make(program->context());
+        screen = std::make_unique<AnalysisScreen>(program->context(), layout, behaviour);
         screen->enter();
         screen->showValues();
         prepare(program->securities);

@@ -6,7 +6,8 @@ namespace {
 
 // The worked call example: maturity 1 April 2027.
 ScreenAtWork warrantAtWork() {
-    return ScreenAtWork(makeWarrantScreen, [](Securities& s) { s.currentOption().maturityMonth = 4; });
+    return ScreenAtWork(warrantLayout(), warrantBehaviour(),
+                        [](Securities& s) { s.currentOption().maturityMonth = 4; });
 }
 
 // One click on the integer part of the underlying price.

@@ -6,19 +6,6 @@ namespace tarvolix {
 
 namespace {
 
-constexpr double noLimit = 1e300;
-
-bool fairValueMode(Securities& s) {
-    return s.currentBond().computeMode == 1;
-}
-bool yieldMode(Securities& s) {
-    return s.currentBond().computeMode == 2;
-}
-
-FieldValue computeMode(Securities& s) {
-    return FieldValue(s.currentBond().computeMode);
-}
-
 const InputField inputFields[] = {
     actionField({210, 92, 330, 112}, FieldAction::name, true),
     actionField({90, 92, 165, 112}, FieldAction::todaysDate, true),
@@ -40,8 +27,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentBond().couponPerYear); },
      .display = {FieldDisplay::number, 230, 165, 8, 2},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeMode),
-    choiceButton({230, 197, 330, 217}, 2, computeMode),
+    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentBond>),
+    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentBond>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
@@ -53,17 +40,17 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentBond().marketRate); },
      .display = {FieldDisplay::number, 230, 235, 6, 2, 0.01, " %", "    "},
      .marksInputsChanged = true,
-     .applies = fairValueMode},
+     .applies = computeModeIs<&Securities::currentBond, 1>},
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
      .low = 1,
-     .high = noLimit,
+     .high = noUpperLimit,
      .value = [](Securities& s) { return FieldValue(s.currentBond().bondPrice); },
      .display = {FieldDisplay::number, 230, 235, 8, 2, 1, "    "},
      .marksInputsChanged = true,
-     .applies = yieldMode},
+     .applies = computeModeIs<&Securities::currentBond, 2>},
     dateField({80, 282, 160, 302}, 272, 304, Change::day,
               [](Securities& s) { return FieldValue(s.currentBond().maturityDay); },
               {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),

@@ -105,74 +105,59 @@ void showBondResults(AnalysisContext context) {
 
 namespace {
 
-// The analysis frame with the bond's layout, valuations, results display and table sheet.
-class BondScreen : public AnalysisScreen {
-  public:
-    explicit BondScreen(AnalysisContext context);
-
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
-};
-
-} // namespace
-
-BondScreen::BondScreen(AnalysisContext context) : AnalysisScreen(context, bondLayout()) {}
-
-uint8_t& BondScreen::currentSlot() {
-    return securities.currentBondSlot;
-}
-
 // Every round of the loop measures the life afresh, so a maturity moved into the past shows 0
 // before any GO.
-void BondScreen::showResults() {
-    bondRemainingLife(securities.currentBond(), securities.today);
-    showBondResults({shell, state, securities});
+void showResults(AnalysisContext c) {
+    bondRemainingLife(c.securities.currentBond(), c.securities.today);
+    showBondResults(c);
 }
 
 // A normal run forgets the shortening, unless the what-if GO asked for it and follows.
-void BondScreen::computeNormal() {
-    BondRecord& bond = securities.currentBond();
+void computeNormal(AnalysisContext c) {
+    BondRecord& bond = c.securities.currentBond();
     bond.effectiveLife = bond.remainingLife;
-    if (state.inputsChanged < 2)
+    if (c.state.inputsChanged < 2)
         bond.shorteningMonths = 0;
     bond.whatIf = 0;
     computeBond(bond);
 }
 
-void BondScreen::computeWhatIf() {
-    BondRecord& bond = securities.currentBond();
+void computeWhatIf(AnalysisContext c) {
+    BondRecord& bond = c.securities.currentBond();
     bond.whatIf = 1;
     const double life = bond.remainingLife - bond.shorteningMonths / 12.0;
     bond.effectiveLife = life < 0 ? 0 : life;
     computeBond(bond);
 }
 
-void BondScreen::restoreWhatIf() {
-    BondRecord& bond = securities.currentBond();
+void restoreWhatIf(AnalysisContext c) {
+    BondRecord& bond = c.securities.currentBond();
     bond.effectiveLife = bond.remainingLife;
     bond.shorteningMonths = 0;
 }
 
-void BondScreen::quitDeclined() {
-    securities.currentBond().whatIf = 0;
+void quitDeclined(Securities& s) {
+    s.currentBond().whatIf = 0;
 }
 
-void BondScreen::openTableSheet() {
-    bondTableScreen({shell, state, securities});
+constexpr ScreenBehaviour behaviourTable{
+    [](Securities& s) -> uint8_t& { return s.currentBondSlot; },
+    showResults,
+    computeNormal,
+    computeWhatIf,
+    restoreWhatIf,
+    quitDeclined,
+    bondTableScreen,
+};
+
+} // namespace
+
+const ScreenBehaviour& bondBehaviour() {
+    return behaviourTable;
 }
 
 void bondScreen(AnalysisContext context) {
-    BondScreen(context).run();
-}
-
-std::unique_ptr<AnalysisScreen> makeBondScreen(AnalysisContext context) {
-    return std::make_unique<BondScreen>(context);
+    AnalysisScreen(context, bondLayout(), behaviourTable).run();
 }
 
 } // namespace tarvolix

@@ -2,8 +2,6 @@
 
 #include "panels/AnalysisScreen.h"
 
-#include <memory>
-
 #include <string>
 
 namespace tarvolix {
@@ -22,8 +20,8 @@ const ScreenLayout& bondLayout();
 // field and today's date.
 void showBondResults(AnalysisContext context);
 
-// The screen on the analysis frame, for a caller that runs its steps one by one.
-std::unique_ptr<AnalysisScreen> makeBondScreen(AnalysisContext context);
+// What the bond screen does on the analysis frame beside its layout.
+const ScreenBehaviour& bondBehaviour();
 
 // The life left after the what-if shortening, 7 wide with 3 decimals: "    0.000" once the
 // shortening reaches the life.

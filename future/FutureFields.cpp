@@ -6,19 +6,6 @@ namespace tarvolix {
 
 namespace {
 
-constexpr double noLimit = 1e300;
-
-bool fairValueMode(Securities& s) {
-    return s.currentFuture().computeMode == 1;
-}
-bool interestMode(Securities& s) {
-    return s.currentFuture().computeMode == 2;
-}
-
-FieldValue computeMode(Securities& s) {
-    return FieldValue(s.currentFuture().computeMode);
-}
-
 // An expense field: the per cent by 0.1 whatever the STEP, the amounts by the STEP.
 constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, double high,
                                   FieldValue (*value)(Securities&), FieldDisplay display) {
@@ -54,8 +41,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentFuture().premiumDiscountPercent); },
      .display = {FieldDisplay::number, 230, 165, 7, 1, 1, " % "},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeMode),
-    choiceButton({230, 197, 330, 217}, 2, computeMode),
+    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentFuture>),
+    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentFuture>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
@@ -65,17 +52,17 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentFuture().interestRate); },
      .display = {FieldDisplay::number, 230, 235, 7, 1, 0.01, " % "},
      .marksInputsChanged = true,
-     .applies = fairValueMode},
+     .applies = computeModeIs<&Securities::currentFuture, 1>},
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
      .low = 1,
-     .high = noLimit,
+     .high = noUpperLimit,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().futurePrice); },
      .display = {FieldDisplay::number, 230, 235, 7, 1, 1, "    "},
      .marksInputsChanged = true,
-     .applies = interestMode},
+     .applies = computeModeIs<&Securities::currentFuture, 2>},
     dateField({80, 282, 160, 302}, 272, 304, Change::day,
               [](Securities& s) { return FieldValue(s.currentFuture().maturityDay); },
               {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),

@@ -114,44 +114,21 @@ void showFutureResults(AnalysisContext context) {
 
 namespace {
 
-// The analysis frame with the future's layout, valuations, results display and table.
-class FutureScreen : public AnalysisScreen {
-  public:
-    explicit FutureScreen(AnalysisContext context);
-
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
-};
-
-} // namespace
-
-FutureScreen::FutureScreen(AnalysisContext context) : AnalysisScreen(context, futureLayout()) {}
-
-uint8_t& FutureScreen::currentSlot() {
-    return securities.currentFutureSlot;
-}
-
 // Every round of the loop measures the life afresh from the maturity date.
-void FutureScreen::showResults() {
-    futureRemainingLife(securities.currentFuture(), securities.today);
-    showFutureResults({shell, state, securities});
+void showResults(AnalysisContext c) {
+    futureRemainingLife(c.securities.currentFuture(), c.securities.today);
+    showFutureResults(c);
 }
 
 // A normal run forgets the shortening, unless the what-if GO asked for it and follows. In mode 2
 // the implied rate becomes the input, and the next GO computes the future price from it; a rate
 // the search left beyond the field's limits is kept at the nearer limit.
-void FutureScreen::computeNormal() {
-    FutureRecord& future = securities.currentFuture();
-    FutureRun& run = securities.futureRun;
+void computeNormal(AnalysisContext c) {
+    FutureRecord& future = c.securities.currentFuture();
+    FutureRun& run = c.securities.futureRun;
     future.effectiveLife = future.remainingLife;
     run.rateInUse = future.interestRate;
-    if (state.inputsChanged < 2)
+    if (c.state.inputsChanged < 2)
         future.shorteningWeeks = 0;
     future.whatIf = 0;
     const bool impliedRate = future.computeMode == 2;
@@ -159,13 +136,13 @@ void FutureScreen::computeNormal() {
     if (impliedRate) {
         future.interestRate = std::clamp(run.rateInUse, lowestRate, highestRate);
         future.computeMode = 1;
-        state.redrawSelector = true;
+        c.state.redrawSelector = true;
     }
 }
 
-void FutureScreen::computeWhatIf() {
-    FutureRecord& future = securities.currentFuture();
-    FutureRun& run = securities.futureRun;
+void computeWhatIf(AnalysisContext c) {
+    FutureRecord& future = c.securities.currentFuture();
+    FutureRun& run = c.securities.futureRun;
     future.whatIf = 1;
     const double life = future.remainingLife - future.shorteningWeeks / 52.0;
     future.effectiveLife = life < 0 ? 0 : life;
@@ -173,27 +150,35 @@ void FutureScreen::computeWhatIf() {
     computeFuture(future, run);
 }
 
-void FutureScreen::restoreWhatIf() {
-    FutureRecord& future = securities.currentFuture();
+void restoreWhatIf(AnalysisContext c) {
+    FutureRecord& future = c.securities.currentFuture();
     future.effectiveLife = future.remainingLife;
     future.shorteningWeeks = 0;
     future.whatIfRate = future.interestRate;
 }
 
-void FutureScreen::quitDeclined() {
-    securities.currentFuture().whatIf = 0;
+void quitDeclined(Securities& s) {
+    s.currentFuture().whatIf = 0;
 }
 
-void FutureScreen::openTableSheet() {
-    futureTableScreen({shell, state, securities});
+constexpr ScreenBehaviour behaviourTable{
+    [](Securities& s) -> uint8_t& { return s.currentFutureSlot; },
+    showResults,
+    computeNormal,
+    computeWhatIf,
+    restoreWhatIf,
+    quitDeclined,
+    futureTableScreen,
+};
+
+} // namespace
+
+const ScreenBehaviour& futureBehaviour() {
+    return behaviourTable;
 }
 
 void futureScreen(AnalysisContext context) {
-    FutureScreen(context).run();
-}
-
-std::unique_ptr<AnalysisScreen> makeFutureScreen(AnalysisContext context) {
-    return std::make_unique<FutureScreen>(context);
+    AnalysisScreen(context, futureLayout(), behaviourTable).run();
 }
 
 } // namespace tarvolix

@@ -2,8 +2,6 @@
 
 #include "panels/AnalysisScreen.h"
 
-#include <memory>
-
 #include <string>
 
 namespace tarvolix {
@@ -22,8 +20,8 @@ const ScreenLayout& futureLayout();
 // row and today's date.
 void showFutureResults(AnalysisContext context);
 
-// The screen on the analysis frame, for a caller that runs its steps one by one.
-std::unique_ptr<AnalysisScreen> makeFutureScreen(AnalysisContext context);
+// What the future screen does on the analysis frame beside its layout.
+const ScreenBehaviour& futureBehaviour();
 
 // The future table of the current slot, opened from the title rows; returns on RETURN.
 void futureTableScreen(AnalysisContext context);

@@ -24,8 +24,10 @@ bool inTitleRows(int y) {
 
 } // namespace
 
-AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layout)
-    : shell(context.shell), state(context.state), securities(context.securities), layout(layout) {}
+AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layout,
+                               const ScreenBehaviour& behaviour)
+    : shell(context.shell), state(context.state), securities(context.securities), layout(layout),
+      behaviour(behaviour) {}
 
 void AnalysisScreen::drawButton(const Button& button, int caption, bool pressed) {
     button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
@@ -79,7 +81,7 @@ void AnalysisScreen::enter() {
     state.panelY = 58;
     state.stepValue = 1;
     state.module = layout.module;
-    state.slotChoice = currentSlot();
+    state.slotChoice = behaviour.currentSlot(securities);
     drawSidePanel(shell, state);
     state.redrawSelector = true;
     drawStaticLayout();
@@ -110,7 +112,7 @@ void AnalysisScreen::showTableSheet() {
     shell.canvas.paintCopy(0, 0, *shell.moduleScreen);
     showResults();
     setWindowEnabled(shell, true);
-    openTableSheet();
+    behaviour.openTableSheet(context());
     repaint();
 }
 
@@ -118,7 +120,7 @@ void AnalysisScreen::showTableSheet() {
 void AnalysisScreen::goClicked() {
     drawButton(ButtonRow::goButton, goCaption, true);
     showCursor(shell, Cursor::Hourglass);
-    computeNormal();
+    behaviour.computeNormal(context());
     if (state.inputsChanged == 2) {
         showResults();
         state.inputsChanged = 0;
@@ -139,14 +141,14 @@ void AnalysisScreen::whatIfGoClicked() {
         goClicked();
         return;
     }
-    computeWhatIf();
+    behaviour.computeWhatIf(context());
     drawButton(ButtonRow::whatIfGoButton, goCaption, false);
 }
 
 void AnalysisScreen::restoreClicked() {
     drawButton(ButtonRow::restoreButton, restoreCaption, true);
     showCursor(shell, Cursor::Hourglass);
-    restoreWhatIf();
+    behaviour.restoreWhatIf(context());
     pause(shell, clickPauseTicks);
     drawButton(ButtonRow::restoreButton, restoreCaption, false);
     goClicked();
@@ -178,8 +180,9 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
 bool AnalysisScreen::clickSidePanel(int x, int y) {
     if (!inSidePanel(state, x))
         return false;
-    if (sidePanelClick(shell, state, x, y) == PanelChange::slot && state.slotChoice != currentSlot()) {
-        currentSlot() = state.slotChoice;
+    uint8_t& slot = behaviour.currentSlot(securities);
+    if (sidePanelClick(shell, state, x, y) == PanelChange::slot && state.slotChoice != slot) {
+        slot = state.slotChoice;
         state.redrawSelector = true;
     }
     return true;
@@ -236,7 +239,7 @@ void AnalysisScreen::run() {
         Click input;
         while ((input = waitForClick(shell)).event != ScreenEvent::click) {
             if (input.event == ScreenEvent::stayed)
-                quitDeclined();
+                behaviour.quitDeclined(securities);
             repaint();
         }
         if (click(input.x, input.y, input.direction))

@@ -78,17 +78,26 @@ struct ButtonRow {
     static constexpr Button whatIfGoButton{{535, 370, 635, 395}, {535, 369, 635, 396}};
 };
 
+// What differs between the analysis screens besides their layout: the slot the screen shows, the
+// display of everything that changes, GO's valuation and the what-if GO's, RESTORE's reset of the
+// what-if inputs (GO follows), what a declined quit resets, and the table sheet of the title rows.
+struct ScreenBehaviour {
+    uint8_t& (*currentSlot)(Securities&);
+    void (*showResults)(AnalysisContext);
+    void (*computeNormal)(AnalysisContext);
+    void (*computeWhatIf)(AnalysisContext);
+    void (*restoreWhatIf)(AnalysisContext);
+    void (*quitDeclined)(Securities&);
+    void (*openTableSheet)(AnalysisContext);
+};
+
 // The frame of every analysis screen: entering it, its click loop with the hit tests in their
 // order (title rows, button row, side panel, input fields, what-if fields), the repaint and close
 // handling, the slot syncing with the side panel, and GO, the what-if GO and RESTORE with their
-// chaining through inputsChanged. A screen supplies its layout and what differs: its slot, its
-// valuations, its results display and its table sheet.
+// chaining through inputsChanged. A screen is its layout and its behaviour.
 class AnalysisScreen {
   public:
-    AnalysisScreen(AnalysisContext context, const ScreenLayout& layout);
-    virtual ~AnalysisScreen() = default;
-    AnalysisScreen(const AnalysisScreen&) = delete;
-    AnalysisScreen& operator=(const AnalysisScreen&) = delete;
+    AnalysisScreen(AnalysisContext context, const ScreenLayout& layout, const ScreenBehaviour& behaviour);
 
     // Runs until the user returns to the main menu or picks another analysis in the side panel;
     // state.module then says which.
@@ -101,31 +110,12 @@ class AnalysisScreen {
     void showValues();
     bool click(int x, int y, int direction);
 
-  protected:
-    // The slot of this analysis that the screen shows.
-    virtual uint8_t& currentSlot() = 0;
-    // Draws everything that changes: results, input values, today's date.
-    virtual void showResults() = 0;
-    // GO's valuation of the current record, and the what-if GO's.
-    virtual void computeNormal() = 0;
-    virtual void computeWhatIf() = 0;
-    // RESTORE's reset of the what-if inputs; GO follows.
-    virtual void restoreWhatIf() = 0;
-    // The user closed the window and then stayed.
-    virtual void quitDeclined() = 0;
-    // The table sheet opened from the title rows.
-    virtual void openTableSheet() = 0;
-
-    void drawButton(const Button& button, int caption, bool pressed);
-    void repaint();
-
-    Shell& shell;
-    AnalysisState& state;
-    Securities& securities;
-    const ScreenLayout& layout;
-
   private:
+    AnalysisContext context() { return {shell, state, securities}; }
+    void drawButton(const Button& button, int caption, bool pressed);
     void drawStaticLayout();
+    void showResults() { behaviour.showResults(context()); }
+    void repaint();
     void showTableSheet();
     bool clickButtonRow(int x, int y);
     bool clickSidePanel(int x, int y);
@@ -134,6 +124,12 @@ class AnalysisScreen {
     void goClicked();
     void whatIfGoClicked();
     void restoreClicked();
+
+    Shell& shell;
+    AnalysisState& state;
+    Securities& securities;
+    const ScreenLayout& layout;
+    const ScreenBehaviour& behaviour;
 };
 
 } // namespace tarvolix

@@ -71,6 +71,9 @@ struct FieldDisplay {
     const char* prefix = "";
 };
 
+// The upper limit of a field that has none.
+inline constexpr double noUpperLimit = 1e300;
+
 // One input field of an analysis screen: the hit test, the stepping and the display all read it.
 struct InputField {
     Rect frame;        // its one-pixel black outline
@@ -125,12 +128,22 @@ constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
             .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::step}}},
             .low = 0,
-            .high = 1e300,
+            .high = noUpperLimit,
             .value = value,
             .display = {FieldDisplay::number, static_cast<int16_t>(frame.x1 + 2),
                         static_cast<int16_t>(frame.y1 + 3), 5, 0},
             .upperLimit = limit,
             .inverted = tooLong};
+}
+
+// The compute mode of the record `record` of the securities (as &Securities::currentBond), and
+// whether it is `mode`: the bond and future screens keep the rate in one field in mode 1 and the
+// price in another in mode 2, in the same row and frame.
+template <auto record> FieldValue computeModeOf(Securities& s) {
+    return FieldValue((s.*record)().computeMode);
+}
+template <auto record, int mode> bool computeModeIs(Securities& s) {
+    return (s.*record)().computeMode == mode;
 }
 
 // The same for the record `record` of the securities (as &Securities::currentBond) and its

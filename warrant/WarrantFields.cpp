@@ -6,8 +6,6 @@ namespace tarvolix {
 
 namespace {
 
-constexpr double noLimit = 1e300;
-
 FieldValue optionType(Securities& s) {
     return FieldValue(s.currentOption().optionType);
 }
@@ -46,7 +44,7 @@ const InputField inputFields[] = {
      .rowY2 = 183,
      .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
      .low = 1,
-     .high = noLimit,
+     .high = noUpperLimit,
      .value = [](Securities& s) { return FieldValue(s.currentOption().warrantPrice); },
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
@@ -59,7 +57,7 @@ const InputField inputFields[] = {
      .rowY2 = 253,
      .areas = {{{90, 140, Change::step}, {140, 165, Change::fixed, 0.1}}},
      .low = 1,
-     .high = noLimit,
+     .high = noUpperLimit,
      .value = [](Securities& s) { return FieldValue(s.currentOption().strike); },
      .display = {FieldDisplay::number, 97, 235, 7, 1},
      .marksInputsChanged = true},

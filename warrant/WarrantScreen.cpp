@@ -82,66 +82,47 @@ const ScreenLayout& warrantLayout() {
 
 namespace {
 
-// The analysis frame with the warrant's layout, valuations, results display and table page.
-class WarrantScreen : public AnalysisScreen {
-  public:
-    explicit WarrantScreen(AnalysisContext context);
+void showResults(AnalysisContext c) {
+    WarrantResults(c).showWarrantResults();
+}
 
-  protected:
-    uint8_t& currentSlot() override;
-    void showResults() override;
-    void computeNormal() override;
-    void computeWhatIf() override;
-    void restoreWhatIf() override;
-    void quitDeclined() override;
-    void openTableSheet() override;
+void computeNormal(AnalysisContext c) {
+    Securities& s = c.securities;
+    runNormalValuation(s.currentOption(), s.optionRun, *s.normalTable, s.today);
+}
 
-  private:
-    WarrantResults results;
+void computeWhatIf(AnalysisContext c) {
+    Securities& s = c.securities;
+    runWhatIfValuation(s.currentOption(), s.optionRun, *s.normalTable, s.today);
+}
+
+void restoreWhatIf(AnalysisContext c) {
+    WarrantResults(c).restoreWhatIf();
+}
+
+// After a declined quit the record counts as valued normally again.
+void quitDeclined(Securities& s) {
+    s.currentOption().valuationMode = 0;
+}
+
+constexpr ScreenBehaviour behaviourTable{
+    [](Securities& s) -> uint8_t& { return s.currentOptionSlot; },
+    showResults,
+    computeNormal,
+    computeWhatIf,
+    restoreWhatIf,
+    quitDeclined,
+    warrantTablePage,
 };
 
 } // namespace
 
-WarrantScreen::WarrantScreen(AnalysisContext context)
-    : AnalysisScreen(context, warrantLayout()), results(context) {}
-
-uint8_t& WarrantScreen::currentSlot() {
-    return securities.currentOptionSlot;
-}
-
-void WarrantScreen::showResults() {
-    results.showWarrantResults();
-}
-
-void WarrantScreen::computeNormal() {
-    runNormalValuation(securities.currentOption(), securities.optionRun, *securities.normalTable,
-                       securities.today);
-}
-
-void WarrantScreen::computeWhatIf() {
-    runWhatIfValuation(securities.currentOption(), securities.optionRun, *securities.normalTable,
-                       securities.today);
-}
-
-void WarrantScreen::restoreWhatIf() {
-    results.restoreWhatIf();
-}
-
-// After a declined quit the record counts as valued normally again.
-void WarrantScreen::quitDeclined() {
-    securities.currentOption().valuationMode = 0;
-}
-
-void WarrantScreen::openTableSheet() {
-    warrantTablePage({shell, state, securities});
+const ScreenBehaviour& warrantBehaviour() {
+    return behaviourTable;
 }
 
 void warrantScreen(AnalysisContext context) {
-    WarrantScreen(context).run();
-}
-
-std::unique_ptr<AnalysisScreen> makeWarrantScreen(AnalysisContext context) {
-    return std::make_unique<WarrantScreen>(context);
+    AnalysisScreen(context, warrantLayout(), behaviourTable).run();
 }
 
 } // namespace tarvolix

@@ -2,8 +2,6 @@
 
 #include "panels/AnalysisScreen.h"
 
-#include <memory>
-
 namespace tarvolix {
 
 // The warrant analysis screen (module code 1). Runs until the user returns to the main menu or
@@ -13,7 +11,7 @@ void warrantScreen(AnalysisContext context);
 // The warrant screen's static layout and field tables.
 const ScreenLayout& warrantLayout();
 
-// The screen on the analysis frame, for a caller that runs its steps one by one.
-std::unique_ptr<AnalysisScreen> makeWarrantScreen(AnalysisContext context);
+// What the warrant screen does on the analysis frame beside its layout.
+const ScreenBehaviour& warrantBehaviour();
 
 } // namespace tarvolix
