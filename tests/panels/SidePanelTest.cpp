@@ -122,7 +122,9 @@ TEST_F(SidePanelTest, SaveAndLoadShowTheirButtonsPressedAndRaisedAgain) {
     const QImage before = canvas().image();
     clickPanel(40, 260);
     EXPECT_TRUE(samePixels(canvas().image(), before));
+    // LOAD is raised again on the very rectangle it was drawn on.
     clickPanel(40, 285);
+    EXPECT_TRUE(samePixels(canvas().image(), before));
     EXPECT_TRUE(program->analysis.redrawSelector);
     EXPECT_NE(findText("LOAD"), nullptr);
 }
