@@ -3,6 +3,7 @@
 #include "app/HelpBox.h"
 #include "app/Program.h"
 #include "bond/BondScreen.h"
+#include "combination/CombinationScreen.h"
 #include "future/FutureScreen.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
@@ -150,9 +151,10 @@ void runAnalysis(Program& program) {
     case Module::futures:
         futureScreen(program.context());
         break;
-    default:
-        // No screen of this analysis in this build yet.
-        program.analysis.module = Module::mainMenu;
+    case Module::combinations:
+        combinationScreen(program.context());
+        break;
+    case Module::mainMenu:
         break;
     }
 }

@@ -5,7 +5,7 @@ namespace tarvolix {
 struct Program;
 struct Shell;
 
-// The main loop: runs the analysis that moduleCode names, or draws the main menu and
+// The main loop: runs the analysis that the module names, or draws the main menu and
 // handles its clicks. Returns only through ProgramEnd in practice.
 void mainMenu(Program& program);
 
@@ -14,8 +14,7 @@ void mainMenu(Program& program);
 void drawMainMenu(Program& program, bool withBackground);
 void drawLanguageSelector(Shell& shell);
 
-// Runs the analysis screen of moduleCode. An analysis this build does not have sends the
-// program straight back to the main menu.
+// Runs the analysis screen that the module names.
 void runAnalysis(Program& program);
 
 } // namespace tarvolix

@@ -195,8 +195,10 @@ void valueCombination(CombinationRecord& combination, const CombinationLegs& leg
         for (int i = 0; i < 3; ++i)
             if (combination.legValid[i] && combination.optionCount[i] != 0)
                 runNormalValuation(legs.options[i], legs.optionRun, legs.normalTable, legs.today);
-        if (combination.legValid[futureLeg] && combination.futureCount != 0)
+        if (combination.legValid[futureLeg] && combination.futureCount != 0) {
             normalFuture(legs);
+            combination.futureRevalued = true;
+        }
     }
     fillValueGrid(combination, legs);
 }
@@ -226,6 +228,7 @@ void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLeg
             life = 0;
         computeFutureAt(legs.future, legs.futureRun, 1, life,
                         legs.future.interestRate + combination.whatIfRateChange / 100);
+        combination.futureRevalued = true;
     }
     // The account earns the average of the old and the new rate, compounded over the shortening.
     const double i = (2 * combination.accountInterestPercent + combination.whatIfRateChange) / 200;
@@ -246,8 +249,9 @@ void releaseCombination(CombinationRecord& combination, const CombinationLegs& l
     for (int i = 0; i < 3; ++i)
         if (combination.legValid[i])
             runNormalValuation(legs.options[i], legs.optionRun, legs.normalTable, legs.today);
-    if (combination.legValid[futureLeg])
+    if (combination.legValid[futureLeg] || combination.futureRevalued)
         normalFuture(legs);
+    combination.futureRevalued = false;
 }
 
 } // namespace tarvolix

@@ -58,6 +58,9 @@ struct CombinationRecord {
     double whatIfBondValue = 0;
     double whatIfAccountValue = 0;
     uint8_t lastRunWhatIf = 0;
+    // The future was revalued with the combination's parameters since the last release; leaving
+    // puts it back even when a switch to Final has made it invalid meanwhile.
+    bool futureRevalued = false;
 };
 
 // The records the combination reads and, for options and the future, revalues.
@@ -81,7 +84,8 @@ void valueCombination(CombinationRecord& combination, const CombinationLegs& leg
 void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs);
 // RESTORE: clears the what-if inputs and puts the future back to its normal life; a GO follows.
 void restoreCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs);
-// Leaving the screen: revalues the valid legs as their own screens would.
+// Leaving the screen: revalues the valid legs, and the future when the combination revalued it,
+// as their own screens would.
 void releaseCombination(CombinationRecord& combination, const CombinationLegs& legs);
 
 } // namespace tarvolix

@@ -17,6 +17,12 @@ struct AnalysisState {
     int16_t panelY = 58;
     uint8_t slotChoice = 0;      // the slot the side panel shows chosen
     uint8_t combinationMode = 0; // Final (0) or Actual (1), as the side panel shows it
+
+    // The combination's profit display, kept between visits of its screen.
+    uint8_t profitDisplayMode = 0;      // 0 table, 1 graph
+    uint8_t shownProfitDisplayMode = 0; // the mode whose selector is drawn; 99 forces a redraw
+    int16_t profitTableStart = 0;       // grid index of the table's bottom row; 0: not yet set
+    int16_t profitGridBound = 0;        // the last grid index shown
 };
 
 } // namespace tarvolix

@@ -178,10 +178,15 @@ TEST_F(MainMenu, RightClickAndOtherEventsAreClicksOnlyWithAButtonHeld) {
     EXPECT_EQ(platform.pausedTicks, clickPauseTicks);
 }
 
-TEST_F(MainMenu, AnalysisWithoutAScreenReturnsToTheMenu) {
+TEST_F(MainMenu, CombinationsAreReachedThroughTheSidePanelAndReturnLeadsBack) {
     start();
     platform.click(100, 267); // Warrant analysis
     platform.click(370, 283); // Combis in its side panel
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(program->analysis.module, Module::combinations);
+    EXPECT_EQ(stringAt(415, 2), "Underlying    Combination      Net");
+
+    platform.click(60, 382); // RETURN
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->analysis.module, Module::mainMenu);
     ASSERT_TRUE(program->shell.screenCopy);

@@ -265,5 +265,25 @@ TEST_F(Combination, RestoreAndReleaseBringTheLegsBackToTheirNormalState) {
     EXPECT_EQ(futureRun.rateInUse, 0.06);
 }
 
+// A what-if run in Actual mode and a switch to Final before leaving: the future is no leg of a Final
+// combination, but the what-if run changed its table, so leaving must put it back.
+TEST_F(Combination, ReleaseRestoresAFutureThatTheModeSwitchMadeInvalid) {
+    const FutureRecord normalFuture = future;
+    combination.futureCount = 1;
+    combination.whatIfWeeks = 6;
+    combination.whatIfRateChange = 2;
+    refresh(1);
+    valueCombinationWhatIf(combination, legs);
+    ASSERT_EQ(future.whatIf, 1);
+    refresh(0);
+    ASSERT_EQ(combination.legValid[futureLeg], 0);
+
+    releaseCombination(combination, legs);
+    EXPECT_EQ(future.whatIf, 0);
+    EXPECT_EQ(future.effectiveLife, future.remainingLife);
+    EXPECT_EQ(future.priceTable, normalFuture.priceTable);
+    EXPECT_FALSE(combination.futureRevalued);
+}
+
 } // namespace
 } // namespace tarvolix

@@ -1,0 +1,178 @@
+#include "base/FormatNumber.h"
+#include "combination/CombinationFields.h"
+#include "combination/CombinationScreen.h"
+#include "panels/AnalysisState.h"
+#include "panels/Securities.h"
+#include "ui/Shell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tarvolix {
+
+namespace {
+
+constexpr Rect profitArea{412, 20, 637, 225};
+constexpr Rect tableFace{412, 227, 524, 242};
+constexpr Rect graphFace{526, 227, 636, 242};
+
+// Points of the graph further than this from the zero line are drawn at this distance: they lie
+// far outside the clip, and the pen would otherwise walk every pixel of the way there.
+constexpr double farOutside = 4000;
+
+void drawSelector(Shell& shell, const Rect& face, int captionX, const std::string& caption, bool chosen) {
+    Canvas& canvas = shell.canvas;
+    canvas.setFill(solidFill);
+    canvas.setColour(chosen ? black : white);
+    canvas.fillBox(face);
+    canvas.setColour(chosen ? yellow : black);
+    canvas.setTextBackground(chosen ? black : white);
+    canvas.drawText(captionX, 227, caption);
+}
+
+void clearProfitArea(Canvas& canvas) {
+    canvas.setFill(solidFill);
+    canvas.setColour(white);
+    canvas.fillBox(profitArea);
+}
+
+// A cash flow in the tiny font under its count, with blanks that clear a longer one. A large
+// amount with its blanks is wider than the box, so the text stays inside the box's white face
+// (x 264 .. 325) and never cuts its frame.
+void cashText(Canvas& canvas, int x, int y, double cash) {
+    canvas.selectFont(FontRole::Tiny);
+    canvas.clipTo(264, y, 62, canvas.textHeight());
+    canvas.drawText(x, y, formatNumber(cash, 12, 1) + "   ");
+    canvas.unclip();
+    canvas.selectFont(FontRole::Standard);
+}
+
+// The grid range of the profit display: the table opens with the current price in its eighth row
+// from the bottom, and shows no more than the options' tables reach.
+void setUpRange(AnalysisState& state, const Securities& securities) {
+    const double S0 = securities.options[0].underlyingPrice;
+    if (state.profitTableStart == 0)
+        state.profitTableStart = static_cast<int16_t>(static_cast<int>(std::trunc(S0)) / 10 - 7);
+    int bound = 0;
+    for (const OptionRecord& option : securities.options)
+        if (bound == 0)
+            bound = option.tableBound;
+    if (bound == 0)
+        bound = std::clamp(2 * static_cast<int>(std::floor(S0 / 10)), 1, 1000);
+    state.profitGridBound = static_cast<int16_t>(bound);
+    if (bound - 13 <= state.profitTableStart)
+        state.profitTableStart = static_cast<int16_t>(bound - 13);
+}
+
+void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord& combination) {
+    Canvas& canvas = shell.canvas;
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    canvas.selectFont(FontRole::Tiny);
+    canvas.drawText(430, 216, shell.texts.messages[41]);
+    canvas.selectFont(FontRole::Standard);
+    for (int r = 0; r <= 13; ++r) {
+        const int k = std::max(state.profitTableStart + r, 1);
+        const int y = 202 - 14 * r;
+        const double value = combination.valueGrid[static_cast<size_t>(k)];
+        canvas.drawText(413, y, formatNumber(10.0 * k, 6, 1));
+        canvas.drawText(470, y, formatNumber(value, 10, 1));
+        canvas.drawText(553, y, formatNumber(value + combination.netBase, 11, 1));
+    }
+}
+
+void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord& combination) {
+    Canvas& canvas = shell.canvas;
+    const int bound = state.profitGridBound;
+    clearProfitArea(canvas);
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    canvas.selectFont(FontRole::Tiny);
+    canvas.setLineWidth(1);
+    for (int j = 1; j <= 4; ++j) {
+        const int x = 410 + 46 * j;
+        canvas.drawLine(x, 220, x, 226);
+        canvas.drawText(x - 15, 213, formatNumber(2.0 * j * bound, 5, 0));
+    }
+    canvas.drawText(412, 100, shell.texts.combinationTexts[15]);
+    canvas.drawText(412, 133, shell.texts.combinationTexts[16]);
+    canvas.selectFont(FontRole::Standard);
+
+    const double xScale = 230.0 / bound;
+    const double m = combination.valueGridMax == 0 ? 1 : combination.valueGridMax;
+    const double yScale = 100 / m;
+    canvas.clipTo(412, 20, 227, 205);
+    canvas.drawLine(410, 120, 637, 120);
+    canvas.setColour(red);
+    int penX = 410;
+    int penY = 120;
+    for (int k = 0; k <= bound; ++k) {
+        const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.netBase;
+        const auto x = static_cast<int>(k * xScale + 410);
+        const auto y = static_cast<int>(std::clamp(120 - net * yScale, 120 - farOutside, 120 + farOutside));
+        canvas.drawLine(penX, penY, x, y);
+        penX = x;
+        penY = y;
+    }
+    canvas.unclip();
+}
+
+} // namespace
+
+void showCombinationFigures(AnalysisContext context) {
+    Shell& shell = context.shell;
+    Canvas& canvas = shell.canvas;
+    AnalysisState& state = context.state;
+    CombinationRecord& combination = context.securities.combination;
+    computeCombinationCash(combination, context.securities.combinationLegs());
+
+    canvas.selectFont(FontRole::Standard);
+    canvas.setLineWidth(1);
+    if (state.shownProfitDisplayMode != state.profitDisplayMode) {
+        const bool table = state.profitDisplayMode == 0;
+        drawSelector(shell, tableFace, 445, shell.texts.combinationTexts[13], table);
+        drawSelector(shell, graphFace, 565, shell.texts.combinationTexts[14], !table);
+        clearProfitArea(canvas);
+        drawProfitDisplay(context);
+        state.shownProfitDisplayMode = state.profitDisplayMode;
+    }
+
+    showFieldValues(canvas, context.securities, combinationFields());
+    canvas.setColour(black);
+    canvas.setTextBackground(white);
+    cashText(canvas, 265, 23, combination.shareCash);
+    for (size_t i = 0; i < 3; ++i)
+        if (combination.legValid[i])
+            cashText(canvas, 265, 34 + 65 * static_cast<int>(i) + 36, combination.optionCash[i]);
+    const bool actual = combination.combinationMode == 1;
+    if (actual && combination.legValid[futureLeg])
+        cashText(canvas, 265, 249, combination.futureMarginCash);
+    if (actual && combination.legValid[bondLeg])
+        cashText(canvas, 265, 298, combination.bondCash);
+
+    canvas.setColour(darkRed);
+    canvas.setTextBackground(lightGrey);
+    canvas.drawText(5, actual ? 346 : 230,
+                    shell.texts.combinationTexts[3] + formatNumber(combination.totalCash, 12, 1) + "  ");
+}
+
+void drawProfitDisplay(AnalysisContext context) {
+    setUpRange(context.state, context.securities);
+    if (context.state.profitDisplayMode == 0)
+        drawTable(context.shell, context.state, context.securities.combination);
+    else
+        drawGraph(context.shell, context.state, context.securities.combination);
+}
+
+void profitAreaClick(AnalysisContext context, int x, int y, int direction) {
+    AnalysisState& state = context.state;
+    if (5 < y && y < 220 && state.profitDisplayMode == 0) {
+        state.profitTableStart = static_cast<int16_t>(std::max(state.profitTableStart + direction, 1));
+        drawProfitDisplay(context);
+    } else if (223 < y && y < 244) {
+        state.profitDisplayMode = x < 525 ? 0 : 1;
+    }
+}
+
+} // namespace tarvolix
