@@ -2,6 +2,8 @@
 
 #include "base/FormatNumber.h"
 #include "bond/BondFields.h"
+#include "files/NameDialog.h"
+#include "files/SecurityFiles.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "panels/Securities.h"
@@ -148,6 +150,12 @@ constexpr ScreenBehaviour behaviourTable{
     restoreWhatIf,
     quitDeclined,
     bondTableScreen,
+    [](AnalysisContext c) {
+        std::string& name = c.securities.currentBond().name;
+        name = editSecurityName(c.shell, name);
+    },
+    [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
+    [](AnalysisContext c) { loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear); },
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "base/FormatNumber.h"
 #include "future/FutureFields.h"
+#include "files/NameDialog.h"
+#include "files/SecurityFiles.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "panels/Securities.h"
@@ -169,6 +171,12 @@ constexpr ScreenBehaviour behaviourTable{
     restoreWhatIf,
     quitDeclined,
     futureTableScreen,
+    [](AnalysisContext c) {
+        std::string& name = c.securities.currentFuture().name;
+        name = editSecurityName(c.shell, name);
+    },
+    [](AnalysisContext c) { saveFuture(c.shell, c.securities.currentFuture()); },
+    [](AnalysisContext c) { loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear); },
 };
 
 } // namespace

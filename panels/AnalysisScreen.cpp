@@ -180,8 +180,9 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
 bool AnalysisScreen::clickSidePanel(int x, int y) {
     if (!inSidePanel(state, x))
         return false;
+    const PanelFiles files{[&] { behaviour.save(context()); }, [&] { behaviour.load(context()); }};
     uint8_t& slot = behaviour.currentSlot(securities);
-    if (sidePanelClick(shell, state, x, y) == PanelChange::slot && state.slotChoice != slot) {
+    if (sidePanelClick(shell, state, x, y, files) == PanelChange::slot && state.slotChoice != slot) {
         slot = state.slotChoice;
         state.redrawSelector = true;
     }
@@ -198,8 +199,10 @@ void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
         repaint();
         break;
     case FieldAction::name:
-        // FIXME: the security name dialog is not part of this build yet; the box takes the click
-        // and does nothing until it is.
+        behaviour.editName(context());
+        if (field.marksInputsChanged)
+            state.inputsChanged = 1;
+        repaint();
         break;
     }
 }

@@ -80,7 +80,8 @@ struct ButtonRow {
 
 // What differs between the analysis screens besides their layout: the slot the screen shows, the
 // display of everything that changes, GO's valuation and the what-if GO's, RESTORE's reset of the
-// what-if inputs (GO follows), what a declined quit resets, and the table sheet of the title rows.
+// what-if inputs (GO follows), what a declined quit resets, the table sheet of the title rows, the
+// name dialog of the name box, and SAVE and LOAD of the current security.
 struct ScreenBehaviour {
     uint8_t& (*currentSlot)(Securities&);
     void (*showResults)(AnalysisContext);
@@ -89,6 +90,9 @@ struct ScreenBehaviour {
     void (*restoreWhatIf)(AnalysisContext);
     void (*quitDeclined)(Securities&);
     void (*openTableSheet)(AnalysisContext);
+    void (*editName)(AnalysisContext);
+    void (*save)(AnalysisContext);
+    void (*load)(AnalysisContext);
 };
 
 // The frame of every analysis screen: entering it, its click loop with the hit tests in their

@@ -69,9 +69,12 @@ void drawFrame(Shell& shell, const AnalysisState& state, const Rect& frame) {
 }
 
 // SAVE and LOAD are pressed while they work and raised again afterwards.
-void pressAndRaise(Shell& shell, const AnalysisState& state, const Button& button, const char* caption) {
+void pressWhile(Shell& shell, const AnalysisState& state, const Button& button, const char* caption,
+                const std::function<void()>& work) {
     const Button at{onPanel(state, button.face)};
     at.draw(shell.canvas, caption, true);
+    if (work)
+        work();
     at.draw(shell.canvas, caption, false);
 }
 
@@ -139,7 +142,7 @@ void drawSidePanel(Shell& shell, const AnalysisState& state) {
     drawTypeSelector(shell, state);
 }
 
-PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int mouseY) {
+PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int mouseY, const PanelFiles& files) {
     const int x = mouseX - state.panelX;
     const int y = mouseY - state.panelY;
 
@@ -167,16 +170,15 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
         return PanelChange::combinationMode;
     }
     if (saveButton.contains(x, y)) {
-        // FIXME: the security file writer is not part of this build yet; SAVE only shows its
-        // button pressed and raised again.
-        pressAndRaise(shell, state, saveButton, "SAVE");
+        pressWhile(shell, state, saveButton, "SAVE", files.save);
         return PanelChange::save;
     }
     if (loadButton.contains(x, y)) {
-        // FIXME: loading a security file is not part of this build yet; until it is, LOAD
-        // changes no record.
-        state.redrawSelector = true;
-        pressAndRaise(shell, state, loadButton, "LOAD");
+        pressWhile(shell, state, loadButton, "LOAD", [&] {
+            if (files.load)
+                files.load();
+            state.redrawSelector = true;
+        });
         return PanelChange::load;
     }
     if (between(y, 309, 330)) {

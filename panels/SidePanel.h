@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace tarvolix {
 
 struct Shell;
@@ -15,10 +17,17 @@ void drawFinalActual(Shell& shell, const AnalysisState& state);
 // What a click in the panel changed.
 enum class PanelChange { nothing, step, module, slot, combinationMode, save, load };
 
+// What SAVE and LOAD do for the screen that shows the panel: write the current security to a file,
+// or read one into it.
+struct PanelFiles {
+    std::function<void()> save;
+    std::function<void()> load;
+};
+
 // A click at (x, y) in the panel's columns (panelX + 11 < x < panelX + 68). Changes stepValue,
-// module, slotChoice or combinationMode, or runs SAVE or LOAD, and redraws what changed; the
-// calling screen acts on the answer.
-PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int x, int y);
+// module, slotChoice or combinationMode, or runs SAVE or LOAD with their buttons pressed
+// meanwhile, and redraws what changed; the calling screen acts on the answer.
+PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int x, int y, const PanelFiles& files = {});
 
 // Whether x lies in the panel's columns.
 bool inSidePanel(const AnalysisState& state, int x);

@@ -1,5 +1,7 @@
 #include "warrant/WarrantScreen.h"
 
+#include "files/NameDialog.h"
+#include "files/SecurityFiles.h"
 #include "panels/AnalysisState.h"
 #include "panels/Securities.h"
 #include "warrant/WarrantFields.h"
@@ -113,6 +115,12 @@ constexpr ScreenBehaviour behaviourTable{
     restoreWhatIf,
     quitDeclined,
     warrantTablePage,
+    [](AnalysisContext c) {
+        std::string& name = c.securities.currentOption().name;
+        name = editSecurityName(c.shell, name);
+    },
+    [](AnalysisContext c) { saveOption(c.shell, c.securities.currentOption()); },
+    [](AnalysisContext c) { loadOption(c.shell, c.securities.currentOption(), c.securities.today.todayYear); },
 };
 
 } // namespace

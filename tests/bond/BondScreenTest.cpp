@@ -2,6 +2,8 @@
 #include "bond/BondScreen.h"
 #include "support/ScreenTest.h"
 
+#include <cstdio>
+
 namespace tarvolix {
 namespace {
 
@@ -391,6 +393,32 @@ TEST_F(BondScreenTest, RedrawAndDeclinedCloseKeepTheScreen) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_TRUE(samePixels(canvas().image(), before));
     EXPECT_EQ(bond().whatIf, 0);
+}
+
+TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
+    const std::string path = ::testing::TempDir() + "BONDTEST.BON";
+    std::remove(path.c_str());
+    start();
+    openBond();
+    platform.click(270, 102); // the name box
+    platform.click(57, 210);  // "A"
+    platform.click(550, 372); // OK
+    chooseStep(10);
+    platform.click(240, 172); // coupon 17.5
+    platform.chooseFile(path);
+    platform.click(370, 319); // SAVE
+    platform.rightClick(240, 172); // coupon back to 7.5
+    platform.chooseFile(path);
+    platform.click(370, 343); // LOAD
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(platform.alerts.empty());
+    ASSERT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform.fileDialogs[0].second, "A_______.BON");
+    EXPECT_EQ(bond().couponPerYear, 17.5);
+    EXPECT_EQ(bond().name, "A");
+    EXPECT_EQ(shown(230, 165), "17.50");
+    EXPECT_EQ(program->analysis.inputsChanged, 1); // the name and the coupon changed
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -609,5 +609,20 @@ TEST_F(WarrantScreenTest, EveryFrameAndValueBoxIsWholeInBothLanguages) {
     }
 }
 
+TEST_F(WarrantScreenTest, NameBoxNamesTheWarrantOnTheScreenAndInTheTitleBand) {
+    start();
+    openWarrant();
+    platform.click(270, 172); // the name box
+    platform.click(57, 210);  // "A"
+    platform.click(80, 210);  // "B"
+    platform.click(550, 372); // OK
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().name, "AB");
+    EXPECT_EQ(stringAt(215, 165), "AB");
+    EXPECT_EQ(stringAt(540, 21), "AB");
+    EXPECT_EQ(program->analysis.inputsChanged, 0); // a name is no input of the valuation
+    EXPECT_EQ(stringAt(2, 62), "Input value for warrant analysis:"); // the screen is back
+}
+
 } // namespace
 } // namespace tarvolix
