@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -24,27 +25,48 @@ namespace tarvolix {
 
 namespace {
 
-// Prints text at the device coordinates of a page laid out for 300 dots per inch.
+// The pages' dots per inch.
+constexpr int layoutResolution = 300;
+
+// Prints text at the coordinates of a page laid out for 300 dots per inch, scaled to the
+// printer's resolution.
 class QtPrintJob : public PrintJob {
   public:
-    QtPrintJob(std::unique_ptr<QPrinter> printer, const QFont& font)
-        : printer(std::move(printer)), painter(this->printer.get()), font(font, this->printer.get()) {
-        painter.setFont(this->font);
-        factor = this->printer->resolution() / 300.0;
+    QtPrintJob(std::unique_ptr<QPrinter> device, const QFont& chosen) : printer(std::move(device)) {
+        const int resolution = printer->resolution();
+        factor = resolution / static_cast<double>(layoutResolution);
+        QFont font(chosen, printer.get());
+        const int points = chosen.pointSize() > 0 ? chosen.pointSize() : defaultPrintFont().pointSize();
+        font.setPixelSize(std::max(1, printerFontHeight(points, resolution)));
+        // A printer that cannot start leaves the painter inactive; the page is then dropped.
+        if (painter.begin(printer.get()))
+            painter.setFont(font);
     }
-    int verticalResolution() override { return 300; }
+    // The resolution the pages are laid out in, whatever the printer's.
+    int verticalResolution() override { return layoutResolution; }
     void text(int x, int y, const std::string& text) override {
+        if (!painter.isActive())
+            return;
+        // A page is begun only when something is drawn on it, so the last endPage leaves no
+        // empty page behind.
+        if (pageEnded) {
+            printer->newPage();
+            pageEnded = false;
+        }
         const int ascent = painter.fontMetrics().ascent();
         painter.drawText(QPointF(x * factor, y * factor + ascent), QString::fromStdString(text));
     }
-    void endPage() override { printer->newPage(); }
-    void endDocument() override { painter.end(); }
+    void endPage() override { pageEnded = true; }
+    void endDocument() override {
+        if (painter.isActive())
+            painter.end();
+    }
 
   private:
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    QFont font;
     double factor = 1;
+    bool pageEnded = false;
 };
 
 QStringList splitBar(const std::string& text) {
@@ -52,6 +74,21 @@ QStringList splitBar(const std::string& text) {
 }
 
 } // namespace
+
+int printerFontHeight(int characterHeight, int dotsPerInch) {
+    return characterHeight * dotsPerInch / 72;
+}
+
+QFont defaultPrintFont() {
+    QFont font("DejaVu Sans Mono", 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font) {
+    return std::make_unique<QtPrintJob>(std::move(printer), font);
+}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() {
@@ -261,15 +298,19 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
     printer->setDocName(QString::fromStdString(jobName));
     QPrintDialog printDialog(printer.get(), windowWidget.get());
     const bool printAccepted = printDialog.exec() == QDialog::Accepted;
-    bool fontAccepted = false;
-    QFont font;
-    if (printAccepted)
-        font = QFontDialog::getFont(&fontAccepted, QFont("DejaVu Sans Mono", 10), windowWidget.get());
+    QFont font = defaultPrintFont();
+    if (printAccepted) {
+        // Without a choice the page still prints, in the monospaced default.
+        bool fontAccepted = false;
+        const QFont chosen = QFontDialog::getFont(&fontAccepted, font, windowWidget.get());
+        if (fontAccepted)
+            font = chosen;
+    }
     queue.clear();
     currentButtons = 0;
-    if (!printAccepted || !fontAccepted)
+    if (!printAccepted)
         return nullptr;
-    return std::make_unique<QtPrintJob>(std::move(printer), font);
+    return makePrintJob(std::move(printer), font);
 }
 
 void QtPlatform::copyToClipboard(const Canvas& shown) {

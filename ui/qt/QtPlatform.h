@@ -3,12 +3,27 @@
 #include "base/ClockOffset.h"
 #include "ui/Platform.h"
 
+#include <QFont>
+
 #include <deque>
 #include <memory>
+
+class QPrinter;
 
 namespace tarvolix {
 
 class QtWindow;
+
+// The chosen font's character height in points as printer dots: height x dots per inch / 72,
+// the remainder dropped, so 13 points on a 300-dots-per-inch printer give 54.
+int printerFontHeight(int characterHeight, int dotsPerInch);
+// The font of a page when the user closes the font dialog without choosing: a monospaced one
+// whose columns fit the printed tables.
+QFont defaultPrintFont();
+// A print job on the printer (a real one or a PDF file) in the chosen font. The pages are laid
+// out in the dots of a 300-dots-per-inch printer; on any other resolution positions and font
+// are scaled to it, so the page comes out the same.
+std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font);
 
 // The platform on a real desktop. Needs a QApplication; the program's logic runs from main()
 // itself, never from inside Qt's event loop.
