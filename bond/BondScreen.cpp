@@ -4,6 +4,7 @@
 #include "bond/BondFields.h"
 #include "files/NameDialog.h"
 #include "files/SecurityFiles.h"
+#include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "panels/Securities.h"
@@ -156,6 +157,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
     [](AnalysisContext c) { loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear); },
+    [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };
 
 } // namespace

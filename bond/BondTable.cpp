@@ -2,6 +2,7 @@
 #include "bond/BondScreen.h"
 #include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
+#include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Shell.h"
 
@@ -19,7 +20,8 @@ constexpr double graphScaleY = 1.325;
 class BondTableSheet : public TableSheet {
   public:
     explicit BondTableSheet(AnalysisContext context)
-        : TableSheet(context.shell, ClickPause::none), bond(context.securities.currentBond()) {}
+        : TableSheet(context.shell, ClickPause::none, [context] { printAnalysis(context, Module::bonds); }),
+          bond(context.securities.currentBond()) {}
 
   protected:
     void drawContents() override;

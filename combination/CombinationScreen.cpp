@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "combination/CombinationFields.h"
+#include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/Securities.h"
 #include "panels/SidePanel.h"
@@ -336,9 +337,9 @@ bool CombinationScreen::click(int x, int y, int direction) {
     }
     if (ButtonRow::printButton.contains(x, y)) {
         drawButton(ButtonRow::printButton, printCaption, true);
-        // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only shows
-        // its button pressed and raised again.
+        printAnalysis(context(), Module::combinations);
         drawButton(ButtonRow::printButton, printCaption, false);
+        repaint();
         return false;
     }
     if (ButtonRow::goButton.contains(x, y)) {

@@ -4,6 +4,7 @@
 #include "future/FutureFields.h"
 #include "files/NameDialog.h"
 #include "files/SecurityFiles.h"
+#include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "panels/Securities.h"
@@ -177,6 +178,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveFuture(c.shell, c.securities.currentFuture()); },
     [](AnalysisContext c) { loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear); },
+    [](AnalysisContext c) { printAnalysis(c, Module::futures); },
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/FormatNumber.h"
 #include "future/FutureScreen.h"
 #include "panels/Securities.h"
+#include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Shell.h"
 
@@ -14,7 +15,8 @@ namespace {
 class FutureTableSheet : public TableSheet {
   public:
     explicit FutureTableSheet(AnalysisContext context)
-        : TableSheet(context.shell, ClickPause::none), future(context.securities.currentFuture()) {}
+        : TableSheet(context.shell, ClickPause::none, [context] { printAnalysis(context, Module::futures); }),
+          future(context.securities.currentFuture()) {}
 
   protected:
     void drawContents() override;

@@ -160,9 +160,9 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
         state.module = Module::mainMenu;
     } else if (ButtonRow::printButton.contains(x, y)) {
         drawButton(ButtonRow::printButton, printCaption, true);
-        // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only shows
-        // its button pressed and raised again.
+        behaviour.print(context());
         drawButton(ButtonRow::printButton, printCaption, false);
+        repaint();
     } else if (ButtonRow::goButton.contains(x, y)) {
         goClicked();
     } else if (ButtonRow::restoreButton.contains(x, y)) {

@@ -81,7 +81,7 @@ struct ButtonRow {
 // What differs between the analysis screens besides their layout: the slot the screen shows, the
 // display of everything that changes, GO's valuation and the what-if GO's, RESTORE's reset of the
 // what-if inputs (GO follows), what a declined quit resets, the table sheet of the title rows, the
-// name dialog of the name box, and SAVE and LOAD of the current security.
+// name dialog of the name box, SAVE and LOAD of the current security, and PRINT.
 struct ScreenBehaviour {
     uint8_t& (*currentSlot)(Securities&);
     void (*showResults)(AnalysisContext);
@@ -93,6 +93,7 @@ struct ScreenBehaviour {
     void (*editName)(AnalysisContext);
     void (*save)(AnalysisContext);
     void (*load)(AnalysisContext);
+    void (*print)(AnalysisContext);
 };
 
 // The frame of every analysis screen: entering it, its click loop with the hit tests in their

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarvolix {
 
 // Which screen the main loop runs; the analyses keep the codes of their security files.
 enum class Module : uint8_t { mainMenu = 0, warrants = 1, futures = 2, bonds = 3, combinations = 4 };
+
+// The name of the last print job of the run. The combination has no name of its own, so it
+// prints under the name of the print before it (empty before the first one).
+struct PrintNaming {
+    std::string lastDocumentName;
+};
 
 // What the analysis screens share while the program runs.
 struct AnalysisState {
@@ -23,6 +30,8 @@ struct AnalysisState {
     uint8_t shownProfitDisplayMode = 0; // the mode whose selector is drawn; 99 forces a redraw
     int16_t profitTableStart = 0;       // grid index of the table's bottom row; 0: not yet set
     int16_t profitGridBound = 0;        // the last grid index shown
+
+    PrintNaming printNaming;
 };
 
 } // namespace tarvolix

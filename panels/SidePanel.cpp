@@ -142,7 +142,8 @@ void drawSidePanel(Shell& shell, const AnalysisState& state) {
     drawTypeSelector(shell, state);
 }
 
-PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int mouseY, const PanelFiles& files) {
+PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int mouseY,
+                           const PanelFiles& files) {
     const int x = mouseX - state.panelX;
     const int y = mouseY - state.panelY;
 

@@ -2,6 +2,8 @@
 
 #include "ui/Toolkit.h"
 
+#include <utility>
+
 namespace tarvolix {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr int returnCaption = 40;
 
 } // namespace
 
-TableSheet::TableSheet(Shell& shell, ClickPause clickPause) : shell(shell), clickPause(clickPause) {}
+TableSheet::TableSheet(Shell& shell, ClickPause clickPause, std::function<void()> print)
+    : shell(shell), clickPause(clickPause), print(std::move(print)) {}
 
 void TableSheet::repaint() {
     setWindowEnabled(shell, false);
@@ -47,9 +50,10 @@ void TableSheet::run() {
         }
         if (printButton.contains(input.x, input.y)) {
             printButton.draw(canvas, printText, true);
-            // FIXME: the print and clipboard dialog is not part of this build yet; PRINT only
-            // shows its button pressed and raised again.
+            if (print)
+                print();
             printButton.draw(canvas, printText, false);
+            repaint();
         } else if (returnButton.contains(input.x, input.y)) {
             returnButton.draw(canvas, returnText, true);
             showCursor(shell, Cursor::Hourglass);

@@ -3,6 +3,8 @@
 #include "ui/Button.h"
 #include "ui/ClickLoop.h"
 
+#include <functional>
+
 namespace tarvolix {
 
 struct Shell;
@@ -12,7 +14,8 @@ struct Shell;
 // in tableScreen while it is open and returns when the user clicks RETURN.
 class TableSheet {
   public:
-    TableSheet(Shell& shell, ClickPause clickPause);
+    // `print` is what PRINT does: the print and clipboard dialog of the sheet's analysis.
+    TableSheet(Shell& shell, ClickPause clickPause, std::function<void()> print);
     virtual ~TableSheet() = default;
     TableSheet(const TableSheet&) = delete;
     TableSheet& operator=(const TableSheet&) = delete;
@@ -36,6 +39,7 @@ class TableSheet {
     void repaint();
 
     ClickPause clickPause;
+    std::function<void()> print;
 };
 
 } // namespace tarvolix

@@ -2,6 +2,7 @@
 
 #include "files/NameDialog.h"
 #include "files/SecurityFiles.h"
+#include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/Securities.h"
 #include "warrant/WarrantFields.h"
@@ -121,6 +122,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveOption(c.shell, c.securities.currentOption()); },
     [](AnalysisContext c) { loadOption(c.shell, c.securities.currentOption(), c.securities.today.todayYear); },
+    [](AnalysisContext c) { printAnalysis(c, Module::warrants); },
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "panels/Securities.h"
+#include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Toolkit.h"
 
@@ -14,7 +15,9 @@ namespace {
 class WarrantTablePage : public TableSheet {
   public:
     explicit WarrantTablePage(AnalysisContext context)
-        : TableSheet(context.shell, ClickPause::after), record(context.securities.currentOption()) {}
+        : TableSheet(context.shell, ClickPause::after,
+                     [context] { printAnalysis(context, Module::warrants); }),
+          record(context.securities.currentOption()) {}
 
   protected:
     void drawContents() override;

@@ -624,5 +624,26 @@ TEST_F(WarrantScreenTest, NameBoxNamesTheWarrantOnTheScreenAndInTheTitleBand) {
     EXPECT_EQ(stringAt(2, 62), "Input value for warrant analysis:"); // the screen is back
 }
 
+TEST_F(WarrantScreenTest, PrintOnTheScreenAndOnTheTablePagePrintsOrCopies) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    platform.click(160, 382).answer(3).confirmPrint(true); // PRINT, "Print table"
+    platform.click(300, 10);                                // the table page
+    platform.click(60, 362).answer(2);                      // its PRINT, "Clipboard"
+    ASSERT_TRUE(runMainMenu());
+    ASSERT_EQ(platform.alerts.size(), 2u);
+    EXPECT_EQ(platform.alerts[0].buttons, "Cancel|Clipboard|Print table");
+    ASSERT_EQ(platform.printed.size(), 1u);
+    EXPECT_EQ(platform.printed[0].jobName, "Option 1");
+    EXPECT_EQ(platform.printed[0].pages.size(), 1u);
+    EXPECT_TRUE(platform.printed[0].ended);
+    ASSERT_TRUE(platform.clipboard.has_value());
+    EXPECT_EQ(platform.clipboard->size(), QSize(638, 400));
+    // The page is back as it was before its PRINT.
+    EXPECT_EQ(shown(4, 321), "900.0");
+}
+
 } // namespace
 } // namespace tarvolix
