@@ -156,7 +156,9 @@ constexpr ScreenBehaviour behaviourTable{
         name = editSecurityName(c.shell, name);
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
-    [](AnalysisContext c) { loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear); },
+    [](AnalysisContext c) {
+        return loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear);
+    },
     [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };
 

@@ -177,7 +177,9 @@ constexpr ScreenBehaviour behaviourTable{
         name = editSecurityName(c.shell, name);
     },
     [](AnalysisContext c) { saveFuture(c.shell, c.securities.currentFuture()); },
-    [](AnalysisContext c) { loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear); },
+    [](AnalysisContext c) {
+        return loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear);
+    },
     [](AnalysisContext c) { printAnalysis(c, Module::futures); },
 };
 

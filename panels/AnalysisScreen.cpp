@@ -180,7 +180,12 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
 bool AnalysisScreen::clickSidePanel(int x, int y) {
     if (!inSidePanel(state, x))
         return false;
-    const PanelFiles files{[&] { behaviour.save(context()); }, [&] { behaviour.load(context()); }};
+    // A loaded security has other inputs than the last valuation: a what-if GO values it first.
+    const PanelFiles files{[&] { behaviour.save(context()); },
+                           [&] {
+                               if (behaviour.load(context()))
+                                   state.inputsChanged = 1;
+                           }};
     uint8_t& slot = behaviour.currentSlot(securities);
     if (sidePanelClick(shell, state, x, y, files) == PanelChange::slot && state.slotChoice != slot) {
         slot = state.slotChoice;

@@ -92,7 +92,7 @@ struct ScreenBehaviour {
     void (*openTableSheet)(AnalysisContext);
     void (*editName)(AnalysisContext);
     void (*save)(AnalysisContext);
-    void (*load)(AnalysisContext);
+    bool (*load)(AnalysisContext); // true when a security was read into the slot
     void (*print)(AnalysisContext);
 };
 

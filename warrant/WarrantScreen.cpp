@@ -121,7 +121,9 @@ constexpr ScreenBehaviour behaviourTable{
         name = editSecurityName(c.shell, name);
     },
     [](AnalysisContext c) { saveOption(c.shell, c.securities.currentOption()); },
-    [](AnalysisContext c) { loadOption(c.shell, c.securities.currentOption(), c.securities.today.todayYear); },
+    [](AnalysisContext c) {
+        return loadOption(c.shell, c.securities.currentOption(), c.securities.today.todayYear);
+    },
     [](AnalysisContext c) { printAnalysis(c, Module::warrants); },
 };
 

@@ -409,6 +409,7 @@ TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
     platform.click(370, 319); // SAVE
     platform.rightClick(240, 172); // coupon back to 7.5
     platform.chooseFile(path);
+    platform.click(270, 382); // GO
     platform.click(370, 343); // LOAD
     ASSERT_TRUE(runMainMenu());
     EXPECT_TRUE(platform.alerts.empty());
@@ -417,7 +418,7 @@ TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
     EXPECT_EQ(bond().couponPerYear, 17.5);
     EXPECT_EQ(bond().name, "A");
     EXPECT_EQ(shown(230, 165), "17.50");
-    EXPECT_EQ(program->analysis.inputsChanged, 1); // the name and the coupon changed
+    EXPECT_EQ(program->analysis.inputsChanged, 1); // a loaded bond waits for its GO
     std::remove(path.c_str());
 }
 
