@@ -79,10 +79,11 @@ int runProgram(Platform& platform) {
     Program program(platform);
     try {
         if (!startUp(program))
-            return 0;
+            return refusedExitCode;
         mainMenu(program);
         releaseAndClose(program.shell);
-    } catch (const ProgramEnd&) {
+    } catch (const ProgramEnd& end) {
+        return end.refused ? refusedExitCode : 0;
     }
     return 0;
 }

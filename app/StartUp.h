@@ -18,7 +18,11 @@ void setStartValues(Securities& securities, const ClockTime& clock);
 // Reads today's date from the program's clock.
 void readToday(Program& program);
 
-// The whole run: start-up, the main menu, and the end when the user quits. Returns the exit code.
+// The exit code of a run the program refused: a display below 640 x 480, too little memory.
+inline constexpr int refusedExitCode = 1;
+
+// The whole run: start-up, the main menu, and the end when the user quits. Returns the exit code:
+// 0 after the user's quit, refusedExitCode after a refusal.
 int runProgram(Platform& platform);
 
 } // namespace tarvolix

@@ -19,7 +19,7 @@ ScreenCopy captureScreenOrEnd(Shell& shell) {
     if (!fullScreenCopyFits(shell)) {
         reportInsufficientMemory(shell);
         releaseAndClose(shell);
-        throw ProgramEnd{};
+        throw ProgramEnd{.refused = true};
     }
     return shell.canvas.copyArea(0, 0, 637, 399);
 }

@@ -9,8 +9,12 @@
 
 namespace tarvolix {
 
-// Thrown when the user confirms quitting; the program entry catches it and ends.
-struct ProgramEnd {};
+// Thrown when the user confirms quitting, or when the program refuses to go on (too little
+// memory); the program entry catches it and ends, with a non-zero exit code after a refusal so
+// that whoever started the program can tell the two apart.
+struct ProgramEnd {
+    bool refused = false;
+};
 
 // A modal message box; returns the 1-based button chosen.
 int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton,

@@ -221,6 +221,45 @@ TEST_F(MainMenu, TooLittleMemoryEndsTheProgram) {
     EXPECT_FALSE(platform.windowOpen);
 }
 
+// A launcher learns from the exit code whether the program refused to start or the user quit.
+TEST(ProgramRun, RefusalsEndWithANonZeroExitCodeAndTheQuitWithZero) {
+    const struct {
+        const char* why;
+        DisplaySize display;
+        std::uint64_t memory;
+        bool quits; // the script asks to quit and answers "Yes"
+        int exitCode;
+        const char* alert;
+    } cases[] = {
+        {"a 600 x 480 display",
+         {600, 480},
+         1ull << 30,
+         false,
+         refusedExitCode,
+         "Insufficient resolution; VGA obligatory !"},
+        {"too little memory for the menu's screen copy",
+         {1024, 768},
+         1000,
+         false,
+         refusedExitCode,
+         "Insufficient memory for this program !"},
+        {"the quit confirmed with Yes", {1024, 768}, 1ull << 30, true, 0, "Quit program ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScriptedPlatform platform;
+        platform.display = c.display;
+        platform.memory = c.memory;
+        if (c.quits)
+            platform.closeRequest().answer(1);
+        EXPECT_EQ(runProgram(platform), c.exitCode);
+        ASSERT_FALSE(platform.alerts.empty());
+        EXPECT_EQ(platform.alerts.back().text, c.alert);
+        EXPECT_FALSE(platform.windowOpen);
+    }
+    EXPECT_NE(refusedExitCode, 0);
+}
+
 TEST_F(MainMenu, RedrawRequestPaintsTheCopyBack) {
     start();
     ASSERT_TRUE(runMainMenu());

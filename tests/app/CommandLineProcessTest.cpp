@@ -1,0 +1,278 @@
+#include "app/CommandLine.h"
+#include "files/SecurityFile.h"
+
+#include "support/ModelFixtures.h"
+#include "tests/files/SecurityRecords.h"
+#include "tests/files/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvolix {
+namespace {
+
+// The built program, run as a script would run it.
+class CommandLineProcessTest : public ::testing::Test {
+  protected:
+    struct Run {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+
+    static std::string quoted(const std::string& text) {
+        std::string result = "'";
+        for (char c : text)
+            result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return result + "'";
+    }
+
+    // Runs the program in the test's folder; `environment` goes before it (through env).
+    Run run(const std::vector<std::string>& arguments, const std::string& environment = "") {
+        std::string command =
+            "cd " + quoted(folder.path("")) + " && env " + environment + " " + quoted(TARVOLIX_EXE);
+        for (const std::string& argument : arguments)
+            command += " " + quoted(argument);
+        command += " >" + quoted(outputs.path("out")) + " 2>" + quoted(outputs.path("err"));
+        const int status = std::system(command.c_str());
+        Run result;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = outputs.read("out");
+        result.err = outputs.read("err");
+        return result;
+    }
+
+    static bool toolAvailable(const char* tool) {
+        return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    // The lines of the PDF's text, each with its runs of blanks made one.
+    std::vector<std::string> pdfLines(const std::string& name) {
+        const std::string command =
+            "pdftotext -layout " + quoted(folder.path(name)) + " " + quoted(outputs.path("page.txt"));
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::vector<std::string> lines;
+        std::istringstream in(outputs.read("page.txt"));
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string word, joined;
+            while (words >> word)
+                joined += (joined.empty() ? "" : " ") + word;
+            if (!joined.empty())
+                lines.push_back(joined);
+        }
+        return lines;
+    }
+
+    void SetUp() override {
+        folder.write("ABC_____.OPT", optionFileText(exampleCall()));
+        FutureRecord future = oneYearFuture(1);
+        future.name = "FDAX";
+        folder.write("FDAX____.FUT", futureFileText(future));
+    }
+
+    // The files the program is given, and apart from them what it writes on its outputs.
+    TemporaryFolder folder;
+    struct Outputs {
+        explicit Outputs(const std::string& files) : root(files.substr(0, files.size() - 1) + "-outputs") {
+            std::filesystem::create_directories(root);
+        }
+        ~Outputs() {
+            std::error_code error;
+            std::filesystem::remove_all(root, error);
+        }
+        std::string path(const std::string& name) const { return (root / name).string(); }
+        std::string read(const std::string& name) const {
+            std::ifstream in(root / name, std::ios::binary);
+            return {std::istreambuf_iterator<char>(in), {}};
+        }
+        std::filesystem::path root;
+    } outputs{folder.path("")};
+};
+
+// Neither `value` nor --help or --version needs a display: a desktop platform without one would
+// end the window's start at once.
+const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb";
+
+TEST_F(CommandLineProcessTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
+    const Run help = run({"--help"}, noDisplay);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, helpText());
+    EXPECT_EQ(help.err, "");
+    const Run version = run({"--version"}, noDisplay);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, versionText());
+    EXPECT_EQ(version.err, "");
+    // Without arguments the window starts, and without a display it cannot.
+    const Run window = run({}, noDisplay);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_EQ(window.out, "");
+    EXPECT_NE(window.err.find("no display found"), std::string::npos) << window.err;
+}
+
+TEST_F(CommandLineProcessTest, ValueWritesTheRecordsWithoutADisplay) {
+    const Run json = run({"value", "ABC_____.OPT", "--today", "1994-01-01", "--format", "json"}, noDisplay);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(
+        json.out.rfind("[\n  {\"file\": \"ABC_____.OPT\", \"kind\": \"option\", \"name\": \"ABC\", ", 0), 0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"remainingLife\": 0.455, \"impliedVolatility\": 29, \"delta\": 0.40, "),
+              std::string::npos);
+    const Run table = run({"value", "FDAX____.FUT", "--today=2024-01-01", "--table"}, noDisplay);
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("  Fair Value:     1060.0\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("\n        900.0   954.0  -106.0\n"), std::string::npos) << table.out;
+}
+
+TEST_F(CommandLineProcessTest, BadInputGetsAMessageOnStandardErrorAndANonZeroStatus) {
+    folder.write("NOTES.OPT", "notes\r\n");
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message; // the first line on standard error
+        std::string valued;  // the one file still valued, or none
+    } cases[] = {
+        {"an unknown option",
+         {"value", "ABC_____.OPT", "--colour"},
+         exitUsage,
+         "tarvolix: unknown option --colour",
+         ""},
+        {"an unknown command", {"show", "ABC_____.OPT"}, exitUsage, "tarvolix: unknown command \"show\"", ""},
+        {"an impossible date",
+         {"value", "ABC_____.OPT", "--today", "1994-02-29"},
+         exitUsage,
+         "tarvolix: --today: \"1994-02-29\" is no date of the calendar from 1900 to 2200 written YYYY-MM-DD",
+         ""},
+        {"no file", {"value"}, exitUsage, "tarvolix: value: no security file given", ""},
+        {"print without its PDF",
+         {"print", "ABC_____.OPT"},
+         exitUsage,
+         "tarvolix: print: --pdf OUT.pdf is missing",
+         ""},
+        {"a missing file before a good one",
+         {"value", "GONE.OPT", "ABC_____.OPT", "--today", "1994-01-01"},
+         exitFailed,
+         "tarvolix: GONE.OPT: no such file",
+         "ABC_____.OPT"},
+        {"a wrong file after a good one",
+         {"value", "FDAX____.FUT", "NOTES.OPT", "--today", "2024-01-01"},
+         exitFailed,
+         "tarvolix: NOTES.OPT: This is not an option file !",
+         "FDAX____.FUT"},
+        {"the German message",
+         {"value", "NOTES.OPT", "--language", "de", "FDAX____.FUT", "--today", "2024-01-01"},
+         exitFailed,
+         "tarvolix: NOTES.OPT: Dies ist keine Options-Datei !",
+         "FDAX____.FUT"},
+        {"a file that cannot be printed",
+         {"print", "NOTES.OPT", "--pdf", "notes.pdf"},
+         exitFailed,
+         "tarvolix: NOTES.OPT: This is not an option file !",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message) << result.err;
+        if (c.status == exitUsage) {
+            EXPECT_NE(result.err.find("Try 'tarvolix --help'"), std::string::npos);
+        }
+        if (c.valued.empty()) {
+            EXPECT_EQ(result.out, "");
+        } else {
+            EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '('), 1) << result.out;
+            EXPECT_NE(result.out.find("  (" + c.valued + ")\n"), std::string::npos) << result.out;
+        }
+    }
+    // Nothing was written into the folder.
+    EXPECT_EQ(folder.contents(), (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT", "NOTES.OPT"}));
+}
+
+TEST_F(CommandLineProcessTest, PrintWritesTheDetailedPageAsAPdf) {
+    if (!toolAvailable("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Run print = run({"print", "ABC_____.OPT", "--pdf", "abc.pdf", "--today", "1994-01-01"}, noDisplay);
+    EXPECT_EQ(print.status, 0);
+    EXPECT_EQ(print.out, "");
+    EXPECT_EQ(print.err, "");
+    const std::vector<std::string> expected = {
+        "Call: ABC 01.01.1994",
+        "Underlying: 100.0 Dividend: 2",
+        "Warrant: 5.0 Strike price: 110.0",
+        "No. of Assets: 1.00 Interest rate: 7.0 %",
+        "Maturity date: 15. Jun 1994",
+        "Actual values:",
+        "Option: 29 % Life: 0.455 Years",
+        "Delta: 0.40 Vega: 0.23",
+        "Theta: -0.03 Gearing: 20.00",
+        "Premium: 5.00 % Yearly: 10.98 %",
+        "Yield: -4.33 %",
+        "Interest: 6.65 Loss in value: -10.98",
+        "Underlying: Warrant: Net: Delta:",
+        "110 9.90 4.90 0.57",
+        "100 5.00 0.00 0.40",
+        "90 2.00 -3.00 0.22",
+        "Basis of calculation: 0.455 Years remaining life",
+        "7.0 % Marked interest rate",
+        "29 % Option",
+    };
+    const std::vector<std::string> lines = pdfLines("abc.pdf");
+    auto next = lines.begin();
+    for (const std::string& line : expected) {
+        next = std::find(next, lines.end(), line);
+        ASSERT_NE(next, lines.end()) << "missing or out of order: " << line;
+        ++next;
+    }
+    // The German page of the future.
+    ASSERT_EQ(
+        run({"print", "FDAX____.FUT", "--pdf=fdax.pdf", "--today=2024-01-01", "--language=de"}, noDisplay)
+            .status,
+        0);
+    const std::vector<std::string> german = pdfLines("fdax.pdf");
+    ASSERT_FALSE(german.empty());
+    EXPECT_EQ(german.front(), "Future: FDAX 01.01.2024");
+    EXPECT_NE(std::find(german.begin(), german.end(), "Rechenbasis: 1.000 Jahre Restlaufzeit"), german.end());
+}
+
+TEST_F(CommandLineProcessTest, PrintReplacesOnlyItsTargetAndOnlyWithAWholePage) {
+    folder.write("old.pdf", "the old page");
+    folder.write("NOTES.OPT", "notes\r\n");
+    // A print that fails leaves the old PDF as it was.
+    EXPECT_EQ(run({"print", "NOTES.OPT", "--pdf", "old.pdf"}, noDisplay).status, exitFailed);
+    EXPECT_EQ(folder.read("old.pdf"), "the old page");
+    // The security file is never the target.
+    const Run itself = run({"print", "ABC_____.OPT", "--pdf", "./ABC_____.OPT"}, noDisplay);
+    EXPECT_EQ(itself.status, exitFailed);
+    EXPECT_EQ(itself.err,
+              "tarvolix: ./ABC_____.OPT: is the security file itself; choose another --pdf file\n");
+    EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(exampleCall()));
+    // A target in a folder that does not exist.
+    const Run nowhere = run({"print", "ABC_____.OPT", "--pdf", "missing/abc.pdf"}, noDisplay);
+    EXPECT_EQ(nowhere.status, exitFailed);
+    EXPECT_EQ(nowhere.err, "tarvolix: missing/abc.pdf: cannot be written\n");
+    EXPECT_EQ(folder.contents(),
+              (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT", "NOTES.OPT", "old.pdf"}));
+    // A print that succeeds replaces the old PDF, and leaves no other file behind.
+    EXPECT_EQ(run({"print", "ABC_____.OPT", "--pdf", "old.pdf", "--today", "1994-01-01"}, noDisplay).status,
+              0);
+    EXPECT_EQ(folder.read("old.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(folder.contents(),
+              (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT", "NOTES.OPT", "old.pdf"}));
+}
+
+} // namespace
+} // namespace tarvolix
