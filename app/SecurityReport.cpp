@@ -446,31 +446,20 @@ ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& te
 
 ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
     // The sheet opens one point below the rate or yield, so that they stand in its middle.
-    const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
-    int start = static_cast<int>(truncateKeepingWhole(rate * 1000 - 10));
-    if (start == 0)
-        start = static_cast<int>(truncateKeepingWhole(bond.marketRate * 1000 - 10));
-    start = std::clamp(start, 1, 280);
+    const int start = std::clamp(bondTableStart(bond), 1, 280);
     const auto& m = texts.messages;
     const bool fairValue = bond.computeMode == 1;
     ReportTable table{{"rate", "price", "vola", "duration"},
                       {withoutBlanks((fairValue ? m[26] : m[30]) + m[11]),
                        withoutBlanks(fairValue ? m[55] : m[35]), withoutBlanks(m[46]), withoutBlanks(m[58])},
                       {}};
-    const auto entry = [&](int i) {
-        return static_cast<double>(bond.priceTable[static_cast<std::size_t>(i)]);
-    };
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
-        std::vector<std::string> row = {figure(j / 10.0, 1), figure(entry(j) / 100, 2), {}, {}};
-        if (5 < j && j < 295) {
-            const double level = entry(j) == 0 ? 1 : entry(j);
-            const double vola = (entry(j - 5) - entry(j + 5)) / level * 100;
-            const double duration = bond.couponPerYear > 0
-                                        ? (1 + j / 1000.0) * vola
-                                        : bond.remainingLife - bond.shorteningMonths / 12.0;
-            row[2] = figure(vola, 2);
-            row[3] = figure(duration, 2);
+        std::vector<std::string> row = {
+            figure(j / 10.0, 1), figure(bond.priceTable[static_cast<std::size_t>(j)] / 100.0, 2), {}, {}};
+        if (const auto figures = bondRowFigures(bond, j)) {
+            row[2] = figure(figures->vola, 2);
+            row[3] = figure(figures->duration, 2);
         }
         table.rows.push_back(std::move(row));
     }
@@ -479,15 +468,14 @@ ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
 
 ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& texts) {
     // The sheet opens 100 currency units below the spot price.
-    const int start = std::clamp(static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10, 1, 980);
+    const int start = std::clamp(futureTableStart(future), 1, 980);
     const auto& f = texts.futureTexts;
     ReportTable table{
         {"spot", "future", "net"}, {withoutBlanks(f[14]), withoutBlanks(f[13]), withoutBlanks(f[15])}, {}};
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
-        const double price = future.priceTable[static_cast<std::size_t>(j)] / 10.0;
         table.rows.push_back(
-            {figure(10.0 * j, 1), figure(price, 1), figure(price - future.futurePrice - future.expenses, 1)});
+            {figure(10.0 * j, 1), figure(futureRowPrice(future, j), 1), figure(futureRowNet(future, j), 1)});
     }
     return table;
 }

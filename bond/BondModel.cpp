@@ -100,4 +100,21 @@ void computeBond(BondRecord& bond) {
     volaAndDuration(bond);
 }
 
+int bondTableStart(const BondRecord& bond) {
+    const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
+    const int start = static_cast<int>(truncateKeepingWhole(rate * 1000 - 10));
+    return start != 0 ? start : static_cast<int>(truncateKeepingWhole(bond.marketRate * 1000 - 10));
+}
+
+std::optional<BondRowFigures> bondRowFigures(const BondRecord& bond, int j) {
+    if (!(5 < j && j < 295))
+        return std::nullopt;
+    const auto entry = [&](int i) { return static_cast<double>(bond.priceTable[static_cast<size_t>(i)]); };
+    const double level = entry(j) == 0 ? 1 : entry(j);
+    const double vola = (entry(j - 5) - entry(j + 5)) / level * 100;
+    const double duration =
+        bond.couponPerYear > 0 ? (1 + j / 1000.0) * vola : bond.remainingLife - bond.shorteningMonths / 12.0;
+    return BondRowFigures{vola, duration};
+}
+
 } // namespace tarvolix

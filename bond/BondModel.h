@@ -3,6 +3,7 @@
 #include "panels/DateArithmetic.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -48,5 +49,19 @@ void bondRemainingLife(BondRecord& bond, const Today& today);
 // Fills the price table at effectiveLife; unless whatIf is 1 also the fair value (mode 1) or the
 // yield (mode 2), vola and duration.
 void computeBond(BondRecord& bond);
+
+// The row the table of the bond opens with at its bottom: one point of yield below the market rate
+// (mode 1) or the yield (mode 2), so that they stand in its middle; from the market rate when the
+// yield gives 0. Not yet limited to the table's rows 1 ... 280.
+int bondTableStart(const BondRecord& bond);
+
+// The vola and duration that the tables show at row j (the yield j / 1000): the fall of the price
+// over the rows five either side, per cent of the price at j; the duration is the life for a zero
+// bond. Nothing for the rows up to 5 and from 295 on, which lack a neighbour.
+struct BondRowFigures {
+    double vola = 0;
+    double duration = 0;
+};
+std::optional<BondRowFigures> bondRowFigures(const BondRecord& bond, int j);
 
 } // namespace tarvolix

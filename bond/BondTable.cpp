@@ -1,6 +1,5 @@
 #include "base/FormatNumber.h"
 #include "bond/BondScreen.h"
-#include "panels/ModelArithmetic.h"
 #include "panels/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
@@ -101,10 +100,7 @@ void BondTableSheet::drawContents() {
     drawBasis();
     drawAxes();
     drawCurve();
-    const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
-    bond.tableStart = static_cast<int16_t>(truncateKeepingWhole(rate * 1000 - 10));
-    if (bond.tableStart == 0)
-        bond.tableStart = static_cast<int16_t>(truncateKeepingWhole(bond.marketRate * 1000 - 10));
+    bond.tableStart = static_cast<int16_t>(bondTableStart(bond));
 }
 
 } // namespace
@@ -119,17 +115,11 @@ void showBondTableRows(Shell& shell, BondRecord& bond) {
     for (int k = 0; k <= 20; ++k) {
         const int j = bond.tableStart + k;
         const int y = 321 - 14 * k;
-        const auto entry = [&](int i) { return static_cast<double>(table[static_cast<size_t>(i)]); };
         canvas.drawText(2, y, formatNumber(j / 10.0, 6, 1));
-        canvas.drawText(68, y, formatNumber(entry(j) / 100, 10, 2));
-        if (5 < j && j < 295) {
-            const double level = entry(j) == 0 ? 1 : entry(j);
-            const double vola = (entry(j - 5) - entry(j + 5)) / level * 100;
-            const double duration = bond.couponPerYear > 0
-                                        ? (1 + j / 1000.0) * vola
-                                        : bond.remainingLife - bond.shorteningMonths / 12.0;
-            canvas.drawText(165, y, formatNumber(vola, 6, 2));
-            canvas.drawText(228, y, formatNumber(duration, 6, 2));
+        canvas.drawText(68, y, formatNumber(table[static_cast<size_t>(j)] / 100.0, 10, 2));
+        if (const auto figures = bondRowFigures(bond, j)) {
+            canvas.drawText(165, y, formatNumber(figures->vola, 6, 2));
+            canvas.drawText(228, y, formatNumber(figures->duration, 6, 2));
         } else {
             canvas.drawText(165, y, std::string(28, ' '));
         }

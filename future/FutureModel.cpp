@@ -74,4 +74,16 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
     }
 }
 
+int futureTableStart(const FutureRecord& future) {
+    return static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10;
+}
+
+double futureRowPrice(const FutureRecord& future, int j) {
+    return future.priceTable[static_cast<size_t>(j)] / 10.0;
+}
+
+double futureRowNet(const FutureRecord& future, int j) {
+    return futureRowPrice(future, j) - future.futurePrice - future.expenses;
+}
+
 } // namespace tarvolix

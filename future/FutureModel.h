@@ -52,4 +52,13 @@ void futureRemainingLife(FutureRecord& future, const Today& today);
 // (mode 2) and the expenses unless whatIf is 1, and always the price table.
 void computeFuture(FutureRecord& future, FutureRun& run);
 
+// The row the future table opens with at its bottom: 100 currency units below the spot price, in
+// steps of the spot price 10 j. Not yet limited to the table's rows 1 ... 980.
+int futureTableStart(const FutureRecord& future);
+
+// The fair future price at the spot price 10 j, and the net of a position bought at the future
+// price with its expenses.
+double futureRowPrice(const FutureRecord& future, int j);
+double futureRowNet(const FutureRecord& future, int j);
+
 } // namespace tarvolix

@@ -59,7 +59,7 @@ void FutureTableSheet::drawContents() {
         canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
         canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));
     }
-    future.tableStart = static_cast<int16_t>(static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10);
+    future.tableStart = static_cast<int16_t>(futureTableStart(future));
 }
 
 } // namespace
@@ -73,10 +73,9 @@ void showFutureTableRows(Shell& shell, FutureRecord& future) {
     for (int k = 0; k <= 20; ++k) {
         const int j = future.tableStart + k;
         const int y = 321 - 14 * k;
-        const double price = future.priceTable[static_cast<size_t>(j)] / 10.0;
         canvas.drawText(4, y, formatNumber(10.0 * j, 7, 1));
-        canvas.drawText(80, y, formatNumber(price, 7, 1));
-        canvas.drawText(160, y, formatNumber(price - future.futurePrice - future.expenses, 7, 1));
+        canvas.drawText(80, y, formatNumber(futureRowPrice(future, j), 7, 1));
+        canvas.drawText(160, y, formatNumber(futureRowNet(future, j), 7, 1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "panels/DateArithmetic.h"
+#include "panels/ModelArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,7 +284,7 @@ void printBondTable(PrintJob& job, const TextCatalogue& texts, const Securities&
 
     // Rows are yields in tenths of a per cent, from 1.5 points above the rate down.
     const double rate = fairValue ? b.marketRate : b.yieldToMaturity;
-    const int topRow = std::clamp(static_cast<int>(std::trunc(rate * 1000 + 15)), 30, 300);
+    const int topRow = std::clamp(static_cast<int>(truncateKeepingWhole(rate * 1000 + 15)), 30, 300);
     const int bottomRow = topRow - 30;
     if (fairValue) {
         job.text(200, rowY, texts.messages[26] + texts.messages[11]);
@@ -301,13 +302,9 @@ void printBondTable(PrintJob& job, const TextCatalogue& texts, const Securities&
     for (int row = topRow; row >= bottomRow; --row) {
         job.text(200, rowY, formatFixed(row / 10.0, 5, 1));
         job.text(700, rowY, formatFixed(e[row] / 100.0, 8, 2));
-        // The volatility compares the prices five rows, half a point of yield, either side.
-        if (row > 5 && row < 295) {
-            const double base = e[row] == 0 ? 1 : e[row];
-            const double volatility = (e[row - 5] - e[row + 5]) / base * 100;
-            job.text(1200, rowY, formatFixed(volatility, 7, 2));
-            const double duration = b.couponPerYear > 0 ? (1 + row / 1000.0) * volatility : shortenedLife;
-            job.text(1700, rowY, formatFixed(duration, 7, 2));
+        if (const auto figures = bondRowFigures(b, row)) {
+            job.text(1200, rowY, formatFixed(figures->vola, 7, 2));
+            job.text(1700, rowY, formatFixed(figures->duration, 7, 2));
         }
         rowY += 60;
     }
