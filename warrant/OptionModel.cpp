@@ -16,22 +16,41 @@ int32_t rateInTenths(double percent) {
 } // namespace
 
 double cumulativeNormal(const NormalTable& table, double d) {
-    // The index stays a double until it is known to be inside the table, so a huge |d| can never
-    // wrap into a small index.
-    const double index = std::nearbyint(std::fabs(d) * 1000);
-    if (!(index < 4760))
+    // The argument is tested before it becomes an index, so a huge |d| can never wrap into a small
+    // index: |d| x 1000 rounds to 4760 or more exactly when it is not below 4759.5.
+    const double x = std::fabs(d) * 1000;
+    if (!(x < 4759.5))
         return d > 0 ? 1.0 : 0.0;
+    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number, ties to even, just
+    // as nearbyint does, but without the library call that would dominate every model value.
+    const double index = (x + 0x1p52) - 0x1p52;
     const double t = table.entries[static_cast<size_t>(index)] / 1e8;
     return d > 0 ? t : 1 - t;
 }
 
-double priceOption(const NormalTable& table, double S, double strike, double carryRate, double sigma,
-                   double T, bool put, bool american) {
-    const double v = sigma * std::sqrt(T);
-    const double h = std::log(S / strike);
-    double d1 = (h + (carryRate + sigma * sigma / 2) * T) / v;
-    double d2 = (h + (carryRate - sigma * sigma / 2) * T) / v;
-    const double discountedStrike = strike * std::exp(-carryRate * T);
+namespace {
+
+// The parts of a model value that depend on the volatility and the life but not on the underlying
+// price, so that a value table or a volatility search computes them once rather than per value.
+// Each part keeps the operation order of the whole formula, so a value from the parts is the same
+// to the last bit as one computed in one go.
+struct FixedParts {
+    double v = 0;                // sigma sqrt(T)
+    double upDrift = 0;          // (r' + sigma^2 / 2) T
+    double downDrift = 0;        // (r' - sigma^2 / 2) T
+    double discountedStrike = 0; // X' e^(-r' T)
+};
+
+FixedParts fixedParts(double sigma, double sqrtT, double T, double carryRate, double discountedStrike) {
+    return {sigma * sqrtT, (carryRate + sigma * sigma / 2) * T, (carryRate - sigma * sigma / 2) * T,
+            discountedStrike};
+}
+
+// The model value at S with h = log(S / X').
+inline double valueFromParts(const NormalTable& table, double S, double h, double strike, const FixedParts& f,
+                             bool put, bool american) {
+    double d1 = (h + f.upDrift) / f.v;
+    double d2 = (h + f.downDrift) / f.v;
     if (put) {
         d1 = -d1;
         d2 = -d2;
@@ -39,13 +58,21 @@ double priceOption(const NormalTable& table, double S, double strike, double car
     const double n1 = cumulativeNormal(table, d1);
     const double n2 = cumulativeNormal(table, d2);
     if (!put)
-        return S * n1 - discountedStrike * n2;
-    double value = discountedStrike * n2 - S * n1;
+        return S * n1 - f.discountedStrike * n2;
+    double value = f.discountedStrike * n2 - S * n1;
     // Exercising early is worth the intrinsic value plus one currency unit, compared against the
     // strike itself rather than the discounted one.
     if (american && S + value <= strike)
         value = strike - S + 1;
     return value;
+}
+
+} // namespace
+
+double priceOption(const NormalTable& table, double S, double strike, double carryRate, double sigma,
+                   double T, bool put, bool american) {
+    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, carryRate, strike * std::exp(-carryRate * T));
+    return valueFromParts(table, S, std::log(S / strike), strike, f, put, american);
 }
 
 int16_t optionTableBound(double S) {
@@ -100,12 +127,17 @@ TimeValueFigures timeValueFigures(const OptionRecord& record, int32_t rate, doub
 
 double searchVolatility(const OptionTerms& terms, double S, double T, double pricePerAsset) {
     // The search adds 0.01 each step, so its 200th step lies just above 2.0 and always ends it.
+    // Only the volatility changes from step to step.
+    const double h = std::log(S / terms.strike);
+    const double sqrtT = std::sqrt(T);
+    const double discountedStrike = terms.strike * std::exp(-terms.carryRate * T);
     double sigma = 0;
     for (;;) {
         sigma += 0.01;
         if (sigma > 2.0)
             break;
-        if (terms.value(S, sigma, T) >= pricePerAsset)
+        const FixedParts f = fixedParts(sigma, sqrtT, T, terms.carryRate, discountedStrike);
+        if (valueFromParts(terms.table, S, h, terms.strike, f, terms.put, terms.american) >= pricePerAsset)
             break;
     }
     return sigma - 0.005;
@@ -137,8 +169,14 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
         }
         return;
     }
-    for (int k = 1; k <= K; ++k)
-        entries[k] = tableEntry(terms.value(10.0 * k, sigma, T) / calibration * ratio * 10);
+    // Only the underlying price changes along the table.
+    const FixedParts f =
+        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, X * std::exp(-terms.carryRate * T));
+    for (int k = 1; k <= K; ++k) {
+        const double S = 10.0 * k;
+        const double value = valueFromParts(terms.table, S, std::log(S / X), X, f, terms.put, terms.american);
+        entries[k] = tableEntry(value / calibration * ratio * 10);
+    }
     entries[0] = entries[1];
 }
 
