@@ -65,8 +65,12 @@ void setUpRange(AnalysisState& state, const Securities& securities) {
         state.profitTableStart = static_cast<int16_t>(bound - 13);
 }
 
+// Where the net column may begin: right of the widest text of the combination column.
+constexpr int netRoomX = 550;
+
 void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord& combination) {
     Canvas& canvas = shell.canvas;
+    canvas.setFill(solidFill);
     canvas.setColour(black);
     canvas.setTextBackground(white);
     canvas.selectFont(FontRole::Tiny);
@@ -76,9 +80,16 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
         const int k = std::max(state.profitTableStart + r, 1);
         const int y = 202 - 14 * r;
         const double value = combination.valueGrid[static_cast<size_t>(k)];
+        // The widest nets of the pattern run a few pixels past the window's right edge from
+        // x 553; such a net ends at the edge instead, and the net room of the row is cleared
+        // first, so that a narrower net drawn over a moved one leaves nothing of it behind.
+        canvas.setColour(white);
+        canvas.fillBox(netRoomX, y, Canvas::width - 1, y + canvas.textHeight() - 1);
+        canvas.setColour(black);
         canvas.drawText(413, y, formatNumber(10.0 * k, 6, 1));
         canvas.drawText(470, y, formatNumber(value, 10, 1));
-        canvas.drawText(553, y, formatNumber(value + combination.netBase, 11, 1));
+        const std::string net = formatNumber(value + combination.netBase, 11, 1);
+        canvas.drawText(std::max(netRoomX, std::min(553, Canvas::width - canvas.textWidth(net))), y, net);
     }
 }
 

@@ -3,11 +3,14 @@
 #include "panels/ModelArithmetic.h"
 #include "panels/PriceGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvolix {
 
 namespace {
+
+constexpr double lowestFuturePrice = 1; // the future price field's lower limit
 
 // The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
 // steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
@@ -58,7 +61,9 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
 
     if (future.whatIf != 1) {
         if (future.computeMode == 1) {
-            future.futurePrice = S + S * k * run.carryFactor;
+            // Held to the price field's lower limit of 1: a long life at a strongly negative rate
+            // would carry the fair price towards 0, which no click could enter in mode 2.
+            future.futurePrice = std::max(S + S * k * run.carryFactor, lowestFuturePrice);
         } else {
             run.rateInUse = impliedRate(S, future.futurePrice, k, T);
             run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;

@@ -26,6 +26,9 @@ class FieldValue {
     double get() const;
     void set(double value) const;
     bool integral() const { return type != Type::floating; }
+    // Whether this is the view onto the value at `address` (the tests find a field's record
+    // member by it).
+    bool refersTo(const void* address) const { return target == address; }
 
   private:
     enum class Type : uint8_t { floating, int16, int32, byte };

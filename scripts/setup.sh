@@ -7,8 +7,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  poppler-utils
+  poppler-utils desktop-file-utils
 )
+# A caller may ask for more (test.sh: the compiler of the fuzzer).
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 missing=()
 for package in "${packages[@]}"; do

@@ -367,3 +367,33 @@ TEST_F(CombinationScreenTest, RedrawAndDeclinedCloseKeepTheScreen) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// The net of a combination worth hundreds of millions is as wide as its column allows: every
+// digit of it stays inside the window, in every row shown.
+TEST_F(CombinationScreenTest, TheWidestNetStaysInsideTheWindow) {
+    for (OptionRecord& option : securities().options)
+        option.underlyingPrice = 9999;
+    combination().shareCount = 100000;
+    program->analysis.profitTableStart = 1;
+    clickGo();
+    // Scroll up a few rows and back.
+    clicks(500, 100, 3);
+    clicks(500, 100, 3, RightButton);
+    ASSERT_TRUE(runCombination());
+    Canvas& shown = canvas();
+    shown.selectFont(FontRole::Standard);
+    int nets = 0;
+    for (const TextItem& item : shown.textLog()) {
+        if (item.x < 540 || item.y > 202 || item.font != FontRole::Standard)
+            continue;
+        ++nets;
+        EXPECT_LE(item.x + shown.textWidth(item.text) - 1, Canvas::width - 1) << '"' << item.text << '"';
+    }
+    EXPECT_GE(nets, 14);
+}
+
+} // namespace
+} // namespace tarvolix

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace tarvolix {
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -15,7 +17,9 @@ class TemporaryFolder {
   public:
     TemporaryFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "tarvolix-" + std::string(test->test_suite_name()) + "-" + test->name();
+        // The process id keeps two runs of the suite at the same time out of each other's way.
+        std::string name = "tarvolix-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/')
                 c = '_';

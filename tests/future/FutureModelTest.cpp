@@ -45,6 +45,31 @@ TEST(FuturePrice, AtMaturityEqualsTheSpotPrice) {
     EXPECT_EQ(f.priceTable[1000], 100000);
 }
 
+TEST(FuturePrice, StaysAtLeastOneWhereTheCarryWouldTakeItTowardsZero) {
+    const struct {
+        const char* why;
+        double spotPrice;
+        double rate;
+        double life;
+        double futurePrice;
+    } cases[] = {
+        {"spot 1 at -50 % for a year", 1, -0.5, 1, 1},
+        {"spot 1000 at -50 % for 20 years", 1000, -0.5, 20, 1},
+        {"just above the limit: spot 1000 at -50 % for 9 years", 1000, -0.5, 9, 1000 * std::pow(0.5, 9)},
+    };
+    for (const auto& c : cases) {
+        FutureRecord f = oneYearFuture(1);
+        f.spotPrice = c.spotPrice;
+        f.effectiveLife = f.remainingLife = c.life;
+        f.expensePercent = 10;
+        FutureRun run{c.rate, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(f.futurePrice, c.futurePrice, 1e-9) << c.why;
+        // The expenses are those of a trade at that price.
+        EXPECT_NEAR(f.expenses, c.futurePrice / 10, 1e-9) << c.why;
+    }
+}
+
 TEST(ImpliedRate, IsFoundToATenthOfAPoint) {
     const struct {
         const char* why;

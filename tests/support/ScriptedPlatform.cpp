@@ -41,6 +41,8 @@ void ScriptedPlatform::setWindowEnabled(bool enabled) {
 }
 
 Event ScriptedPlatform::waitEvent() {
+    if (beforeEvent)
+        beforeEvent();
     if (events.empty())
         throw ScriptEnd{};
     Event event = events.front().event;
@@ -65,6 +67,8 @@ int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int default
     if (!alertAnswers.empty()) {
         chosen = alertAnswers.front();
         alertAnswers.pop_front();
+    } else if (alertAnswerer) {
+        chosen = alertAnswerer(text, buttons, defaultButton);
     }
     alerts.push_back({icon, text, defaultButton, buttons, chosen});
     // No click made for the box reaches the screen behind it.
@@ -91,7 +95,7 @@ std::optional<std::string> ScriptedPlatform::nextFile(const std::string& title,
                                                       const std::string& proposedName) {
     fileDialogs.emplace_back(title, proposedName);
     if (fileAnswers.empty())
-        return std::nullopt;
+        return fileAnswerer ? fileAnswerer(title) : std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
@@ -112,6 +116,8 @@ std::unique_ptr<PrintJob> ScriptedPlatform::startPrintJob(const std::string& job
     if (!printAnswers.empty()) {
         confirmed = printAnswers.front();
         printAnswers.pop_front();
+    } else if (printAnswerer) {
+        confirmed = printAnswerer();
     }
     if (!confirmed)
         return nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,15 @@ class ScriptedPlatform : public Platform {
         return *this;
     }
     bool scriptDone() const { return events.empty(); }
+
+    // Hooks for long random runs that write the script as they go. `beforeEvent` runs at the
+    // start of every waitEvent, after the program has done all it does for the event before, and
+    // may add to the script. The answerers answer an alert, a file dialog or a print dialog that
+    // has no scripted answer (an alert's answer is 1-based among its buttons).
+    std::function<void()> beforeEvent;
+    std::function<int(const std::string& text, const std::string& buttons, int defaultButton)> alertAnswerer;
+    std::function<std::optional<std::string>(const std::string& title)> fileAnswerer;
+    std::function<bool()> printAnswerer;
 
     // Settings of the simulated desktop.
     DisplaySize display{1024, 768};

@@ -1,0 +1,50 @@
+// Any bytes as a security file of each kind: the reader must not crash or hang, and whatever it
+// accepts must leave every input of the record inside its screen field's limits, with a name the
+// name dialog could have made.
+
+#include "files/SecurityFile.h"
+#include "files/SecurityName.h"
+#include "support/RecordLimits.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace tarvolix {
+namespace {
+
+// A year inside the limits of the records' dates: the readers clamp a maturity to it.
+constexpr int todayYear = 2027;
+
+template <typename Record>
+void check(std::span<const LimitedField<Record>> limits,
+           FileReadResult (*read)(const std::string&, Record&, int), const std::string& bytes,
+           const char* kind) {
+    Record record = recordAtLowerLimits(limits, todayYear);
+    read(bytes, record, todayYear);
+    std::vector<std::string> violations;
+    collectLimitViolations(limits, record, todayYear, kind, violations);
+    if (nameLength(record.name) > maxNameLength)
+        violations.push_back(std::string(kind) + ".name \"" + record.name + "\" longer than " +
+                             std::to_string(maxNameLength));
+    if (violations.empty())
+        return;
+    for (const std::string& violation : violations)
+        std::fprintf(stderr, "%s\n", violation.c_str());
+    std::abort();
+}
+
+} // namespace
+} // namespace tarvolix
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tarvolix;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    check(optionLimits(), readOptionFile, bytes, "option");
+    check(futureLimits(), readFutureFile, bytes, "future");
+    check(bondLimits(), readBondFile, bytes, "bond");
+    return 0;
+}

@@ -1,0 +1,526 @@
+// A seeded monkey: random clicks of every kind over the whole window, weighted towards the
+// fields and the texts the screens show (their buttons and values), random close and redraw
+// requests, and random answers to every alert, file dialog and print dialog, through whole runs
+// of the program. After every event it checks what no user could ever be allowed to reach: an
+// input outside its field's limits, a NaN or infinity in a record or on the screen, text drawn
+// outside the window, or a program that no longer ends when the user confirms the quit.
+//
+// TARVOLIX_MONKEY_EVENTS sets the number of events (20000 by default), TARVOLIX_MONKEY_SEED the
+// seed (1 by default). A failure names both; running with that seed and event count replays it.
+
+#include "bond/BondFields.h"
+#include "combination/CombinationFields.h"
+#include "files/SecurityFile.h"
+#include "future/FutureFields.h"
+#include "support/RecordLimits.h"
+#include "support/ScreenTest.h"
+#include "warrant/WarrantFields.h"
+#include "tests/files/TemporaryFolder.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tarvolix {
+namespace {
+
+long environmentNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    return std::strtol(text, nullptr, 10);
+}
+
+// Thrown from inside the program's loops when a check fails; nothing in the program catches it.
+struct MonkeyStop {};
+
+// A word of the text that says "nan" or "inf" (any case), as a number formatted from a NaN or an
+// infinity would show; "Information" is no such word.
+bool showsNanOrInfinity(const std::string& text) {
+    std::string word;
+    auto isBad = [&] {
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return word == "nan" || word == "inf" || word == "infinity";
+    };
+    for (char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (isBad())
+            return true;
+        word.clear();
+    }
+    return isBad();
+}
+
+// Every floating-point number of a record, results included.
+void collectDoubles(const OptionRecord& r, std::vector<double>& out) {
+    out.insert(out.end(),
+               {r.underlyingPrice, r.warrantPrice, r.strike, r.ratio, r.interestRate, r.whatIfInterestRate,
+                r.expensePercent, r.remainingLife, r.vega, r.theta, r.timeValueShortfall, r.lossPerYear,
+                r.yearlyTotal, r.yearlyYield, r.shortenedLife, r.delta, r.expenses});
+}
+void collectDoubles(const FutureRecord& r, std::vector<double>& out) {
+    out.insert(out.end(), {r.spotPrice, r.futurePrice, r.interestRate, r.whatIfRate, r.remainingLife,
+                           r.effectiveLife, r.expensePercent, r.expenses});
+}
+void collectDoubles(const BondRecord& r, std::vector<double>& out) {
+    out.insert(out.end(), {r.redemption, r.couponPerYear, r.marketRate, r.bondPrice, r.yieldToMaturity,
+                           r.remainingLife, r.effectiveLife, r.vola, r.duration});
+}
+void collectDoubles(const CombinationRecord& r, std::vector<double>& out) {
+    out.insert(out.end(),
+               {r.shareExpensePercent, r.bondExpensePercent, r.accountInterestPercent, r.whatIfRateChange,
+                r.shareCash, r.bondCash, r.futureCash, r.futureMarginCash, r.futureExpenses, r.totalCash,
+                r.netBase, r.valueGridMax, r.whatIfBondValue, r.whatIfAccountValue});
+    out.insert(out.end(), r.optionCash.begin(), r.optionCash.end());
+    out.insert(out.end(), r.optionExpenses.begin(), r.optionExpenses.end());
+    out.insert(out.end(), r.valueGrid.begin(), r.valueGrid.end());
+}
+
+// The security files the file dialogs answer with: good ones of each kind, broken ones, files of
+// the wrong kind, a folder and names that do not exist. Saving adds files under the same names.
+class FileShelf {
+  public:
+    explicit FileShelf(const TemporaryFolder& folder) : folder(folder) {
+        OptionRecord option = recordAtLowerLimits(optionLimits(), 2027);
+        option.name = "CALL";
+        FutureRecord future = recordAtLowerLimits(futureLimits(), 2027);
+        future.name = "FDAX";
+        BondRecord bond = recordAtLowerLimits(bondLimits(), 2027);
+        bond.name = "BUND";
+        const std::string texts[] = {optionFileText(option), futureFileText(future), bondFileText(bond)};
+        const char* extensions[] = {".OPT", ".FUT", ".BON"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::string& text = texts[kind];
+            const std::string ext = extensions[kind];
+            write("GOOD" + ext, text);
+            write("CUT" + ext, text.substr(0, text.size() / 2));
+            write("OTHER" + ext, texts[(kind + 1) % 3]);
+            write("EMPTY" + ext, "");
+            std::string huge = text;
+            for (std::size_t at = huge.find("0000"); at != std::string::npos; at = huge.find("0000", at + 5))
+                huge.replace(at, 4, "9e99");
+            write("HUGE" + ext, huge);
+            std::string garbage;
+            for (int i = 0; i < 300; ++i)
+                garbage += static_cast<char>((i * 73 + kind * 31) % 256);
+            write("JUNK" + ext, garbage);
+            names.push_back("MISSING" + ext);
+            names.push_back("SAVED" + ext);
+        }
+        names.push_back(""); // the folder itself
+    }
+
+    std::optional<std::string> pick(std::mt19937_64& random) {
+        std::uniform_int_distribution<std::size_t> choice(0, names.size());
+        const std::size_t index = choice(random);
+        if (index == names.size())
+            return std::nullopt; // cancelled
+        return folder.path(names[index]);
+    }
+
+  private:
+    void write(const std::string& name, const std::string& bytes) {
+        folder.write(name, bytes);
+        names.push_back(name);
+    }
+    const TemporaryFolder& folder;
+    std::vector<std::string> names;
+};
+
+class Monkey {
+  public:
+    Monkey(std::uint64_t seed, long events, const TemporaryFolder& folder)
+        : seed(seed), total(events), random(seed), files(folder) {
+        platform.beforeEvent = [this] { nextEvent(); };
+        platform.alertAnswerer = [this](const std::string& text, const std::string& buttons, int) {
+            return answerAlert(text, buttons);
+        };
+        platform.fileAnswerer = [this](const std::string&) { return files.pick(random); };
+        platform.printAnswerer = [this] { return chance(0.5); };
+    }
+
+    // Runs the program again and again until the events are used up or a check fails.
+    void run() {
+        Watchdog watchdog(*this);
+        for (;;) {
+            program = std::make_unique<Program>(platform);
+            program->shell.canvas.setTextLogging(true);
+            quitConfirmed = false;
+            eventsThisRun = 0;
+            lowestYear = 3000;
+            ++runs;
+            try {
+                if (!startUp(*program))
+                    return fail("the start-up refused the display");
+                mainMenu(*program);
+                return fail("the main menu returned");
+            } catch (const ProgramEnd&) {
+                if (!quitConfirmed)
+                    return fail("the program ended without a Yes to the quit confirmation");
+            } catch (const ScriptEnd&) {
+                return;
+            } catch (const MonkeyStop&) {
+                return;
+            }
+        }
+    }
+
+    std::vector<std::string> failures;
+    long eventNumber = 0;
+    std::atomic<long> heartbeat{0}; // the event number, for the watchdog's thread
+    long runs = 0;
+    long clicksOnModule[5] = {};
+    std::size_t fileDialogs() const { return platform.fileDialogs.size(); }
+    long printed() const { return printedDocuments + static_cast<long>(platform.printed.size()); }
+
+  private:
+    // Aborts a run that stopped asking for events: no event for this long is a program caught in
+    // a loop of its own, not a slow one.
+    class Watchdog {
+      public:
+        explicit Watchdog(Monkey& monkey)
+            : monkey(monkey), thread([this] {
+                  long seen = -1;
+                  int quietSeconds = 0;
+                  while (!done) {
+                      std::this_thread::sleep_for(std::chrono::seconds(1));
+                      const long now = this->monkey.heartbeat;
+                      quietSeconds = now == seen ? quietSeconds + 1 : 0;
+                      seen = now;
+                      if (quietSeconds >= hangSeconds) {
+                          std::fprintf(stderr, "monkey: no event asked for in %d s: seed %llu, event %ld\n",
+                                       hangSeconds, static_cast<unsigned long long>(this->monkey.seed), now);
+                          std::abort();
+                      }
+                  }
+              }) {}
+        ~Watchdog() {
+            done = true;
+            thread.join();
+        }
+
+      private:
+        static constexpr int hangSeconds = 120;
+        Monkey& monkey;
+        std::atomic<bool> done{false};
+        std::thread thread;
+    };
+
+    // A run ends with a forced quit after this many events, so that the monkey starts over
+    // from the main menu and keeps visiting every screen.
+    static constexpr long eventsPerRun = 2500;
+    // More texts than this for one event is a screen that draws without end.
+    static constexpr std::size_t textsPerEvent = 20000;
+
+    bool chance(double p) { return std::bernoulli_distribution(p)(random); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    void fail(const std::string& what) {
+        failures.push_back("seed " + std::to_string(seed) + ", event " + std::to_string(eventNumber) + ": " +
+                           what);
+    }
+
+    int answerAlert(const std::string& text, const std::string& buttons) {
+        int count = 1;
+        for (char c : buttons)
+            count += c == '|';
+        const bool quitQuestion = text == program->shell.texts.messages[64];
+        int answer = between(1, count);
+        if (quitQuestion && forcingQuit)
+            answer = 1;
+        if (quitQuestion && answer == 1)
+            quitConfirmed = true;
+        return answer;
+    }
+
+    // The checks on what the event before left, then the next event.
+    void nextEvent() {
+        check();
+        if (!failures.empty())
+            throw MonkeyStop{};
+        if (eventNumber >= total)
+            return; // the empty script ends the run
+        ++eventNumber;
+        heartbeat = eventNumber;
+        ++eventsThisRun;
+        if (eventsThisRun > eventsPerRun + 50) {
+            fail("a close request answered Yes did not end the program");
+            throw MonkeyStop{};
+        }
+        ++clicksOnModule[static_cast<int>(program->analysis.module) % 5];
+        if (eventsThisRun > eventsPerRun && !forcingQuit) {
+            forcingQuit = true;
+            platform.closeRequest();
+            return;
+        }
+        pushRandomEvent();
+    }
+
+    void check() {
+        if (quitConfirmed) {
+            fail("the quit was confirmed, but the program asked for another event");
+            return;
+        }
+        forcingQuit = false;
+        Securities& s = program->securities;
+        if (s.today.todayYear < lowestYear)
+            lowestYear = s.today.todayYear;
+        std::vector<std::string> violations;
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const std::string n = "[" + std::to_string(slot) + "]";
+            collectLimitViolations(optionLimits(), s.options[slot], lowestYear, "option" + n, violations);
+            collectLimitViolations(futureLimits(), s.futures[slot], lowestYear, "future" + n, violations);
+            collectLimitViolations(bondLimits(), s.bonds[slot], lowestYear, "bond" + n, violations);
+        }
+        collectLimitViolations(combinationLimits(), s.combination, lowestYear, "combination", violations);
+        std::vector<double> numbers;
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            collectDoubles(s.options[slot], numbers);
+            collectDoubles(s.futures[slot], numbers);
+            collectDoubles(s.bonds[slot], numbers);
+        }
+        collectDoubles(s.combination, numbers);
+        for (double number : numbers)
+            if (!std::isfinite(number)) {
+                violations.push_back("a record holds " + std::to_string(number));
+                break;
+            }
+        Canvas& canvas = program->shell.canvas;
+        const std::vector<TextItem>& texts = canvas.textLog();
+        if (texts.size() > textsPerEvent)
+            violations.push_back(std::to_string(texts.size()) + " texts drawn for one event");
+        const FontRole font = canvas.font();
+        for (const TextItem& item : texts) {
+            if (showsNanOrInfinity(item.text))
+                violations.push_back("text \"" + item.text + "\" at " + std::to_string(item.x) + "," +
+                                     std::to_string(item.y));
+            // Trailing blanks only paint the background, which the canvas clips; what must not
+            // run out of the window is the text that can be read.
+            const std::string visible = item.text.substr(0, item.text.find_last_not_of(' ') + 1);
+            if (visible.empty())
+                continue;
+            canvas.selectFont(item.font);
+            const int right = item.x + canvas.textWidth(visible) - 1;
+            const int bottom = item.y + canvas.textHeight() - 1;
+            if (item.x < 0 || item.y < 0 || right >= Canvas::width || bottom >= Canvas::height)
+                violations.push_back("text \"" + item.text + "\" at " + std::to_string(item.x) + "," +
+                                     std::to_string(item.y) + " reaches " + std::to_string(right) + "," +
+                                     std::to_string(bottom) + ", outside the window");
+            else
+                remember(item, right, bottom);
+        }
+        canvas.selectFont(font);
+        canvas.clearTextLog();
+        forgetOldTexts();
+        for (const std::string& violation : violations)
+            fail(violation);
+    }
+
+    // The texts of the screens seen lately, each place once, so that every label, button
+    // caption and value of the screen now shown is as likely a target as any other.
+    struct Target {
+        int x1, y1, x2, y2;
+        long seen;
+    };
+    // Screens are often painted back from a copy without drawing their texts again, so the
+    // texts of each module are kept as well as the recent ones.
+    void remember(const TextItem& item, int right, int bottom) {
+        const auto key = std::make_pair(item.x, item.y);
+        const Target target{item.x, item.y, right, bottom, eventNumber};
+        recentTexts[key] = target;
+        moduleTexts[static_cast<std::size_t>(program->analysis.module) % moduleTexts.size()][key] = target;
+    }
+    void forgetOldTexts() {
+        for (auto it = recentTexts.begin(); it != recentTexts.end();)
+            it = eventNumber - it->second.seen > textMemory ? recentTexts.erase(it) : std::next(it);
+    }
+    static constexpr long textMemory = 150; // events
+
+    // The fields of the screen now running, or of every screen on the main menu and in dialogs.
+    std::vector<std::span<const InputField>> fieldTables() const {
+        switch (program->analysis.module) {
+        case Module::warrants:
+            return {warrantInputFields(), warrantWhatIfFields()};
+        case Module::bonds:
+            return {bondInputFields(), bondWhatIfFields()};
+        case Module::futures:
+            return {futureInputFields(), futureWhatIfFields()};
+        case Module::combinations:
+            return {combinationFields()};
+        case Module::mainMenu:
+            break;
+        }
+        return {};
+    }
+
+    void pickPosition(int& x, int& y) {
+        const double where = std::uniform_real_distribution<double>(0, 1)(random);
+        const auto tables = fieldTables();
+        if (where < 0.4 && !tables.empty()) {
+            const auto& table =
+                tables[static_cast<std::size_t>(between(0, static_cast<int>(tables.size()) - 1))];
+            const InputField& field =
+                table[static_cast<std::size_t>(between(0, static_cast<int>(table.size()) - 1))];
+            std::vector<const ClickArea*> areas;
+            for (const ClickArea& area : field.areas)
+                if (area.change != Change::none)
+                    areas.push_back(&area);
+            if (!areas.empty() && chance(0.9)) {
+                const ClickArea& area =
+                    *areas[static_cast<std::size_t>(between(0, static_cast<int>(areas.size()) - 1))];
+                x = between(area.x1, area.x2);
+                y = between(field.rowY1, field.rowY2);
+                return;
+            }
+            x = between(field.frame.x1, field.frame.x2);
+            y = between(field.frame.y1, field.frame.y2);
+            return;
+        }
+        if (where < 0.55 && program->analysis.module != Module::mainMenu) {
+            // The buttons of the frame every analysis screen shares: the button row, and the
+            // side panel's STEP, type, SAVE and LOAD, Final and Actual, and slot buttons.
+            static constexpr Target row[] = {{20, 370, 100, 395, 0},
+                                             {120, 370, 200, 395, 0},
+                                             {220, 370, 320, 395, 0},
+                                             {415, 370, 530, 395, 0},
+                                             {535, 370, 635, 395, 0}};
+            static constexpr Target panel[] = {{10, 9, 70, 126, 0},   {10, 142, 70, 235, 0},
+                                               {11, 249, 68, 297, 0}, {11, 309, 33, 330, 0},
+                                               {31, 309, 48, 330, 0}, {51, 309, 68, 330, 0}};
+            if (chance(0.4)) {
+                const Target& t = row[static_cast<std::size_t>(between(0, 4))];
+                x = between(t.x1, t.x2);
+                y = between(t.y1, t.y2);
+            } else {
+                // The combination screen is left by most clicks on the type buttons; they are
+                // chosen less there, so that its visits last as long as the others'.
+                std::size_t button = static_cast<std::size_t>(between(0, 5));
+                if (button == 1 && program->analysis.module == Module::combinations && chance(0.75))
+                    button = static_cast<std::size_t>(between(2, 5));
+                const Target& t = panel[button];
+                x = program->analysis.panelX + between(t.x1, t.x2);
+                y = program->analysis.panelY + between(t.y1, t.y2);
+            }
+            return;
+        }
+        auto& texts =
+            chance(0.5)
+                ? recentTexts
+                : moduleTexts[static_cast<std::size_t>(program->analysis.module) % moduleTexts.size()];
+        if (where < 0.75 && !texts.empty()) {
+            auto it = texts.begin();
+            std::advance(it, between(0, static_cast<int>(texts.size()) - 1));
+            const Target& t = it->second;
+            x = between(t.x1 - 2, t.x2 + 2);
+            y = between(t.y1 - 2, t.y2 + 2);
+            return;
+        }
+        x = between(-3, Canvas::width + 3);
+        y = between(-3, Canvas::height + 3);
+    }
+
+    void pushRandomEvent() {
+        int x = 0;
+        int y = 0;
+        pickPosition(x, y);
+        const int kind = between(0, 99);
+        if (kind < 1) {
+            // A close request now and then, every second one answered Yes: a run lasts some
+            // hundred events.
+            if (chance(0.4))
+                platform.closeRequest();
+            else
+                platform.redrawRequest();
+        } else if (kind < 5) {
+            platform.redrawRequest();
+        } else if (kind < 6) {
+            platform.otherEvent();
+        } else if (kind < 12) {
+            platform.move(x, y, between(0, 1) * (chance(0.5) ? LeftButton : RightButton));
+        } else if (kind < 18) {
+            platform.release(x, y, 0);
+        } else if (kind < 58) {
+            platform.click(x, y);
+        } else if (kind < 84) {
+            platform.rightClick(x, y);
+        } else if (kind < 90) {
+            platform.bothClick(x, y);
+        } else if (kind < 95) {
+            // Both buttons as a user presses them: one first, the other during the click pause.
+            platform.press(x, y, LeftButton).pressDuringPause(x, y, RightButton);
+        } else {
+            platform.middleClick(x, y);
+        }
+        // The recorders would otherwise grow with every event of a long run.
+        if (platform.printed.size() > 4) {
+            printedDocuments += static_cast<long>(platform.printed.size());
+            platform.printed.clear();
+        }
+        if (platform.alerts.size() > 1000)
+            platform.alerts.clear();
+        if (platform.cursors.size() > 1000)
+            platform.cursors.clear();
+    }
+
+    std::uint64_t seed;
+    long total;
+    std::mt19937_64 random;
+    FileShelf files;
+    ScriptedPlatform platform;
+    std::unique_ptr<Program> program;
+    long eventsThisRun = 0;
+    bool quitConfirmed = false;
+    bool forcingQuit = false;
+    int lowestYear = 3000;
+    long printedDocuments = 0;
+    std::map<std::pair<int, int>, Target> recentTexts;
+    std::array<std::map<std::pair<int, int>, Target>, 5> moduleTexts;
+};
+
+TEST(MonkeyChecks, TellANumberThatIsNanOrInfinityFromAWord) {
+    const struct {
+        const char* text;
+        bool bad;
+    } cases[] = {
+        {"    nan", true},      {"-nan %", true},    {"  inf", true},     {"-inf", true},
+        {"INF", true},          {"infinity", true},  {"NaN EUR", true},   {" 1060.0", false},
+        {"Information", false}, {"Finanzen", false}, {"infinite", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(showsNanOrInfinity(c.text), c.bad) << '"' << c.text << '"';
+}
+
+TEST(Monkey, RandomEventsOverEveryScreenKeepEveryInvariant) {
+    const long events = environmentNumber("TARVOLIX_MONKEY_EVENTS", 20000);
+    const auto seed = static_cast<std::uint64_t>(environmentNumber("TARVOLIX_MONKEY_SEED", 1));
+    TemporaryFolder folder;
+    Monkey monkey(seed, events, folder);
+    monkey.run();
+    for (const std::string& failure : monkey.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(monkey.eventNumber, events) << "seed " << seed;
+    std::printf("monkey: seed %llu, %ld events in %ld runs of the program; events on the main menu %ld, "
+                "warrants %ld, futures %ld, bonds %ld, combinations %ld; %zu file dialogs, %ld printed\n",
+                static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs,
+                monkey.clicksOnModule[0], monkey.clicksOnModule[1], monkey.clicksOnModule[2],
+                monkey.clicksOnModule[3], monkey.clicksOnModule[4], monkey.fileDialogs(), monkey.printed());
+}
+
+} // namespace
+} // namespace tarvolix
