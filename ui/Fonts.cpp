@@ -129,7 +129,15 @@ QFont desktopFont(const FontSpec& request, int scale) {
 }
 
 std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character) {
-    const int cellHeight = QFontMetrics(font).height() * scale;
+    const QFontMetrics metrics(font);
+    // Most glyphs lie well inside the cell by the font's own measure; only those near its edges
+    // are drawn to find where their ink really falls. The margin of two pixels covers what the
+    // hinting may move.
+    const QRect bounds = metrics.boundingRect(character);
+    if (bounds.isValid() && metrics.ascent() + bounds.top() >= 2 &&
+        metrics.ascent() + bounds.bottom() <= metrics.height() - 3)
+        return std::nullopt;
+    const int cellHeight = metrics.height() * scale;
     const QRect ink = GlyphImage(font, scale, character).ink();
     if (ink.isEmpty() || (ink.top() >= 0 && ink.bottom() < cellHeight))
         return std::nullopt;
