@@ -420,16 +420,11 @@ ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, 
 }
 
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts) {
-    // The sheet gives an unvalued record a bound of 100 and opens ten rows below the price.
+    // The sheet gives an unvalued record a bound of 100.
     OptionRecord r = record;
     if (r.tableBound == 0)
         r.tableBound = 100;
-    const int K = r.tableBound;
-    int first = r.currentPriceIndex - 10;
-    if (first > K - 20)
-        first = K - 20;
-    if (first < 0)
-        first = 0;
+    const int first = std::max(openingTableRow(r), 0);
     const auto& w = texts.warrantTexts;
     ReportTable table{
         {"underlying", "value", "net", "delta"},

@@ -3,6 +3,7 @@
 #include "combination/CombinationScreen.h"
 #include "panels/AnalysisState.h"
 #include "panels/Securities.h"
+#include "ui/Button.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -20,16 +21,6 @@ constexpr Rect graphFace{526, 227, 636, 242};
 // Points of the graph further than this from the zero line are drawn at this distance: they lie
 // far outside the clip, and the pen would otherwise walk every pixel of the way there.
 constexpr double farOutside = 4000;
-
-void drawSelector(Shell& shell, const Rect& face, int captionX, const std::string& caption, bool chosen) {
-    Canvas& canvas = shell.canvas;
-    canvas.setFill(solidFill);
-    canvas.setColour(chosen ? black : white);
-    canvas.fillBox(face);
-    canvas.setColour(chosen ? yellow : black);
-    canvas.setTextBackground(chosen ? black : white);
-    canvas.drawText(captionX, 227, caption);
-}
 
 void clearProfitArea(Canvas& canvas) {
     canvas.setFill(solidFill);
@@ -142,8 +133,8 @@ void showCombinationFigures(AnalysisContext context) {
     canvas.setLineWidth(1);
     if (state.shownProfitDisplayMode != state.profitDisplayMode) {
         const bool table = state.profitDisplayMode == 0;
-        drawSelector(shell, tableFace, 445, shell.texts.combinationTexts[13], table);
-        drawSelector(shell, graphFace, 565, shell.texts.combinationTexts[14], !table);
+        drawChoiceFace(canvas, tableFace, 445, 227, shell.texts.combinationTexts[13], table);
+        drawChoiceFace(canvas, graphFace, 565, 227, shell.texts.combinationTexts[14], !table);
         clearProfitArea(canvas);
         drawProfitDisplay(context);
         state.shownProfitDisplayMode = state.profitDisplayMode;

@@ -1,6 +1,6 @@
 #include "panels/ComputeSelector.h"
 
-#include "ui/Rect.h"
+#include "ui/Button.h"
 #include "ui/Shell.h"
 
 #include <string>
@@ -14,24 +14,16 @@ constexpr Rect otherFace{231, 198, 328, 216};
 constexpr int fairValueCaptionX = 135;
 constexpr TextRef fairValueCaption{TextArray::messages, 33};
 
-void drawChoice(Shell& shell, const Rect& face, int captionX, TextRef caption, bool chosen) {
-    Canvas& canvas = shell.canvas;
-    canvas.setFill(solidFill);
-    canvas.setColour(chosen ? black : white);
-    canvas.fillBox(face);
-    canvas.setColour(chosen ? yellow : black);
-    canvas.setTextBackground(chosen ? black : white);
-    canvas.drawText(captionX, 199, textOf(shell.texts, caption));
-}
-
 } // namespace
 
 void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fairValue) {
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
     canvas.selectFont(FontRole::Standard);
-    drawChoice(shell, fairValueFace, fairValueCaptionX, fairValueCaption, fairValue);
-    drawChoice(shell, otherFace, selector.otherCaptionX, selector.otherCaption, !fairValue);
+    drawChoiceFace(canvas, fairValueFace, fairValueCaptionX, 199, textOf(shell.texts, fairValueCaption),
+                   fairValue);
+    drawChoiceFace(canvas, otherFace, selector.otherCaptionX, 199, textOf(shell.texts, selector.otherCaption),
+                   !fairValue);
     // The shorter label of mode 2 needs more of the longer one blanked out.
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);

@@ -47,6 +47,15 @@ void drawRaisedButton(Canvas& canvas, const Rect& face, const std::string& capti
     drawCaption(canvas, face, caption);
 }
 
+void drawChoiceFace(Canvas& canvas, const Rect& face, int x, int y, const std::string& caption, bool chosen) {
+    canvas.setFill(solidFill);
+    canvas.setColour(chosen ? black : white);
+    canvas.fillBox(face);
+    canvas.setColour(chosen ? yellow : black);
+    canvas.setTextBackground(chosen ? black : white);
+    canvas.drawText(x, y, caption);
+}
+
 void drawPressedButton(Canvas& canvas, const Rect& face, const std::string& caption) {
     const auto [x1, y1, x2, y2] = face;
     canvas.setFill(solidFill);

@@ -13,6 +13,10 @@ void drawRaisedButton(Canvas& canvas, const Rect& face, const std::string& capti
 // The same button pressed: red face, sunken top and left edge, black caption.
 void drawPressedButton(Canvas& canvas, const Rect& face, const std::string& caption);
 
+// A face of a row of choices (option type, compute mode, table or graph): black with its caption
+// in yellow when chosen, white with a black caption otherwise; the caption at (x, y).
+void drawChoiceFace(Canvas& canvas, const Rect& face, int x, int y, const std::string& caption, bool chosen);
+
 // A button of a screen: the face it is drawn on, raised or pressed, and the area that takes
 // its clicks, which is the face itself unless the screen's layout gives another.
 struct Button {

@@ -3,6 +3,7 @@
 #include "panels/ModelArithmetic.h"
 #include "panels/PriceGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvolix {
@@ -340,6 +341,11 @@ OptionRunResult runWhatIfValuation(OptionRecord& record, OptionRunParameters& ru
     const OptionRunResult result = valueOption(record, run, table, today);
     record.shortenedLife = result.lifeUsed;
     return result;
+}
+
+int openingTableRow(const OptionRecord& record) {
+    const int K = record.tableBound == 0 ? 100 : record.tableBound;
+    return std::min(record.currentPriceIndex - 10, K - 20);
 }
 
 } // namespace tarvolix

@@ -173,6 +173,10 @@ double yearlyPremiumPercent(const OptionRecord& record); // calls only
 double yearlyInterest(const OptionRecord& record);       // Y - L
 double yearlyLoss(const OptionRecord& record);           // L
 double yieldPercent(const OptionRecord& record);
+// The first row the table page opens with: ten rows below the current price index k0, so that the
+// price stands in its middle, and no higher than K - 20 (K is 100 for a record never valued).
+int openingTableRow(const OptionRecord& record);
+
 // Result of buying at P, paying E and valuing at row k of the table.
 double rowNet(const OptionRecord& record, int k);
 

@@ -40,12 +40,9 @@ void WarrantResults::showTypeButtons() {
     canvas.setFill(solidFill);
     canvas.selectFont(FontRole::Standard);
     for (const TypeButton& button : typeButtons) {
-        const bool chosen = record().optionType == button.type;
-        canvas.setColour(chosen ? black : white);
-        canvas.fillBox(button.x1, 198, button.x2, 216);
-        canvas.setColour(chosen ? yellow : black);
-        canvas.setTextBackground(chosen ? black : white);
-        canvas.drawText(button.textX, 199, shell.texts.warrantTexts[static_cast<size_t>(button.text)]);
+        drawChoiceFace(canvas, {button.x1, 198, button.x2, 216}, button.textX, 199,
+                       shell.texts.warrantTexts[static_cast<size_t>(button.text)],
+                       record().optionType == button.type);
     }
 }
 

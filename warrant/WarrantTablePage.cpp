@@ -109,9 +109,7 @@ void WarrantTablePage::drawContents() {
         record.tableBound = 100;
     drawAxes();
     drawGraph();
-    record.firstTableRow = static_cast<int16_t>(record.currentPriceIndex - 10);
-    if (record.firstTableRow > record.tableBound - 20)
-        record.firstTableRow = static_cast<int16_t>(record.tableBound - 20);
+    record.firstTableRow = static_cast<int16_t>(openingTableRow(record));
 }
 
 } // namespace

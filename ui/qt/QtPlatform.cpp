@@ -2,6 +2,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/qt/StartupProbe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -157,38 +158,12 @@ void QtPlatform::showCanvas() {
         windowWidget->update();
 }
 
-namespace {
-
-// bench/startup.sh sets TARVOLIX_STARTUP_PROBE: the program's first wait, which has the main menu in
-// the Canvas, then puts the Canvas on the screen at once, prints the wall-clock time in nanoseconds,
-// the resident memory in kB and the process's CPU time in nanoseconds to stderr and ends the program.
-[[noreturn]] void reportStartupAndEnd(QWidget& window) {
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    window.repaint();
-    timespec now{}, cpu{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long rss = -1;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            rss = std::atol(line.c_str() + 6);
-    std::fprintf(stderr, "tarvolix-startup %lld %ld %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss,
-                 static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-    std::fflush(stderr);
-    std::_Exit(0);
-}
-
-} // namespace
-
 Event QtPlatform::waitEvent() {
     // The program's loops never return to app.exec(), so deferred deletes are flushed here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     showCanvas();
-    // Read once; afterwards each wait tests a constant.
+    // bench/startup.sh sets TARVOLIX_STARTUP_PROBE: the first wait, with the main menu in the
+    // Canvas, reports and ends the program. Read once; afterwards each wait tests a constant.
     static const bool startupProbe = std::getenv("TARVOLIX_STARTUP_PROBE") != nullptr;
     if (startupProbe && windowWidget) [[unlikely]]
         reportStartupAndEnd(*windowWidget);
@@ -204,7 +179,8 @@ int QtPlatform::takePressesDuringPause() {
     // Only presses made while the first button is still held belong to the click; after a
     // release, a press is the next click.
     int buttons = 0;
-    for (auto it = queue.begin(); it != queue.end() && it->kind == Event::Mouse && it->action != Event::Release;) {
+    for (auto it = queue.begin();
+         it != queue.end() && it->kind == Event::Mouse && it->action != Event::Release;) {
         if (it->action == Event::Press) {
             buttons |= it->buttons;
             it = queue.erase(it);
