@@ -2,6 +2,7 @@
 #include "app/PrintCommand.h"
 #include "app/SecurityReport.h"
 #include "app/StartUp.h"
+#include "ui/qt/FontConfiguration.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ int runWindow(int argc, char** argv) {
                      "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
         return 1;
     }
+    tarvolix::FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     tarvolix::QtPlatform platform;
     // The program's loops run from here, not from inside application.exec().
     return tarvolix::runProgram(platform);

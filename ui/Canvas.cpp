@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tarvolix {
 
@@ -112,14 +113,24 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
         const int top = std::max(y1, clip.y1), bottom = std::min(y2, clip.y2);
         const QRgb paper = rgbOf(textBackground), ink = rgbOf(drawColour);
         const int s = pixelScale;
-        for (int y = top; y <= bottom; ++y) {
-            for (int row = y * s; row < (y + 1) * s; ++row) {
-                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
-                for (int x = left; x <= right; ++x)
-                    std::fill(line + x * s, line + (x + 1) * s, ((x + y) & 1) == 0 ? paper : ink);
+        if (left <= right && top <= bottom) {
+            // The two rows of the pattern, built once: each device row is a copy of one of them.
+            const int span = (right - left + 1) * s;
+            std::vector<QRgb> rows(2 * static_cast<size_t>(span));
+            for (int x = left; x <= right; ++x)
+                for (int i = 0; i < s; ++i) {
+                    const auto at = static_cast<size_t>((x - left) * s + i);
+                    rows[at] = (x & 1) == 0 ? paper : ink;
+                    rows[static_cast<size_t>(span) + at] = (x & 1) == 0 ? ink : paper;
+                }
+            for (int y = top; y <= bottom; ++y) {
+                const QRgb* pattern = rows.data() + ((y & 1) == 0 ? 0 : span);
+                for (int row = y * s; row < (y + 1) * s; ++row)
+                    std::memcpy(reinterpret_cast<QRgb*>(pixels.scanLine(row)) + left * s, pattern,
+                                static_cast<size_t>(span) * sizeof(QRgb));
             }
+            dirty = true;
         }
-        dirty = true;
     } else {
         fillLogical(x1, y1, x2, y2, fillPattern == whiteFill ? white : drawColour);
     }

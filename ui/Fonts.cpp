@@ -11,10 +11,15 @@ namespace tarvolix {
 
 namespace {
 
-// The DejaVu faces stand in for the program's fonts; registering the files themselves keeps
-// the desktop's font configuration from substituting another face.
+// The DejaVu faces stand in for the program's fonts. The desktop's font configuration normally
+// knows them from the system's font files; only where it does not are those files registered
+// with the program itself, so that no other face is substituted. Reading a face's character
+// map for that takes longer than the rest of the start-up's own work.
 void registerDejaVuFonts() {
     static const bool registered = [] {
+        const QStringList known = QFontDatabase::families();
+        if (known.contains("DejaVu Sans") && known.contains("DejaVu Sans Condensed"))
+            return true;
         for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
                                  "DejaVuSansCondensed-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);

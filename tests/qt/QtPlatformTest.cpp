@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,44 @@ TEST_F(QtPlatformTest, PauseKeepsInputQueued) {
     platform.pause(1);
     ASSERT_EQ(platform.queuedEvents(), 1u);
     EXPECT_EQ(platform.waitEvent().x, 7);
+}
+
+Qt::CursorShape overrideShape() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::BlankCursor;
+}
+
+// The start-up's hourglass, taken back before anything is on the screen, is never set; once
+// the program waits or its window is on the screen, a cursor takes effect at once.
+TEST(QtPlatformCursor, ReachesTheScreenWithTheWindowOrAWait) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Canvas canvas;
+    {
+        QtPlatform platform;
+        platform.showCursor(Cursor::Hourglass);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        platform.showCursor(Cursor::Arrow);
+        platform.pause(0);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        platform.showCursor(Cursor::Hourglass);
+        platform.pause(0);
+        EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+
+        platform.openWindow(canvas);
+        QWindow* handle = platform.window()->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        for (int i = 0; i < 1000 && !handle->isExposed(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(handle->isExposed());
+        platform.showCursor(Cursor::Arrow);
+        EXPECT_EQ(overrideShape(), Qt::ArrowCursor);
+        platform.showCursor(Cursor::Hourglass);
+        EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+        platform.closeWindow();
+    }
+    // The platform gives the desktop its own cursor back.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

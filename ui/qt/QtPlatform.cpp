@@ -154,6 +154,7 @@ bool QtPlatform::windowVisible() {
 
 // The window shows the Canvas as it is whenever the program waits.
 void QtPlatform::showCanvas() {
+    applyCursor();
     if (windowWidget && canvas && canvas->takeDirty())
         windowWidget->update();
 }
@@ -201,14 +202,26 @@ void QtPlatform::pause(int ticks) {
     loop.exec();
 }
 
+// A cursor reaches the screen once the window is there, or when the program waits: the
+// hourglass of the start-up, taken back before the first frame is shown, never has the theme's
+// animated cursor loaded.
 void QtPlatform::showCursor(Cursor cursor) {
-    const QCursor shape(cursor == Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    wantedCursor = cursor;
+    if (windowWidget && windowWidget->windowHandle() && windowWidget->windowHandle()->isExposed())
+        applyCursor();
+}
+
+void QtPlatform::applyCursor() {
+    if (wantedCursor == shownCursor)
+        return;
+    const QCursor shape(wantedCursor == Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
     if (cursorOverridden) {
         QGuiApplication::changeOverrideCursor(shape);
     } else {
         QGuiApplication::setOverrideCursor(shape);
         cursorOverridden = true;
     }
+    shownCursor = wantedCursor;
 }
 
 int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton,
@@ -279,6 +292,7 @@ std::uint64_t QtPlatform::freeMemory() {
 
 std::optional<std::string> QtPlatform::runFileDialog(const std::string& title, const std::string& pattern,
                                                      const std::string& proposedName, bool save) {
+    showCanvas();
     QFileDialog dialog(windowWidget.get(), QString::fromStdString(title), QString(),
                        QString::fromStdString(pattern));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -303,6 +317,7 @@ std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title
 }
 
 std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) {
+    showCanvas();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setFullPage(true);
     printer->setPageSize(QPageSize(QPageSize::A4));

@@ -64,6 +64,7 @@ class QtPlatform : public Platform {
 
   private:
     void showCanvas();
+    void applyCursor();
     std::optional<std::string> runFileDialog(const std::string& title, const std::string& pattern,
                                              const std::string& proposedName, bool save);
 
@@ -72,6 +73,9 @@ class QtPlatform : public Platform {
     Canvas* canvas = nullptr;
     int currentButtons = 0;
     bool cursorOverridden = false;
+    // Without an override the desktop shows its arrow.
+    Cursor wantedCursor = Cursor::Arrow;
+    Cursor shownCursor = Cursor::Arrow;
     ClockOffset clock;
 };
 
