@@ -111,13 +111,8 @@ void drawMainMenu(Program& program, bool withBackground) {
     Shell& shell = program.shell;
     Canvas& canvas = shell.canvas;
     const TextCatalogue& texts = shell.texts;
-    if (withBackground) {
-        canvas.setLineWidth(1);
-        canvas.setFill(backgroundPattern);
-        canvas.setColour(backgroundColour);
-        canvas.setTextBackground(backgroundPaper);
-        canvas.fillBox(0, 0, 637, 399);
-    }
+    if (withBackground)
+        fillScreenBackground(canvas, backgroundColour);
     drawRaisedButton(canvas, {452, 297, 600, 364}, "");
     drawRaisedButton(canvas, {20, 10, 619, 230}, "");
 

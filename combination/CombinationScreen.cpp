@@ -265,11 +265,7 @@ void CombinationScreen::enter() {
     Canvas& canvas = shell.canvas;
     showCursor(shell, Cursor::Hourglass);
     keepWindowOnScreen(shell);
-    canvas.setLineWidth(1);
-    canvas.setFill(checkerFill);
-    canvas.setColour(yellow);
-    canvas.setTextBackground(white);
-    canvas.fillBox(0, 0, 637, 399);
+    fillScreenBackground(canvas, yellow);
 
     state.panelY = 58;
     state.panelX = 330;

@@ -36,12 +36,6 @@ constexpr int explanationY[] = {26, 47, 63, 79, 95};
 // The dialog waits twice the usual pause after a click: the click loop's own and as much again.
 constexpr int extraPauseTicks = clickPauseTicks;
 
-void whiteBox(Canvas& canvas, const Rect& box) {
-    canvas.setFill(whiteFill);
-    canvas.setColour(black);
-    canvas.fillBox(box);
-}
-
 void showName(Canvas& canvas, const std::string& name) {
     canvas.setFill(solidFill);
     canvas.setLineWidth(1);
@@ -57,20 +51,16 @@ void drawNameDialog(Shell& shell, const std::string& name) {
     Canvas& canvas = shell.canvas;
     const auto& texts = shell.texts.nameTexts;
 
-    canvas.setLineWidth(1);
-    canvas.setFill(backgroundPattern);
-    canvas.setColour(backgroundColour);
-    canvas.setTextBackground(backgroundPaper);
-    canvas.fillBox(0, 0, 637, 399);
+    fillScreenBackground(canvas, backgroundColour);
     drawRaisedButton(canvas, {10, 10, 630, 255}, "");
 
     canvas.setLineWidth(3);
-    whiteBox(canvas, {20, 20, 620, 112});
+    drawWhiteBox(canvas, {20, 20, 620, 112});
     canvas.setLineWidth(1);
 
-    whiteBox(canvas, letterBar);
-    whiteBox(canvas, digitBar);
-    whiteBox(canvas, nameFrame);
+    drawWhiteBox(canvas, letterBar);
+    drawWhiteBox(canvas, digitBar);
+    drawWhiteBox(canvas, nameFrame);
     canvas.drawBox(innerNameFrame);
 
     canvas.selectFont(FontRole::Standard);

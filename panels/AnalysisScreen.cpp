@@ -71,11 +71,7 @@ void AnalysisScreen::enter() {
     Canvas& canvas = shell.canvas;
     keepWindowOnScreen(shell);
     showCursor(shell, Cursor::Hourglass);
-    canvas.setLineWidth(1);
-    canvas.setFill(checkerFill);
-    canvas.setColour(layout.checkerColour);
-    canvas.setTextBackground(white);
-    canvas.fillBox(0, 0, 637, 399);
+    fillScreenBackground(canvas, layout.checkerColour);
 
     state.panelX = 330;
     state.panelY = 58;

@@ -60,25 +60,15 @@ void drawValue(Canvas& canvas, int x, const std::string& text) {
     canvas.drawText(x, valueTextY, text);
 }
 
-void whiteFrame(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    canvas.setFill(whiteFill);
-    canvas.setColour(black);
-    canvas.fillBox(x1, y1, x2, y2);
-}
-
 void drawDateScreen(Shell& shell, const ClockTime& clock) {
     Canvas& canvas = shell.canvas;
     const auto& texts = shell.texts.dateTexts;
 
-    canvas.setLineWidth(1);
-    canvas.setFill(backgroundPattern);
-    canvas.setColour(backgroundColour);
-    canvas.setTextBackground(backgroundPaper);
-    canvas.fillBox(0, 0, 637, 399);
+    fillScreenBackground(canvas, backgroundColour);
     drawRaisedButton(canvas, {21, 5, 619, 243}, "");
 
     canvas.setLineWidth(2);
-    whiteFrame(canvas, 30, 10, 610, 109);
+    drawWhiteBox(canvas, {30, 10, 610, 109});
     canvas.setLineWidth(1);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
@@ -89,10 +79,10 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.drawText(75, 72, texts[4]);
     canvas.drawText(75, 88, texts[5]);
 
-    whiteFrame(canvas, 70, 130, 280, 160);
-    whiteFrame(canvas, 370, 130, 580, 160);
+    drawWhiteBox(canvas, {70, 130, 280, 160});
+    drawWhiteBox(canvas, {370, 130, 580, 160});
     for (const StepBox& box : stepBoxes)
-        whiteFrame(canvas, box.x1, labelRowY, box.x2, boxBottomY);
+        drawWhiteBox(canvas, {box.x1, labelRowY, box.x2, boxBottomY});
     canvas.drawLine(35, splitY, 305, splitY);
     canvas.drawLine(386, splitY, 566, splitY);
     for (const StepBox& box : stepBoxes)

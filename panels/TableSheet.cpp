@@ -31,9 +31,7 @@ void TableSheet::run() {
 
     showCursor(shell, Cursor::Hourglass);
     canvas.setLineWidth(1);
-    canvas.setFill(whiteFill);
-    canvas.setColour(black);
-    canvas.fillBox(0, 38, 637, 399);
+    drawWhiteBox(canvas, {0, 38, 637, 399});
     canvas.drawBox(0, 39, 637, 399);
     printButton.draw(canvas, printText, false);
     returnButton.draw(canvas, returnText, false);

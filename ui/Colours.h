@@ -32,10 +32,8 @@ inline constexpr std::array<std::uint32_t, 16> paletteRgb = {
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
-// The screen background: light grey checkerboard on white paper.
+// The colour of the screen background's checkerboard on white paper (`fillScreenBackground`).
 inline constexpr int backgroundColour = lightGrey;
-inline constexpr int backgroundPaper = white;
-inline constexpr int backgroundPattern = 4;
 // The pause after a detected click, in ticks of 55 ms.
 inline constexpr int clickPauseTicks = 3;
 

@@ -76,4 +76,18 @@ void repaintFrom(Shell& shell, const ScreenCopy& copy) {
     setWindowEnabled(shell, true);
 }
 
+void fillScreenBackground(Canvas& canvas, int colour) {
+    canvas.setLineWidth(1);
+    canvas.setFill(checkerFill);
+    canvas.setColour(colour);
+    canvas.setTextBackground(white);
+    canvas.fillBox(0, 0, Canvas::width - 1, Canvas::height - 1);
+}
+
+void drawWhiteBox(Canvas& canvas, const Rect& box) {
+    canvas.setFill(whiteFill);
+    canvas.setColour(black);
+    canvas.fillBox(box);
+}
+
 } // namespace tarvolix

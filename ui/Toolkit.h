@@ -38,6 +38,12 @@ void confirmQuit(Shell& shell);
 // Frees the fonts and the screen copies and closes the window.
 void releaseAndClose(Shell& shell);
 
+// The whole drawing area under a checkerboard of `colour` on white, outlined in a line of width
+// 1; the Canvas keeps that line width, fill and those colours.
+void fillScreenBackground(Canvas& canvas, int colour);
+// A box of white framed in black in the current line width.
+void drawWhiteBox(Canvas& canvas, const Rect& box);
+
 // Paints a full-screen copy back with input to the window disabled meanwhile.
 void repaintFrom(Shell& shell, const ScreenCopy& copy);
 
