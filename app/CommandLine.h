@@ -1,6 +1,7 @@
 #pragma once
 
-#include "panels/DateArithmetic.h"
+#include "base/DateArithmetic.h"
+#include "model/report/SecurityReport.h"
 #include "texts/TextCatalogue.h"
 
 #include <optional>
@@ -13,12 +14,6 @@ namespace tarvolix {
 // What the program was asked to do by its arguments. Without arguments it opens its window;
 // `value` and `print` work on saved security files without one.
 enum class CommandKind { window, help, version, value, print };
-
-enum class ReportFormat { text, csv, json };
-
-// The futures' files do not store whether the fair price or the implied rate is wanted; the
-// screen's start value (the fair price) holds unless the command asks for the rate.
-enum class FutureComputation { fairPrice, impliedRate };
 
 struct CommandLine {
     CommandKind kind = CommandKind::window;

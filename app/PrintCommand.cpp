@@ -1,9 +1,10 @@
 #include "app/PrintCommand.h"
 
-#include "app/SecurityReport.h"
-#include "files/FileStore.h"
-#include "output/PrintedTables.h"
-#include "panels/Securities.h"
+#include "model/report/SecurityReport.h"
+#include "model/files/FileStore.h"
+#include "model/pages/PrintedTables.h"
+#include "output/PrintDialog.h"
+#include "model/Securities.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "panels/AnalysisState.h"
 #include "panels/AnalysisScreen.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "ui/Shell.h"
 
 #include <cstdint>

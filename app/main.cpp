@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
+#include "app/ValueCommand.h"
 #include "app/PrintCommand.h"
-#include "app/SecurityReport.h"
+#include "model/report/SecurityReport.h"
 #include "app/StartUp.h"
 #include "ui/qt/FontConfiguration.h"
 #include "ui/qt/QtPlatform.h"

@@ -1,4 +1,4 @@
-#include "combination/CombinationModel.h"
+#include "model/combination/CombinationModel.h"
 
 #include "tests/support/ModelFixtures.h"
 

@@ -1,6 +1,6 @@
 #include "bond/BondFields.h"
 
-#include "panels/Securities.h"
+#include "model/Securities.h"
 
 namespace tarvolix {
 

@@ -1,6 +1,6 @@
 #include "combination/CombinationFields.h"
 
-#include "panels/Securities.h"
+#include "model/Securities.h"
 
 namespace tarvolix {
 

@@ -4,7 +4,7 @@
 #include "combination/CombinationFields.h"
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "panels/SidePanel.h"
 #include "panels/StepSelector.h"
 #include "ui/ClickLoop.h"

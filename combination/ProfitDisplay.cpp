@@ -2,7 +2,7 @@
 #include "combination/CombinationFields.h"
 #include "combination/CombinationScreen.h"
 #include "panels/AnalysisState.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "ui/Button.h"
 #include "ui/Shell.h"
 

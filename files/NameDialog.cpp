@@ -1,6 +1,6 @@
 #include "files/NameDialog.h"
 
-#include "files/SecurityName.h"
+#include "model/files/SecurityName.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 

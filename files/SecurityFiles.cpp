@@ -1,7 +1,7 @@
 #include "files/SecurityFiles.h"
 
 #include "files/FileChooser.h"
-#include "files/SecurityFile.h"
+#include "model/files/SecurityFile.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bond/BondModel.h"
-#include "files/FileStore.h"
-#include "future/FutureModel.h"
-#include "warrant/OptionModel.h"
+#include "model/bond/BondModel.h"
+#include "model/files/FileStore.h"
+#include "model/future/FutureModel.h"
+#include "model/warrant/OptionModel.h"
 
 #include <cstdint>
 #include <functional>

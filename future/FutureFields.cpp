@@ -1,6 +1,6 @@
 #include "future/FutureFields.h"
 
-#include "panels/Securities.h"
+#include "model/Securities.h"
 
 namespace tarvolix {
 

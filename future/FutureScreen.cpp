@@ -7,7 +7,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "ui/Shell.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "base/FormatNumber.h"
 #include "future/FutureScreen.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Shell.h"

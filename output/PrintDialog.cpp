@@ -1,6 +1,6 @@
 #include "output/PrintDialog.h"
 
-#include "output/PrintedTables.h"
+#include "model/pages/PrintedTables.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {
@@ -88,6 +88,25 @@ void printAnalysis(AnalysisContext context, Module module) {
     printOrCopyDialog(
         context.shell, context.state.printNaming, printSubjectOf(module, context.securities),
         [&](PrintJob& job) { printTable(job, context.shell.texts, context.securities, module); });
+}
+
+void printTable(Page& job, const TextCatalogue& texts, const Securities& securities, Module module) {
+    switch (module) {
+    case Module::warrants:
+        printWarrantTable(job, texts, securities);
+        break;
+    case Module::futures:
+        printFutureTable(job, texts, securities);
+        break;
+    case Module::bonds:
+        printBondTable(job, texts, securities);
+        break;
+    case Module::combinations:
+        printCombinationTable(job, texts, securities);
+        break;
+    case Module::mainMenu:
+        break;
+    }
 }
 
 } // namespace tarvolix

@@ -2,7 +2,7 @@
 
 #include "panels/AnalysisScreen.h"
 #include "panels/AnalysisState.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "ui/Platform.h"
 #include "ui/Shell.h"
 
@@ -25,6 +25,9 @@ PrintSubject printSubjectOf(Module module, const Securities& securities);
 // The security's name, or "Option 3", "Future 1", "Bond 2" after the slot when it has none; the
 // combination keeps the last name. The name becomes the last name.
 std::string printDocumentName(PrintNaming& naming, const PrintSubject& subject);
+
+// The page of an analysis for its current security; the main menu has none.
+void printTable(Page& job, const TextCatalogue& texts, const Securities& securities, Module module);
 
 // PRINT of an analysis screen or a table sheet for the module's current security, with the
 // page of that analysis.

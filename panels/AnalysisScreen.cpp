@@ -2,7 +2,7 @@
 
 #include "panels/AnalysisState.h"
 #include "panels/DateScreen.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "panels/SidePanel.h"
 #include "panels/StepSelector.h"
 #include "ui/Toolkit.h"

@@ -1,6 +1,6 @@
 #include "panels/DateScreen.h"
 
-#include "panels/DateArithmetic.h"
+#include "base/DateArithmetic.h"
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 

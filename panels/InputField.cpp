@@ -2,7 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "panels/AnalysisState.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "ui/Canvas.h"
 
 #include <cmath>

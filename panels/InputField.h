@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/ModelArithmetic.h"
+#include "base/ModelArithmetic.h"
 #include "ui/Rect.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Page.h"
+
 #include "base/ClockOffset.h"
 
 #include <cstdint>
@@ -44,12 +46,9 @@ struct WindowRect {
     int height = 0;
 };
 
-// A print job at device coordinates, started by the print dialog.
-class PrintJob {
+// A print job at device coordinates, started by the print dialog: its one page, then its end.
+class PrintJob : public Page {
   public:
-    virtual ~PrintJob() = default;
-    virtual int verticalResolution() = 0;
-    virtual void text(int x, int y, const std::string& text) = 0;
     virtual void endPage() = 0;
     virtual void endDocument() = 0;
 };

@@ -1,6 +1,6 @@
 #include "warrant/WarrantFields.h"
 
-#include "panels/Securities.h"
+#include "model/Securities.h"
 
 namespace tarvolix {
 

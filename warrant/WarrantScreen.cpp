@@ -4,7 +4,7 @@
 #include "files/SecurityFiles.h"
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "warrant/WarrantFields.h"
 #include "warrant/WarrantResults.h"
 #include "warrant/WarrantTablePage.h"

@@ -1,7 +1,7 @@
 #include "warrant/WarrantTablePage.h"
 
 #include "base/FormatNumber.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Toolkit.h"

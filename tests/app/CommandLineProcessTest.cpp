@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
-#include "files/SecurityFile.h"
+#include "model/files/SecurityFile.h"
 
 #include "support/ModelFixtures.h"
-#include "tests/files/SecurityRecords.h"
-#include "tests/files/TemporaryFolder.h"
+#include "tests/support/SecurityRecords.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "app/SecurityReport.h"
+#include "model/report/SecurityReport.h"
+#include "app/CommandLine.h"
 
 #include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
-#include "tests/files/SecurityRecords.h"
+#include "tests/support/SecurityRecords.h"
 
 #include <functional>
 #include <map>

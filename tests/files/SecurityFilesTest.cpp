@@ -1,12 +1,12 @@
 #include "files/SecurityFiles.h"
 
 #include "bond/BondFields.h"
-#include "files/SecurityFile.h"
+#include "model/files/SecurityFile.h"
 #include "future/FutureFields.h"
 #include "panels/InputField.h"
 #include "support/ScreenTest.h"
-#include "tests/files/SecurityRecords.h"
-#include "tests/files/TemporaryFolder.h"
+#include "tests/support/SecurityRecords.h"
+#include "tests/support/TemporaryFolder.h"
 #include "warrant/WarrantFields.h"
 
 #include <algorithm>

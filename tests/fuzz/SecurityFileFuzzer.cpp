@@ -2,8 +2,8 @@
 // accepts must leave every input of the record inside its screen field's limits, with a name the
 // name dialog could have made.
 
-#include "files/SecurityFile.h"
-#include "files/SecurityName.h"
+#include "model/files/SecurityFile.h"
+#include "model/files/SecurityName.h"
 #include "support/RecordLimits.h"
 
 #include <cstddef>

@@ -10,12 +10,12 @@
 
 #include "bond/BondFields.h"
 #include "combination/CombinationFields.h"
-#include "files/SecurityFile.h"
+#include "model/files/SecurityFile.h"
 #include "future/FutureFields.h"
 #include "support/RecordLimits.h"
 #include "support/ScreenTest.h"
 #include "warrant/WarrantFields.h"
-#include "tests/files/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <array>
 #include <atomic>

@@ -5,7 +5,7 @@
 #include "bond/BondFields.h"
 #include "combination/CombinationFields.h"
 #include "future/FutureFields.h"
-#include "panels/Securities.h"
+#include "model/Securities.h"
 #include "support/RecordLimits.h"
 #include "warrant/WarrantFields.h"
 

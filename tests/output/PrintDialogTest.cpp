@@ -1,5 +1,5 @@
 #include "output/PrintDialog.h"
-#include "output/PrintedTables.h"
+#include "model/pages/PrintedTables.h"
 
 #include "support/ScreenTest.h"
 

@@ -1,4 +1,4 @@
-#include "output/PrintedTables.h"
+#include "model/pages/PrintedTables.h"
 #include "support/ModelFixtures.h"
 #include "ui/qt/QtPlatform.h"
 

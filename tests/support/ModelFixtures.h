@@ -3,12 +3,12 @@
 // The worked-example records of the model tests and the benchmarks. Models and the standard library
 // only, so that tarvolix_model_tests builds without Qt.
 
-#include "bond/BondModel.h"
-#include "combination/CombinationModel.h"
-#include "future/FutureModel.h"
-#include "panels/DateArithmetic.h"
-#include "warrant/NormalTable.h"
-#include "warrant/OptionModel.h"
+#include "model/bond/BondModel.h"
+#include "model/combination/CombinationModel.h"
+#include "model/future/FutureModel.h"
+#include "base/DateArithmetic.h"
+#include "model/warrant/NormalTable.h"
+#include "model/warrant/OptionModel.h"
 
 #include <array>
 #include <cmath>

@@ -5,10 +5,10 @@
 // fuzzer builds without Qt; a screen test compares these tables with the screens' own field
 // tables, so the two cannot drift apart.
 
-#include "bond/BondModel.h"
-#include "combination/CombinationModel.h"
-#include "future/FutureModel.h"
-#include "warrant/OptionModel.h"
+#include "model/bond/BondModel.h"
+#include "model/combination/CombinationModel.h"
+#include "model/future/FutureModel.h"
+#include "model/warrant/OptionModel.h"
 
 #include <cmath>
 #include <cstddef>

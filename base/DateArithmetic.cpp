@@ -1,0 +1,67 @@
+#include "base/DateArithmetic.h"
+
+#include <cstdio>
+
+namespace tarvolix {
+
+std::string todayText(const Today& today) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", today.todayDay % 100, today.todayMonth % 100,
+                  today.todayYear % 10000);
+    return text;
+}
+
+const std::string& monthName(int month) {
+    static const std::string names[13] = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
+                                          "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};
+    return names[month >= 1 && month <= 12 ? month : 0];
+}
+
+Today makeToday(int day, int month, int year) {
+    Today today;
+    today.todayDay = static_cast<int16_t>(day);
+    today.todayMonth = static_cast<int16_t>(month);
+    today.todayYear = static_cast<int16_t>(year);
+    today.todayDayNumber = dayNumber(day, month);
+    return today;
+}
+
+double dayNumber(int day, int month) {
+    return (month - 1) * 30.43 + day;
+}
+
+double remainingLifeYears(int day, int month, int year, const Today& today) {
+    const double maturity = dayNumber(day, month);
+    double days = 0;
+    if (year == today.todayYear) {
+        days = maturity - today.todayDayNumber;
+        if (days < 0)
+            days = 0;
+    } else if (year > today.todayYear) {
+        days = maturity + (365 - today.todayDayNumber) + (year - today.todayYear - 1) * 365.0;
+    }
+    const double life = days / 365;
+    return life < 0 ? 0 : life;
+}
+
+double shortenedLife(double life, int weeks) {
+    const double used = life - weeks / 52.0;
+    return used > 0 ? used : 0;
+}
+
+int16_t stepDay(int day, int sign) {
+    const int next = day + sign;
+    return static_cast<int16_t>(next <= 0 ? 31 : next > 31 ? 1 : next);
+}
+
+int16_t stepMonth(int month, int sign) {
+    const int next = month + sign;
+    return static_cast<int16_t>(next <= 0 ? 12 : next > 12 ? 1 : next);
+}
+
+int16_t stepYear(int year, int sign, int todayYear) {
+    const int next = year + sign;
+    return static_cast<int16_t>(next < todayYear ? todayYear : next > 2200 ? 2200 : next);
+}
+
+} // namespace tarvolix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/bond/BondModel.h"
+#include "model/combination/CombinationModel.h"
+#include "model/future/FutureModel.h"
+#include "base/DateArithmetic.h"
+#include "model/warrant/NormalTable.h"
+#include "model/warrant/OptionModel.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace tarvolix {
+
+// The securities of the three analyses, three slots each, the one combination, and what
+// their valuations read: the normal table and today's date.
+struct Securities {
+    std::array<OptionRecord, 3> options;
+    OptionRunParameters optionRun;
+    OptionRunResult optionRunResult;
+    uint8_t currentOptionSlot = 0;
+    std::array<FutureRecord, 3> futures;
+    FutureRun futureRun;
+    uint8_t currentFutureSlot = 0;
+    std::array<BondRecord, 3> bonds;
+    uint8_t currentBondSlot = 0;
+    CombinationRecord combination;
+
+    std::unique_ptr<NormalTable> normalTable = std::make_unique<NormalTable>(); // built at start
+    Today today;
+
+    OptionRecord& currentOption() { return options[currentOptionSlot]; }
+    FutureRecord& currentFuture() { return futures[currentFutureSlot]; }
+    BondRecord& currentBond() { return bonds[currentBondSlot]; }
+    CombinationLegs combinationLegs() {
+        return {options, optionRun, futures[0], futureRun, bonds[0], *normalTable, today};
+    }
+};
+
+} // namespace tarvolix

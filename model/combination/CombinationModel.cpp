@@ -1,0 +1,257 @@
+#include "model/combination/CombinationModel.h"
+
+#include "base/ModelArithmetic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+// Underlying prices count as equal when they agree to one decimal.
+long tenths(double price) {
+    return std::lround(price * 10);
+}
+
+bool actualMode(const CombinationRecord& combination) {
+    return combination.combinationMode == 1;
+}
+
+void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate) {
+    future.whatIf = whatIf;
+    future.effectiveLife = life;
+    run.rateInUse = rate;
+    computeFuture(future, run);
+}
+
+void normalFuture(const CombinationLegs& legs) {
+    computeFutureAt(legs.future, legs.futureRun, 0, legs.future.remainingLife, legs.future.interestRate);
+}
+
+// The bond's value after the shortening: the remaining bond at the changed yield plus the coupons
+// received meanwhile, with interest on them after the first year.
+double whatIfBondValue(const CombinationRecord& combination, const BondRecord& bond) {
+    const double years = combination.whatIfWeeks / 52.0;
+    const double n = bond.remainingLife - years;
+    const double y0 = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    double y = y0 + combination.whatIfRateChange / 100;
+    if (y <= 0.001)
+        y = 0.001;
+    double value = bondPriceAtYield(bond.couponPerYear, bond.redemption, n, y);
+    if (bond.couponPerYear > 0) {
+        const double c = bond.couponPerYear / bond.redemption;
+        if (combination.whatIfWeeks <= 52) {
+            value += years * bond.couponPerYear;
+        } else {
+            const double coupons = years * bond.couponPerYear;
+            const double compounded = bond.redemption * std::pow(1 + c, years) - bond.redemption;
+            const double interest = (compounded - coupons) * ((y + y0) / 2) / c;
+            value += coupons + interest;
+        }
+    }
+    return value;
+}
+
+void fillValueGrid(CombinationRecord& combination, const CombinationLegs& legs) {
+    const bool actual = actualMode(combination);
+    const bool whatIf = combination.lastRunWhatIf == 1;
+    double maximum = 0;
+    for (int k = 0; k <= 1000; ++k) {
+        double v = static_cast<double>(combination.shareCount) * (10.0 * k);
+        for (int i = 0; i < 3; ++i) {
+            const OptionRecord& option = legs.options[i];
+            // A slot's table is valid only up to its bound; above it the leg contributes nothing.
+            if (combination.legValid[i] && k <= option.tableBound)
+                v += combination.optionCount[i] * (option.valueTable[k] / 10.0);
+        }
+        if (actual) {
+            if (combination.legValid[futureLeg] && k > 0)
+                v += combination.futureCount * (legs.future.priceTable[k] / 10.0);
+            if (combination.legValid[bondLeg])
+                v += combination.bondCount * (whatIf ? combination.whatIfBondValue : legs.bond.bondPrice);
+            v += whatIf ? combination.whatIfAccountValue : combination.accountAmount;
+        }
+        combination.valueGrid[k] = v;
+        maximum = std::max(maximum, std::fabs(v));
+    }
+    combination.valueGridMax = maximum;
+}
+
+} // namespace
+
+void validateCombinationLegs(CombinationRecord& combination, const CombinationLegs& legs) {
+    const OptionRecord& first = legs.options[0];
+    const long S0 = tenths(first.underlyingPrice);
+    for (int i = 0; i < 3; ++i) {
+        const OptionRecord& option = legs.options[i];
+        LegCheck& check = combination.legChecks[i];
+        check.wrongUnderlying = i > 0 && tenths(option.underlyingPrice) != S0;
+        check.wrongDividend = i > 0 && option.dividend != first.dividend;
+        check.noRemainingLife = option.remainingLife <= 0;
+    }
+
+    LegCheck& future = combination.legChecks[futureLeg];
+    LegCheck& bond = combination.legChecks[bondLeg];
+    future = LegCheck{};
+    bond = LegCheck{};
+    if (actualMode(combination)) {
+        future.wrongUnderlying = tenths(legs.future.spotPrice) != S0;
+        future.noRemainingLife = legs.future.effectiveLife <= 0;
+        bond.noRemainingLife = legs.bond.effectiveLife <= 0;
+    }
+
+    for (int leg = 0; leg < 5; ++leg) {
+        const LegCheck& check = combination.legChecks[leg];
+        const bool failed = check.wrongUnderlying || check.wrongDividend || check.noRemainingLife;
+        combination.legValid[leg] = failed ? 0 : 1;
+    }
+    if (!actualMode(combination)) {
+        combination.legValid[futureLeg] = 0;
+        combination.legValid[bondLeg] = 0;
+    }
+}
+
+void computeCombinationCash(CombinationRecord& combination, const CombinationLegs& legs) {
+    const double S0 = legs.options[0].underlyingPrice;
+    const bool actual = actualMode(combination);
+    const bool futureValid = combination.legValid[futureLeg] == 1;
+    const bool bondValid = combination.legValid[bondLeg] == 1;
+
+    combination.shareCash = -combination.shareCount * S0 * (1 + combination.shareExpensePercent / 100);
+    for (int i = 0; i < 3; ++i) {
+        if (!combination.legValid[i])
+            continue;
+        const OptionRecord& option = legs.options[i];
+        const int32_t N = combination.optionCount[i];
+        const double P = option.warrantPrice;
+        const double E = tradeExpenses(std::abs(N) * P, option.expensePercent, option.fixedExpenses,
+                                       option.minimumExpenses);
+        combination.optionExpenses[i] = E;
+        // An empty leg costs nothing, not even the minimum expenses.
+        combination.optionCash[i] = N == 0 ? 0 : -(N * P + E);
+    }
+    if (futureValid) {
+        const FutureRecord& future = legs.future;
+        const int32_t N = combination.futureCount;
+        const double F = future.futurePrice;
+        const double E =
+            tradeExpenses(std::abs(N) * F, future.expensePercent, future.expenseFixed, future.expenseMinimum);
+        combination.futureExpenses = E;
+        // The margin is deposited for bought and sold contracts alike.
+        combination.futureCash = N == 0 ? 0 : -(N * F + E);
+        combination.futureMarginCash =
+            N == 0 ? 0 : -(std::abs(N) * F * combination.futureMarginPercent / 100 + E);
+    }
+    if (bondValid)
+        combination.bondCash =
+            -combination.bondCount * legs.bond.bondPrice * (1 + combination.bondExpensePercent / 100);
+
+    double total = combination.shareCash;
+    for (int i = 0; i < 3; ++i)
+        if (combination.legValid[i])
+            total += combination.optionCash[i];
+    if (actual) {
+        if (futureValid)
+            total += combination.futureMarginCash;
+        if (bondValid)
+            total += combination.bondCash;
+        // A deposit is an outlay, a loan brings cash in.
+        total -= combination.accountAmount;
+    }
+    combination.totalCash = total;
+    combination.netBase = total;
+    if (actual && futureValid)
+        combination.netBase = total - combination.futureMarginCash + combination.futureCash;
+
+    if (actual) {
+        double m = 100;
+        for (int i = 0; i < 3; ++i)
+            if (combination.legValid[i] && combination.optionCount[i] != 0)
+                m = std::min(m, legs.options[i].remainingLife);
+        if (futureValid && combination.futureCount != 0)
+            m = std::min(m, legs.future.remainingLife);
+        if (bondValid && combination.bondCount >= 1)
+            m = std::min(m, legs.bond.effectiveLife);
+        combination.maxWhatIfWeeks = static_cast<int16_t>(truncateKeepingWhole(m * 52));
+        if (combination.whatIfWeeks > combination.maxWhatIfWeeks)
+            combination.whatIfWeeks = combination.maxWhatIfWeeks;
+    }
+}
+
+void valueCombination(CombinationRecord& combination, const CombinationLegs& legs) {
+    combination.lastRunWhatIf = 0;
+    if (!actualMode(combination)) {
+        // Shortened by 10000 weeks every option stands at its maturity and its table holds the payoff,
+        // which depends on neither the rate nor the volatility.
+        for (int i = 0; i < 3; ++i) {
+            if (!combination.legValid[i])
+                continue;
+            legs.options[i].valuationMode = 1;
+            legs.optionRun.shortening = 10000;
+            valueOption(legs.options[i], legs.optionRun, legs.normalTable, legs.today);
+        }
+    } else {
+        for (int i = 0; i < 3; ++i)
+            if (combination.legValid[i] && combination.optionCount[i] != 0)
+                runNormalValuation(legs.options[i], legs.optionRun, legs.normalTable, legs.today);
+        if (combination.legValid[futureLeg] && combination.futureCount != 0) {
+            normalFuture(legs);
+            combination.futureRevalued = true;
+        }
+    }
+    fillValueGrid(combination, legs);
+}
+
+void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs) {
+    combination.lastRunWhatIf = 1;
+    const int w = combination.whatIfWeeks;
+    for (int i = 0; i < 3; ++i) {
+        if (!combination.legValid[i])
+            continue;
+        OptionRecord& option = legs.options[i];
+        OptionRunParameters& run = legs.optionRun;
+        option.valuationMode = 1;
+        run.shortening = static_cast<int16_t>(w);
+        run.volatility = option.impliedVolatility + combination.whatIfVolatilityChange;
+        if (run.volatility < 1)
+            run.volatility = 0;
+        run.rate =
+            static_cast<int32_t>(std::nearbyint((option.interestRate + combination.whatIfRateChange) * 10));
+        if (run.rate < 2)
+            run.rate = 1;
+        valueOption(option, run, legs.normalTable, legs.today);
+    }
+    if (combination.legValid[futureLeg]) {
+        double life = legs.future.remainingLife - w / 52.0;
+        if (life <= 0)
+            life = 0;
+        computeFutureAt(legs.future, legs.futureRun, 1, life,
+                        legs.future.interestRate + combination.whatIfRateChange / 100);
+        combination.futureRevalued = true;
+    }
+    // The account earns the average of the old and the new rate, compounded over the shortening.
+    const double i = (2 * combination.accountInterestPercent + combination.whatIfRateChange) / 200;
+    combination.whatIfAccountValue = combination.accountAmount * std::pow(1 + i, w / 52.0);
+    combination.whatIfBondValue = combination.bondCount >= 1 ? whatIfBondValue(combination, legs.bond) : 0;
+    fillValueGrid(combination, legs);
+}
+
+void restoreCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs) {
+    combination.whatIfVolatilityChange = 0;
+    combination.whatIfRateChange = 0;
+    combination.whatIfWeeks = 0;
+    legs.future.whatIf = 0;
+    legs.future.effectiveLife = legs.future.remainingLife;
+}
+
+void releaseCombination(CombinationRecord& combination, const CombinationLegs& legs) {
+    for (int i = 0; i < 3; ++i)
+        if (combination.legValid[i])
+            runNormalValuation(legs.options[i], legs.optionRun, legs.normalTable, legs.today);
+    if (combination.legValid[futureLeg] || combination.futureRevalued)
+        normalFuture(legs);
+    combination.futureRevalued = false;
+}
+
+} // namespace tarvolix

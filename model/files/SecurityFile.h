@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/bond/BondModel.h"
+#include "model/future/FutureModel.h"
+#include "model/warrant/OptionModel.h"
+
+#include <string>
+
+namespace tarvolix {
+
+// The three kinds of security file; the value is the kind code of the file's first line.
+enum class SecurityKind { option = 1, future = 2, bond = 3 };
+
+// The extension a file of the kind is saved with (".OPT") and the filter it is loaded with ("*.opt").
+const char* fileExtension(SecurityKind kind);
+const char* loadFilter(SecurityKind kind);
+// The file name the save dialog proposes: the name padded to eight characters and the extension,
+// "ABC" gives "ABC_____.OPT".
+std::string proposedFileName(const std::string& name, SecurityKind kind);
+
+// A security file is plain text, one field per line in a fixed order, each line ended by CR LF,
+// numbers in fixed-width patterns. The example call (name "ABC", dividend 1.5, 15 June 1994,
+// strike 110, underlying 100, price 5, ratio 1, rate 7 %) begins
+//   " 1", "ABC", "ABC_____", "    15", "     2", "    15", "     6", "  1994", ...
+// A value wider than its pattern is written in full. The name is written as Windows-1252 bytes.
+std::string optionFileText(const OptionRecord& record);
+std::string futureFileText(const FutureRecord& record);
+std::string bondFileText(const BondRecord& record);
+
+// How reading a file ended.
+enum class FileReadResult {
+    ok,        // the record holds the file's values
+    wrongKind, // the first line holds another kind's code (or no number at all)
+    wrongFile, // a line is missing or not a number
+};
+
+// Reads a file's bytes into the record. Numeric lines may have any leading blanks and any number
+// of decimals; integer fields are truncated toward zero. Nothing is stored unless the whole file
+// reads: then the stored fields are replaced at once and the results stay those of the last
+// valuation. Values outside what the screens' fields allow are clamped to those limits (maturity
+// year from `todayYear` to 2200), and the name is decoded and cleaned by cleanedName.
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear);
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear);
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear);
+
+} // namespace tarvolix

@@ -1,0 +1,94 @@
+#include "model/future/FutureModel.h"
+
+#include "base/ModelArithmetic.h"
+#include "base/PriceGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+constexpr double lowestFuturePrice = 1; // the future price field's lower limit
+
+// The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
+// steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
+// rate one step beyond its limit.
+double impliedRate(double S, double F, double k, double T) {
+    auto value = [&](double r) { return S + S * k * (std::pow(1 + r, T) - 1); };
+    if (S < F) {
+        double r = 0.01;
+        for (; r <= 10; r += 0.01)
+            if (value(r) > F)
+                break;
+        double fine = r;
+        for (; fine >= 0; fine -= 0.001)
+            if (value(fine) <= F)
+                break;
+        return fine;
+    }
+    if (S > F) {
+        // Below a future price of S x premiumDiscountPercent / 100 no rate above -100 % reaches F, and
+        // (1 + r)^T has no value from r = -1 on. The search therefore stops at the last rate above
+        // -100 %, which is always reached before its nominal limit of -10.
+        double r = -0.01;
+        while (value(r) >= F && 1 + (r - 0.01) > 0)
+            r -= 0.01;
+        double fine = r;
+        for (; fine <= 1; fine += 0.001)
+            if (value(fine) >= F)
+                break;
+        return fine < -0.5 ? -0.5 : fine;
+    }
+    return 0;
+}
+
+} // namespace
+
+void futureRemainingLife(FutureRecord& future, const Today& today) {
+    future.remainingLife =
+        remainingLifeYears(future.maturityDay, future.maturityMonth, future.maturityYear, today);
+    future.effectiveLife = future.remainingLife;
+}
+
+void computeFuture(FutureRecord& future, FutureRun& run) {
+    const double S = future.spotPrice;
+    const double T = future.effectiveLife;
+    run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
+    run.carryBase = (100 - future.premiumDiscountPercent) / 100.0;
+    const double k = run.carryBase;
+
+    if (future.whatIf != 1) {
+        if (future.computeMode == 1) {
+            // Held to the price field's lower limit of 1: a long life at a strongly negative rate
+            // would carry the fair price towards 0, which no click could enter in mode 2.
+            future.futurePrice = std::max(S + S * k * run.carryFactor, lowestFuturePrice);
+        } else {
+            run.rateInUse = impliedRate(S, future.futurePrice, k, T);
+            run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
+        }
+        future.expenses = tradeExpenses(future.futurePrice, future.expensePercent, future.expenseFixed,
+                                        future.expenseMinimum);
+    }
+
+    future.priceTable[0] = 0;
+    for (int j = 1; j <= 1000; ++j) {
+        const double s = 10.0 * j;
+        future.priceTable[j] = tableEntry((s + s * k * run.carryFactor) * 10);
+    }
+}
+
+int futureTableStart(const FutureRecord& future) {
+    return static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10;
+}
+
+double futureRowPrice(const FutureRecord& future, int j) {
+    return future.priceTable[static_cast<size_t>(j)] / 10.0;
+}
+
+double futureRowNet(const FutureRecord& future, int j) {
+    return futureRowPrice(future, j) - future.futurePrice - future.expenses;
+}
+
+} // namespace tarvolix

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/DateArithmetic.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarvolix {
+
+// Entry j (1 ... 1000): fair future price at the spot price 10 j, in tenths. Entry 0 is never
+// filled and stays 0.
+using FuturePriceTable = std::array<int32_t, 1001>;
+
+// One future with its price table (kept in the record, so each slot carries its own table).
+// Rates are fractions. A default record is all zero and empty; the program's start-up sets the start
+// values of each slot.
+struct FutureRecord {
+    std::string name;
+    double spotPrice = 0;
+    double futurePrice = 0;
+    int16_t premiumDiscountPercent = 0;
+    int16_t maturityDay = 0;
+    int16_t maturityMonth = 0;
+    int16_t maturityYear = 0;
+    uint8_t computeMode = 0; // 1 future price from the rate, 2 implied rate from the future price
+    double interestRate = 0;
+    double whatIfRate = 0;
+    double remainingLife = 0;
+    double effectiveLife = 0; // life used by computeFuture
+    int16_t shorteningWeeks = 0;
+    double expensePercent = 0;
+    int16_t expenseFixed = 0;
+    int16_t expenseMinimum = 0;
+    double expenses = 0;
+    int16_t tableStart = 0;
+    uint8_t whatIf = 0; // 1 if the last computation was a what-if one
+    FuturePriceTable priceTable{};
+};
+
+// Results of the last future computation, shared by all slots and screens.
+struct FutureRun {
+    double rateInUse = 0;   // set by the caller; mode 2 replaces it with the implied rate
+    double carryFactor = 0; // (1 + rateInUse)^effectiveLife - 1
+    double carryBase = 0;   // part of the spot price on which carrying costs are earned
+};
+
+// Sets remainingLife and effectiveLife from the maturity date.
+void futureRemainingLife(FutureRecord& future, const Today& today);
+
+// Computes the future at run.rateInUse and effectiveLife: the fair price (mode 1) or the implied rate
+// (mode 2) and the expenses unless whatIf is 1, and always the price table.
+void computeFuture(FutureRecord& future, FutureRun& run);
+
+// The row the future table opens with at its bottom: 100 currency units below the spot price, in
+// steps of the spot price 10 j. Not yet limited to the table's rows 1 ... 980.
+int futureTableStart(const FutureRecord& future);
+
+// The fair future price at the spot price 10 j, and the net of a position bought at the future
+// price with its expenses.
+double futureRowPrice(const FutureRecord& future, int j);
+double futureRowNet(const FutureRecord& future, int j);
+
+} // namespace tarvolix

@@ -1,0 +1,351 @@
+#include "model/warrant/OptionModel.h"
+
+#include "base/ModelArithmetic.h"
+#include "base/PriceGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvolix {
+
+namespace {
+
+int32_t rateInTenths(double percent) {
+    return static_cast<int32_t>(std::nearbyint(percent * 10));
+}
+
+} // namespace
+
+double cumulativeNormal(const NormalTable& table, double d) {
+    // The argument is tested before it becomes an index, so a huge |d| can never wrap into a small
+    // index: |d| x 1000 rounds to 4760 or more exactly when it is not below 4759.5.
+    const double x = std::fabs(d) * 1000;
+    if (!(x < 4759.5))
+        return d > 0 ? 1.0 : 0.0;
+    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number, ties to even, just
+    // as nearbyint does, but without the library call that would dominate every model value.
+    const double index = (x + 0x1p52) - 0x1p52;
+    const double t = table.entries[static_cast<size_t>(index)] / 1e8;
+    return d > 0 ? t : 1 - t;
+}
+
+namespace {
+
+// The parts of a model value that depend on the volatility and the life but not on the underlying
+// price, so that a value table or a volatility search computes them once rather than per value.
+// Each part keeps the operation order of the whole formula, so a value from the parts is the same
+// to the last bit as one computed in one go.
+struct FixedParts {
+    double v = 0;                // sigma sqrt(T)
+    double upDrift = 0;          // (r' + sigma^2 / 2) T
+    double downDrift = 0;        // (r' - sigma^2 / 2) T
+    double discountedStrike = 0; // X' e^(-r' T)
+};
+
+FixedParts fixedParts(double sigma, double sqrtT, double T, double carryRate, double discountedStrike) {
+    return {sigma * sqrtT, (carryRate + sigma * sigma / 2) * T, (carryRate - sigma * sigma / 2) * T,
+            discountedStrike};
+}
+
+// The model value at S with h = log(S / X').
+inline double valueFromParts(const NormalTable& table, double S, double h, double strike, const FixedParts& f,
+                             bool put, bool american) {
+    double d1 = (h + f.upDrift) / f.v;
+    double d2 = (h + f.downDrift) / f.v;
+    if (put) {
+        d1 = -d1;
+        d2 = -d2;
+    }
+    const double n1 = cumulativeNormal(table, d1);
+    const double n2 = cumulativeNormal(table, d2);
+    if (!put)
+        return S * n1 - f.discountedStrike * n2;
+    double value = f.discountedStrike * n2 - S * n1;
+    // Exercising early is worth the intrinsic value plus one currency unit, compared against the
+    // strike itself rather than the discounted one.
+    if (american && S + value <= strike)
+        value = strike - S + 1;
+    return value;
+}
+
+} // namespace
+
+double priceOption(const NormalTable& table, double S, double strike, double carryRate, double sigma,
+                   double T, bool put, bool american) {
+    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, carryRate, strike * std::exp(-carryRate * T));
+    return valueFromParts(table, S, std::log(S / strike), strike, f, put, american);
+}
+
+int16_t optionTableBound(double S) {
+    if (S >= 6000)
+        return 1000;
+    if (S >= 4000)
+        return 800;
+    if (S >= 2500)
+        return 600;
+    if (S >= 1700)
+        return 400;
+    if (S >= 1100)
+        return 300;
+    if (S >= 550)
+        return 200;
+    if (S >= 300)
+        return 100;
+    return 50;
+}
+
+OptionTerms optionTerms(const OptionRecord& record, int32_t rate, const NormalTable& table) {
+    OptionTerms terms{table};
+    terms.put = record.optionType != OptionType::call;
+    terms.american = record.optionType == OptionType::americanPut;
+    terms.strike = record.strike < 1 ? 1 : record.strike;
+    terms.carryRate = rate / 1000.0;
+    if (record.dividend > 0) {
+        terms.dividendYield = (record.dividend / 10.0) / record.underlyingPrice;
+        terms.carryRate -= terms.dividendYield;
+    }
+    return terms;
+}
+
+TimeValueFigures timeValueFigures(const OptionRecord& record, int32_t rate, double T) {
+    const double S = record.underlyingPrice;
+    const double X = record.strike;
+    const double P1 = record.warrantPrice / record.ratio;
+    TimeValueFigures f;
+    double interest = 0;
+    if (record.optionType == OptionType::call) {
+        f.shortfall = X > S ? -P1 : S - P1 - X;
+        // The interest earned on the money not tied up in the underlying, at the market rate.
+        interest = (S - P1) * rate / 1000.0;
+    } else {
+        f.shortfall = X < S ? -P1 : X - S - P1;
+    }
+    f.lossPerYear = f.shortfall / T;
+    f.yearlyTotal = f.lossPerYear + interest;
+    f.yearlyYield = f.yearlyTotal / S;
+    return f;
+}
+
+double searchVolatility(const OptionTerms& terms, double S, double T, double pricePerAsset) {
+    // The search adds 0.01 each step, so its 200th step lies just above 2.0 and always ends it.
+    // Only the volatility changes from step to step.
+    const double h = std::log(S / terms.strike);
+    const double sqrtT = std::sqrt(T);
+    const double discountedStrike = terms.strike * std::exp(-terms.carryRate * T);
+    double sigma = 0;
+    for (;;) {
+        sigma += 0.01;
+        if (sigma > 2.0)
+            break;
+        const FixedParts f = fixedParts(sigma, sqrtT, T, terms.carryRate, discountedStrike);
+        if (valueFromParts(terms.table, S, h, terms.strike, f, terms.put, terms.american) >= pricePerAsset)
+            break;
+    }
+    return sigma - 0.005;
+}
+
+int32_t volatilityPercent(double sigma) {
+    return static_cast<int32_t>(truncateKeepingWhole(sigma * 100));
+}
+
+Calibration calibrate(const OptionTerms& terms, double S, double sigma, double T, double pricePerAsset) {
+    const double factor = terms.value(S, sigma, T) / pricePerAsset;
+    if (!(factor > 0) || !std::isfinite(factor))
+        return {1, false};
+    return {factor, true};
+}
+
+void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, double ratio, double sigma,
+                    double T, double calibration) {
+    const double X = terms.strike;
+    if (T == 0) {
+        for (int k = 0; k <= K; ++k) {
+            const double p = 10.0 * k;
+            double intrinsic = 0;
+            if (!terms.put && p > X)
+                intrinsic = p - X;
+            if (terms.put && p <= X)
+                intrinsic = X - p;
+            entries[k] = tableEntry(intrinsic * ratio * 10);
+        }
+        return;
+    }
+    // Only the underlying price changes along the table.
+    const FixedParts f =
+        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, X * std::exp(-terms.carryRate * T));
+    for (int k = 1; k <= K; ++k) {
+        const double S = 10.0 * k;
+        const double value = valueFromParts(terms.table, S, std::log(S / X), X, f, terms.put, terms.american);
+        entries[k] = tableEntry(value / calibration * ratio * 10);
+    }
+    entries[0] = entries[1];
+}
+
+Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, double warrantPrice,
+                            double sigma, double T, double calibration) {
+    Sensitivities s;
+    if (T == 0) {
+        double intrinsic = (terms.put ? terms.strike - S : S - terms.strike) * ratio;
+        if (intrinsic < 0)
+            intrinsic = 0;
+        s.theta = intrinsic - warrantPrice;
+        return s;
+    }
+    auto warrantValue = [&](double sigmaUsed, double life) {
+        const double v = terms.value(S, sigmaUsed, life) / calibration * ratio;
+        return v > 0 ? v : 0.0;
+    };
+    s.vega = warrantValue(sigma + 0.01, T) - warrantPrice;
+    if (T - 7.0 / 365 > 0)
+        s.theta = (warrantValue(sigma, T - 7.0 / 365) - warrantPrice) / 7;
+    else
+        s.theta = warrantValue(sigma, T - 1.0 / 365) - warrantPrice;
+    return s;
+}
+
+OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, const NormalTable& table,
+                            const Today& today) {
+    const double S = record.underlyingPrice;
+    const int K = optionTableBound(S);
+    record.tableBound = static_cast<int16_t>(K);
+    const OptionTerms terms = optionTerms(record, run.rate, table);
+
+    OptionRunResult w;
+    w.put = terms.put;
+    w.american = terms.american;
+    w.strikeUsed = terms.strike;
+    w.dividendYield = terms.dividendYield;
+    w.carryRate = terms.carryRate;
+    w.pricePerAsset = record.warrantPrice / record.ratio;
+    const bool normalRun = record.valuationMode == 0;
+
+    if (!normalRun) {
+        w.sigma = run.volatility / 100.0;
+        if (w.sigma <= 0)
+            w.sigma = 0.001;
+    } else {
+        record.timeValueShortfall = 0;
+        record.lossPerYear = 0;
+        record.yearlyTotal = 0;
+        record.yearlyYield = 0;
+        record.impliedVolatility = 0;
+        run.volatility = 0;
+        double T = remainingLifeYears(record.maturityDay, record.maturityMonth, record.maturityYear, today);
+        // Lives shorter than the one-day step of theta would make the theta run past maturity.
+        if (T > 0 && T < 0.003)
+            T = 0.003;
+        record.remainingLife = T;
+        if (T > 0) {
+            const TimeValueFigures figures = timeValueFigures(record, run.rate, T);
+            record.timeValueShortfall = figures.shortfall;
+            record.lossPerYear = figures.lossPerYear;
+            record.yearlyTotal = figures.yearlyTotal;
+            record.yearlyYield = figures.yearlyYield;
+
+            w.sigma = searchVolatility(terms, S, T, w.pricePerAsset);
+            run.volatility = volatilityPercent(w.sigma);
+            record.impliedVolatility = run.volatility;
+            const Calibration calibration = calibrate(terms, S, w.sigma, T, w.pricePerAsset);
+            w.calibration = calibration.factor;
+            w.calibrated = calibration.calibrated;
+        }
+    }
+
+    double lifeUsed = record.remainingLife - run.shortening / 52.0;
+    if (lifeUsed <= 0)
+        lifeUsed = 0;
+    w.lifeUsed = lifeUsed;
+    fillValueTable(record.valueTable, K, terms, record.ratio, w.sigma, lifeUsed, w.calibration);
+    if (normalRun) {
+        const Sensitivities s =
+            sensitivities(terms, S, record.ratio, record.warrantPrice, w.sigma, lifeUsed, w.calibration);
+        record.vega = s.vega;
+        record.theta = s.theta;
+    }
+    return w;
+}
+
+double optionExpenses(const OptionRecord& record) {
+    return tradeExpenses(record.warrantPrice, record.expensePercent, record.fixedExpenses,
+                         record.minimumExpenses);
+}
+
+int16_t currentPriceIndex(const OptionRecord& record) {
+    const int k0 = static_cast<int>(truncateKeepingWhole(record.underlyingPrice)) / 10;
+    return static_cast<int16_t>(k0 <= 0 ? 1 : k0);
+}
+
+double rowDelta(const OptionRecord& record, int k) {
+    const auto& e = record.valueTable;
+    const int K = record.tableBound;
+    if (K <= 0)
+        return 0;
+    if (k >= K)
+        return (e[K] - e[K - 1]) / 100.0;
+    if (k <= 0)
+        return (e[1] - e[0]) / 100.0;
+    return (e[k + 1] - e[k - 1]) / 200.0;
+}
+
+double gearing(const OptionRecord& record) {
+    const double g = record.underlyingPrice / record.warrantPrice * record.ratio;
+    return record.optionType == OptionType::call ? g : -g;
+}
+
+double premiumPercent(const OptionRecord& record) {
+    if (record.optionType != OptionType::call)
+        return 0;
+    return -record.timeValueShortfall * 100 / record.underlyingPrice;
+}
+
+double yearlyPremiumPercent(const OptionRecord& record) {
+    if (record.optionType != OptionType::call)
+        return 0;
+    return -record.lossPerYear * 100 / record.underlyingPrice;
+}
+
+double yearlyInterest(const OptionRecord& record) {
+    return record.yearlyTotal - record.lossPerYear;
+}
+
+double yearlyLoss(const OptionRecord& record) {
+    return record.lossPerYear;
+}
+
+double yieldPercent(const OptionRecord& record) {
+    return record.yearlyYield * 100;
+}
+
+double rowNet(const OptionRecord& record, int k) {
+    return record.valueTable[k] / 10.0 - record.warrantPrice - record.expenses;
+}
+
+OptionRunResult runNormalValuation(OptionRecord& record, OptionRunParameters& run, const NormalTable& table,
+                                   const Today& today) {
+    record.valuationMode = 0;
+    run.shortening = 0;
+    run.rate = rateInTenths(record.interestRate);
+    const OptionRunResult result = valueOption(record, run, table, today);
+    record.expenses = optionExpenses(record);
+    record.currentPriceIndex = currentPriceIndex(record);
+    record.delta = rowDelta(record, record.currentPriceIndex);
+    return result;
+}
+
+OptionRunResult runWhatIfValuation(OptionRecord& record, OptionRunParameters& run, const NormalTable& table,
+                                   const Today& today) {
+    record.valuationMode = 1;
+    run.shortening = record.whatIfShortening;
+    run.volatility = record.whatIfVolatility;
+    run.rate = rateInTenths(record.whatIfInterestRate);
+    const OptionRunResult result = valueOption(record, run, table, today);
+    record.shortenedLife = result.lifeUsed;
+    return result;
+}
+
+int openingTableRow(const OptionRecord& record) {
+    const int K = record.tableBound == 0 ? 100 : record.tableBound;
+    return std::min(record.currentPriceIndex - 10, K - 20);
+}
+
+} // namespace tarvolix

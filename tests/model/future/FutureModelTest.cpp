@@ -1,0 +1,190 @@
+#include "model/future/FutureModel.h"
+
+#include "tests/support/ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tarvolix {
+namespace {
+
+TEST(FuturePrice, AddsTheCarryOnThePartOfTheSpotPriceNotDeducted) {
+    const struct {
+        int16_t premiumDiscountPercent;
+        double futurePrice;
+        int32_t entry100;
+    } cases[] = {{0, 1060.0, 10600}, {50, 1030.0, 10300}};
+    for (const auto& c : cases) {
+        FutureRecord f = oneYearFuture(1);
+        f.premiumDiscountPercent = c.premiumDiscountPercent;
+        FutureRun run{0.06, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(f.futurePrice, c.futurePrice, 1e-9) << "P = " << c.premiumDiscountPercent;
+        EXPECT_NEAR(run.carryFactor, 0.06, 1e-12);
+        EXPECT_DOUBLE_EQ(run.carryBase, (100 - c.premiumDiscountPercent) / 100.0);
+        EXPECT_EQ(f.priceTable[100], c.entry100) << "P = " << c.premiumDiscountPercent;
+        // Every spot price of the grid gives whole tenths, which the table keeps.
+        for (int j = 1; j <= 1000; ++j)
+            ASSERT_EQ(f.priceTable[j], j * (c.entry100 / 100))
+                << "P = " << c.premiumDiscountPercent << ", entry " << j;
+        EXPECT_EQ(f.priceTable[0], 0);
+        EXPECT_EQ(run.rateInUse, 0.06);
+    }
+}
+
+TEST(FuturePrice, AtMaturityEqualsTheSpotPrice) {
+    FutureRecord f = oneYearFuture(1);
+    f.effectiveLife = f.remainingLife = 0;
+    FutureRun run{0.06, 0, 0};
+    computeFuture(f, run);
+    EXPECT_EQ(run.carryFactor, 0);
+    EXPECT_EQ(f.futurePrice, 1000);
+    EXPECT_EQ(f.priceTable[1], 100);
+    EXPECT_EQ(f.priceTable[1000], 100000);
+}
+
+TEST(FuturePrice, StaysAtLeastOneWhereTheCarryWouldTakeItTowardsZero) {
+    const struct {
+        const char* why;
+        double spotPrice;
+        double rate;
+        double life;
+        double futurePrice;
+    } cases[] = {
+        {"spot 1 at -50 % for a year", 1, -0.5, 1, 1},
+        {"spot 1000 at -50 % for 20 years", 1000, -0.5, 20, 1},
+        {"just above the limit: spot 1000 at -50 % for 9 years", 1000, -0.5, 9, 1000 * std::pow(0.5, 9)},
+    };
+    for (const auto& c : cases) {
+        FutureRecord f = oneYearFuture(1);
+        f.spotPrice = c.spotPrice;
+        f.effectiveLife = f.remainingLife = c.life;
+        f.expensePercent = 10;
+        FutureRun run{c.rate, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(f.futurePrice, c.futurePrice, 1e-9) << c.why;
+        // The expenses are those of a trade at that price.
+        EXPECT_NEAR(f.expenses, c.futurePrice / 10, 1e-9) << c.why;
+    }
+}
+
+TEST(ImpliedRate, IsFoundToATenthOfAPoint) {
+    const struct {
+        const char* why;
+        double futurePrice, rate;
+    } cases[] = {
+        {"premium of 6 %", 1060, 0.06},
+        {"no premium", 1000, 0.0},
+        {"discount of 2 %", 980, -0.02},
+        {"between the fine steps", 1064.5, 0.064},
+    };
+    for (const auto& c : cases) {
+        FutureRecord f = oneYearFuture(2, c.futurePrice);
+        FutureRun run{0.06, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(run.rateInUse, c.rate, 1e-9) << c.why;
+        EXPECT_NEAR(run.carryFactor, c.rate, 1e-9) << c.why;
+        EXPECT_EQ(f.futurePrice, c.futurePrice) << c.why;
+    }
+}
+
+TEST(ImpliedRate, SearchesRunToTheirLimitsAtMaturity) {
+    const struct {
+        const char* why;
+        double futurePrice, rate;
+    } cases[] = {
+        {"above the spot price: one step beyond 1000 %", 1100, 10.01},
+        {"below the spot price: raised to -50 %", 900, -0.5},
+    };
+    for (const auto& c : cases) {
+        FutureRecord f = oneYearFuture(2, c.futurePrice);
+        f.effectiveLife = f.remainingLife = 0;
+        FutureRun run{0.06, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(run.rateInUse, c.rate, 1e-6) << c.why;
+        EXPECT_EQ(run.carryFactor, 0) << c.why;
+    }
+}
+
+TEST(ImpliedRate, StopsAboveMinusOneHundredPerCentWhenNoRateReachesThePrice) {
+    // With half of the spot price deducted the future is worth at least 500 at any rate above -100 %.
+    for (double life : {0.5, 1.0, 2.25}) {
+        FutureRecord f = oneYearFuture(2, 300);
+        f.premiumDiscountPercent = 50;
+        f.effectiveLife = f.remainingLife = life;
+        FutureRun run{0.06, 0, 0};
+        computeFuture(f, run);
+        EXPECT_EQ(run.rateInUse, -0.5) << life << " years";
+        EXPECT_TRUE(std::isfinite(run.carryFactor)) << life << " years";
+        for (int j = 1; j <= 1000; ++j)
+            ASSERT_GT(f.priceTable[j], 0) << "entry " << j;
+    }
+}
+
+TEST(FutureExpenses, AreRaisedToTheMinimum) {
+    const struct {
+        uint8_t mode;
+        int16_t minimum;
+        double expenses;
+    } cases[] = {{1, 50, 50}, {1, 0, 20.6}, {2, 0, 20}, {2, 50, 50}};
+    for (const auto& c : cases) {
+        // Mode 1 charges on the computed 1060, mode 2 on the input 1000.
+        FutureRecord f = oneYearFuture(c.mode, 1000);
+        f.expensePercent = 1;
+        f.expenseFixed = 10;
+        f.expenseMinimum = c.minimum;
+        FutureRun run{0.06, 0, 0};
+        computeFuture(f, run);
+        EXPECT_NEAR(f.expenses, c.expenses, 1e-9) << "mode " << int(c.mode) << ", minimum " << c.minimum;
+    }
+}
+
+TEST(FutureWhatIf, ChangesOnlyTheTable) {
+    FutureRecord f = oneYearFuture(1);
+    f.expensePercent = 1;
+    FutureRun run{0.06, 0, 0};
+    computeFuture(f, run);
+    const FutureRecord normal = f;
+
+    f.whatIf = 1;
+    f.effectiveLife = 0.5;
+    run.rateInUse = 0.1;
+    computeFuture(f, run);
+    EXPECT_EQ(f.futurePrice, normal.futurePrice);
+    EXPECT_EQ(f.expenses, normal.expenses);
+    EXPECT_EQ(run.rateInUse, 0.1);
+    EXPECT_NEAR(run.carryFactor, std::sqrt(1.1) - 1, 1e-12);
+    EXPECT_NE(f.priceTable[100], normal.priceTable[100]);
+
+    // The what-if run leaves mode 2 alone too.
+    f.computeMode = 2;
+    f.futurePrice = 1200;
+    computeFuture(f, run);
+    EXPECT_EQ(run.rateInUse, 0.1);
+    EXPECT_EQ(f.futurePrice, 1200);
+}
+
+TEST(FuturePriceTable, HoldsTheLargestEntryWhereAPriceWouldOverflow) {
+    FutureRecord f = oneYearFuture(1);
+    f.effectiveLife = f.remainingLife = 175;
+    FutureRun run{0.5, 0, 0};
+    computeFuture(f, run);
+    EXPECT_EQ(f.priceTable[1000], std::numeric_limits<int32_t>::max());
+    for (int j = 1; j <= 1000; ++j)
+        ASSERT_GT(f.priceTable[j], 0) << "entry " << j;
+}
+
+TEST(FutureRemainingLife, FollowsTheMaturityDate) {
+    FutureRecord f;
+    f.maturityDay = 15;
+    f.maturityMonth = 6;
+    f.maturityYear = 2025;
+    futureRemainingLife(f, makeToday(15, 6, 2024));
+    EXPECT_EQ(f.remainingLife, 1.0);
+    EXPECT_EQ(f.effectiveLife, 1.0);
+}
+
+} // namespace
+} // namespace tarvolix
