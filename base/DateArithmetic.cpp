@@ -44,8 +44,8 @@ double remainingLifeYears(int day, int month, int year, const Today& today) {
     return life < 0 ? 0 : life;
 }
 
-double shortenedLife(double life, int weeks) {
-    const double used = life - weeks / 52.0;
+double shortenedLife(double life, double units, int unitsPerYear) {
+    const double used = life - shorteningYears(units, unitsPerYear);
     return used > 0 ? used : 0;
 }
 

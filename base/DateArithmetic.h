@@ -24,8 +24,18 @@ double dayNumber(int day, int month);
 // Remaining life in years (365-day years) from today to the given date; never negative.
 double remainingLifeYears(int day, int month, int year, const Today& today);
 
-// The life left after a what-if shortening of the given number of weeks; 0 means at maturity.
-double shortenedLife(double life, int weeks);
+// A what-if shortening counts weeks on the warrant and future screens and months on the bond's.
+inline constexpr int weeksPerYear = 52;
+inline constexpr int monthsPerYear = 12;
+
+// The years a what-if shortening of `units` stands for, counted `unitsPerYear` to the year.
+inline double shorteningYears(double units, int unitsPerYear = weeksPerYear) {
+    return units / unitsPerYear;
+}
+
+// The life left after a what-if shortening of `units` (weeks unless told otherwise); 0 means at
+// maturity.
+double shortenedLife(double life, double units, int unitsPerYear = weeksPerYear);
 
 // Today's date as the screens write it, DD.MM.YYYY.
 std::string todayText(const Today& today);

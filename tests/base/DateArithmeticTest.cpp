@@ -63,6 +63,8 @@ TEST(ShortenedLife, SubtractsWeeksAndStopsAtMaturity) {
     EXPECT_DOUBLE_EQ(shortenedLife(1.0, 0), 1.0);
     EXPECT_EQ(shortenedLife(0.25, 52), 0.0);
     EXPECT_EQ(shortenedLife(1.0, 52), 0.0);
+    EXPECT_DOUBLE_EQ(shortenedLife(5.0, 18, monthsPerYear), 3.5);
+    EXPECT_EQ(shortenedLife(1.0, 13, monthsPerYear), 0.0);
 }
 
 struct StepCase {
