@@ -3,8 +3,6 @@
 #include "model/report/SecurityReport.h"
 #include "model/files/FileStore.h"
 #include "model/pages/PrintedTables.h"
-#include "output/PrintDialog.h"
-#include "model/Securities.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QDir>
@@ -16,26 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace tarvolix {
 
 namespace {
-
-// The valued security in slot 0 of its kind, as the page of its analysis reads it.
-Module placeInSlot(Securities& securities, ValuedSecurity& security) {
-    switch (security.kind) {
-    case SecurityKind::option:
-        securities.options[0] = std::move(security.option);
-        return Module::warrants;
-    case SecurityKind::future:
-        securities.futures[0] = std::move(security.future);
-        return Module::futures;
-    case SecurityKind::bond:
-        break;
-    }
-    securities.bonds[0] = std::move(security.bond);
-    return Module::bonds;
-}
 
 // Qt's notes about the environment (no runtime folder, a font substituted) are no news to the
 // caller of `print`, who learns from the exit code and its own message whether the page came out.
@@ -49,15 +32,31 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error);
 }
 
+// The page of the security's analysis, from the security's own record.
+void printSecurityPage(Page& job, const TextCatalogue& texts, const ValuedSecurity& security,
+                       const Today& today) {
+    switch (security.kind) {
+    case SecurityKind::option:
+        printWarrantTable(job, texts, security.option, today);
+        return;
+    case SecurityKind::future:
+        printFutureTable(job, texts, security.future, today);
+        return;
+    case SecurityKind::bond:
+        printBondTable(job, texts, security.bond, today);
+        return;
+    }
+}
+
 std::optional<std::string> printToPdf(const std::string& path, const TextCatalogue& texts,
-                                      const Securities& securities, Module module) {
+                                      const ValuedSecurity& security, const Today& today) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
     printer->setFullPage(true);
     printer->setPageSize(QPageSize(QPageSize::A4));
     std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
-    printTable(*job, texts, securities, module);
+    printSecurityPage(*job, texts, security, today);
     job->endPage();
     job->endDocument();
     job.reset(); // the printer closes its file here
@@ -80,16 +79,12 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
     const Today today = command.today ? *command.today : computerToday();
     TextCatalogue texts;
     loadTexts(texts, command.language);
-    Securities securities;
-    *securities.normalTable = buildNormalTable();
-    securities.today = today;
-    ValuationOutcome outcome =
-        valueSecurityFile(file, today, command.futures, *securities.normalTable, texts);
+    const auto normalTable = std::make_unique<NormalTable>(buildNormalTable());
+    const ValuationOutcome outcome = valueSecurityFile(file, today, command.futures, *normalTable, texts);
     if (!outcome.security) {
         err << "tarvolix: " << file << ": " << outcome.error << '\n';
         return exitFailed;
     }
-    const Module module = placeInSlot(securities, *outcome.security);
 
     // The page needs fonts and a paint engine but no window.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -104,7 +99,7 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
         return exitFailed;
     }
     const std::optional<std::string> pdf =
-        printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, securities, module);
+        printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, *outcome.security, today);
     if (!pdf || pdf->empty()) {
         err << "tarvolix: " << target << ": the page could not be printed\n";
         return exitFailed;

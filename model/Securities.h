@@ -8,6 +8,7 @@
 #include "model/warrant/OptionModel.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -33,8 +34,13 @@ struct Securities {
     OptionRecord& currentOption() { return options[currentOptionSlot]; }
     FutureRecord& currentFuture() { return futures[currentFutureSlot]; }
     BondRecord& currentBond() { return bonds[currentBondSlot]; }
+    // The combination's legs: option slots 0 ... 2, and the future and the bond in these slots.
+    static constexpr std::size_t combinationFutureSlot = 0;
+    static constexpr std::size_t combinationBondSlot = 0;
     CombinationLegs combinationLegs() {
-        return {options, optionRun, futures[0], futureRun, bonds[0], *normalTable, today};
+        FutureRecord& future = futures[combinationFutureSlot];
+        BondRecord& bond = bonds[combinationBondSlot];
+        return {options, optionRun, future, futureRun, bond, *normalTable, today};
     }
 };
 

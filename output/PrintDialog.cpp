@@ -91,18 +91,24 @@ void printAnalysis(AnalysisContext context, Module module) {
 }
 
 void printTable(Page& job, const TextCatalogue& texts, const Securities& securities, Module module) {
+    const OptionRecord& currentOption = securities.options[securities.currentOptionSlot];
     switch (module) {
     case Module::warrants:
-        printWarrantTable(job, texts, securities);
+        printWarrantTable(job, texts, currentOption, securities.today);
         break;
     case Module::futures:
-        printFutureTable(job, texts, securities);
+        printFutureTable(job, texts, securities.futures[securities.currentFutureSlot], securities.today);
         break;
     case Module::bonds:
-        printBondTable(job, texts, securities);
+        printBondTable(job, texts, securities.bonds[securities.currentBondSlot], securities.today);
         break;
     case Module::combinations:
-        printCombinationTable(job, texts, securities);
+        // The legs the combination values; its table follows the current warrant.
+        printCombinationTable(job, texts, securities.combination,
+                              {securities.options, securities.futures[Securities::combinationFutureSlot],
+                               securities.bonds[Securities::combinationBondSlot],
+                               currentOption.underlyingPrice},
+                              securities.today);
         break;
     case Module::mainMenu:
         break;

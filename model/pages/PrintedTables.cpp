@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 namespace tarvolix {
@@ -21,7 +20,7 @@ constexpr int legRule = 134;
 constexpr int tableRule = 120;
 
 void dashLine(Page& job, int y, int length = pageRule) {
-    job.text(200, y, std::string(static_cast<size_t>(length), '-'));
+    job.text(pageColumns::margin, y, std::string(static_cast<size_t>(length), '-'));
 }
 
 // A date as the pages write it: "    1. Apr  2024".
@@ -55,327 +54,298 @@ void expensesLine(Page& job, const TextCatalogue& texts, int y, double percent, 
                   int minimum) {
     if (!(percent + fixedAmount + minimum > 0))
         return;
-    job.text(200, y, texts.messages[52]);
-    job.text(500, y, formatFixed(percent, 5, 1) + " %");
-    job.text(850, y, texts.messages[53] + formatFixed(fixedAmount, 7, 0));
-    job.text(1400, y, texts.messages[54] + formatFixed(minimum, 7, 0));
+    const auto& col = pageColumns::expenses;
+    job.text(col.label, y, texts.messages[52]);
+    job.text(col.percent, y, formatFixed(percent, 5, 1) + " %");
+    job.text(col.fixed, y, texts.messages[53] + formatFixed(fixedAmount, 7, 0));
+    job.text(col.minimum, y, texts.messages[54] + formatFixed(minimum, 7, 0));
 }
 
 // The first basis line; the pages differ in the life they give and in what follows it.
 void basisOfCalculation(Page& job, const TextCatalogue& texts, int rowY, double life) {
-    job.text(200, rowY + 30, texts.messages[50]);
-    job.text(1000, rowY + 30, formatFixed(life, 8, 3) + "  " + texts.messages[51]);
+    job.text(pageColumns::basis.label, rowY + 30, texts.messages[50]);
+    job.text(pageColumns::basis.figures, rowY + 30, formatFixed(life, 8, 3) + "  " + texts.messages[51]);
 }
 
-void printWarrantHeader(Page& job, const TextCatalogue& texts, const OptionRecord& r,
-                        const Today& today) {
-    const bool call = r.optionType == OptionType::call;
-    job.text(200, 100, optionTypeLabel(texts, r.optionType) + ": " + r.name);
-    job.text(1350, 100, todayText(today));
+// A label and its value in the left-hand or the right-hand pair of the figures' columns.
+void leftFigure(Page& job, int y, const std::string& label, const std::string& value) {
+    job.text(pageColumns::figures.label, y, label);
+    job.text(pageColumns::figures.value, y, value);
+}
+void rightFigure(Page& job, int y, const std::string& label, const std::string& value) {
+    job.text(pageColumns::figures.rightLabel, y, label);
+    job.text(pageColumns::figures.rightValue, y, value);
+}
+
+// The title line of the warrant, future and bond pages: the security, and today's date.
+void titleLine(Page& job, const std::string& title, const Today& today) {
+    job.text(pageColumns::figures.label, 100, title);
+    job.text(pageColumns::figures.rightLabel, 100, todayText(today));
     dashLine(job, 150);
-    job.text(200, 200, texts.warrantTexts[33]);
-    job.text(700, 200, formatFixed(r.underlyingPrice, 7, 1));
-    job.text(1350, 200, texts.warrantTexts[22]);
-    job.text(1900, 200, formatFixed(r.dividend / 10.0, 5, 0));
-    job.text(200, 260, texts.warrantTexts[21]);
-    job.text(700, 260, formatFixed(r.warrantPrice, 7, 1));
-    job.text(1350, 260, texts.warrantTexts[24]);
-    job.text(1900, 260, formatFixed(r.strike, 7, 1));
-    job.text(200, 320, texts.warrantTexts[23]);
-    job.text(700, 320, formatFixed(r.ratio, 8, 2));
-    job.text(1350, 320, texts.messages[26]);
-    job.text(1900, 320, formatFixed(r.interestRate, 7, 1) + " %");
-    job.text(200, 380, texts.messages[45]);
-    job.text(700, 380, dateText(r.maturityDay, r.maturityMonth, r.maturityYear));
+}
+
+// A line of a what-if block: a label and its value.
+void whatIfLine(Page& job, int y, const std::string& label, const std::string& value) {
+    job.text(pageColumns::whatIf.label, y, label);
+    job.text(pageColumns::whatIf.value, y, value);
+}
+
+void printWarrantHeader(Page& job, const TextCatalogue& texts, const OptionRecord& r, const Today& today) {
+    const bool call = r.optionType == OptionType::call;
+    titleLine(job, optionTypeLabel(texts, r.optionType) + ": " + r.name, today);
+    leftFigure(job, 200, texts.warrantTexts[33], formatFixed(r.underlyingPrice, 7, 1));
+    rightFigure(job, 200, texts.warrantTexts[22], formatFixed(r.dividend / 10.0, 5, 0));
+    leftFigure(job, 260, texts.warrantTexts[21], formatFixed(r.warrantPrice, 7, 1));
+    rightFigure(job, 260, texts.warrantTexts[24], formatFixed(r.strike, 7, 1));
+    leftFigure(job, 320, texts.warrantTexts[23], formatFixed(r.ratio, 8, 2));
+    rightFigure(job, 320, texts.messages[26], formatFixed(r.interestRate, 7, 1) + " %");
+    leftFigure(job, 380, texts.messages[45], dateText(r.maturityDay, r.maturityMonth, r.maturityYear));
     expensesLine(job, texts, 440, r.expensePercent, r.fixedExpenses, r.minimumExpenses);
     dashLine(job, 490);
 
-    job.text(200, 540, texts.warrantTexts[2]);
-    job.text(200, 600, texts.messages[27]);
-    job.text(700, 600, formatFixed(r.impliedVolatility, 6, 0) + " %");
-    job.text(1350, 600, texts.messages[28]);
-    job.text(1900, 600, formatFixed(r.remainingLife, 10, 3) + texts.messages[29]);
-    job.text(200, 660, texts.warrantTexts[25]);
-    job.text(700, 660, formatFixed(r.delta, 9, 2));
-    job.text(1350, 660, texts.warrantTexts[28]);
-    job.text(1900, 660, formatFixed(r.vega, 9, 2));
-    job.text(200, 720, texts.warrantTexts[26]);
-    job.text(700, 720, formatFixed(r.theta, 9, 2));
-    job.text(1350, 720, texts.warrantTexts[29]);
-    job.text(1900, 720, formatFixed(gearing(r), 9, 2));
+    job.text(pageColumns::figures.label, 540, texts.warrantTexts[2]);
+    leftFigure(job, 600, texts.messages[27], formatFixed(r.impliedVolatility, 6, 0) + " %");
+    rightFigure(job, 600, texts.messages[28], formatFixed(r.remainingLife, 10, 3) + texts.messages[29]);
+    leftFigure(job, 660, texts.warrantTexts[25], formatFixed(r.delta, 9, 2));
+    rightFigure(job, 660, texts.warrantTexts[28], formatFixed(r.vega, 9, 2));
+    leftFigure(job, 720, texts.warrantTexts[26], formatFixed(r.theta, 9, 2));
+    rightFigure(job, 720, texts.warrantTexts[29], formatFixed(gearing(r), 9, 2));
     if (call) {
-        job.text(200, 780, texts.warrantTexts[30]);
-        job.text(700, 780, formatFixed(premiumPercent(r), 9, 2) + " %");
-        job.text(1350, 780, texts.warrantTexts[31]);
-        job.text(1900, 780, formatFixed(yearlyPremiumPercent(r), 9, 2) + " %");
+        leftFigure(job, 780, texts.warrantTexts[30], formatFixed(premiumPercent(r), 9, 2) + " %");
+        rightFigure(job, 780, texts.warrantTexts[31], formatFixed(yearlyPremiumPercent(r), 9, 2) + " %");
     } else {
-        job.text(200, 780, texts.warrantTexts[27]);
+        job.text(pageColumns::figures.label, 780, texts.warrantTexts[27]);
     }
-    job.text(200, 840, texts.messages[30]);
-    job.text(700, 840, formatFixed(yieldPercent(r), 9, 2) + " %");
-    job.text(200, 900, texts.warrantTexts[12]);
-    job.text(700, 900, formatFixed(yearlyInterest(r), 9, 2));
-    job.text(1350, 900, texts.warrantTexts[13]);
-    job.text(1900, 900, formatFixed(yearlyLoss(r), 9, 2));
+    leftFigure(job, 840, texts.messages[30], formatFixed(yieldPercent(r), 9, 2) + " %");
+    leftFigure(job, 900, texts.warrantTexts[12], formatFixed(yearlyInterest(r), 9, 2));
+    rightFigure(job, 900, texts.warrantTexts[13], formatFixed(yearlyLoss(r), 9, 2));
     dashLine(job, 950);
-}
-
-// The delta of one printed row, by the central difference over the rows either side. The top
-// row of the grid has no row above it and prints none; at price 0, where there is no row below,
-// the difference with the row above stands in.
-std::optional<std::string> rowDeltaText(const OptionRecord& r, int row) {
-    if (row >= 1000)
-        return std::nullopt;
-    const auto& e = r.valueTable;
-    const double delta = row > 0 ? (e[row + 1] - e[row - 1]) / 200.0 : (e[1] - e[0]) / 100.0;
-    return formatFixed(delta, 7, 2);
 }
 
 } // namespace
 
-void printWarrantTable(Page& job, const TextCatalogue& texts, const Securities& securities) {
-    const OptionRecord& r = securities.options[securities.currentOptionSlot];
+void printWarrantTable(Page& job, const TextCatalogue& texts, const OptionRecord& r, const Today& today) {
     const bool whatIf = r.valuationMode == 1;
-    printWarrantHeader(job, texts, r, securities.today);
+    printWarrantHeader(job, texts, r, today);
 
     int rowY = 1100;
     if (whatIf) {
-        job.text(200, 1000, texts.messages[7]);
-        job.text(200, 1060, texts.messages[49]);
-        job.text(1400, 1060, formatFixed(r.whatIfShortening, 6, 0));
-        job.text(200, 1120, texts.messages[27]);
-        job.text(1400, 1120, formatFixed(r.whatIfVolatility, 6, 0) + "   %");
-        job.text(200, 1180, texts.messages[26]);
-        job.text(1400, 1180, formatFixed(r.whatIfInterestRate, 8, 1) + " %");
+        job.text(pageColumns::whatIf.label, 1000, texts.messages[7]);
+        whatIfLine(job, 1060, texts.messages[49], formatFixed(r.whatIfShortening, 6, 0));
+        whatIfLine(job, 1120, texts.messages[27], formatFixed(r.whatIfVolatility, 6, 0) + "   %");
+        whatIfLine(job, 1180, texts.messages[26], formatFixed(r.whatIfInterestRate, 8, 1) + " %");
         rowY = 1300;
     }
 
+    const auto& col = pageColumns::warrantTable;
     const int topRow = topRowFor(r.underlyingPrice, 10, 20, 1000);
     const int bottomRow = topRow - 20;
-    job.text(200, rowY, texts.warrantTexts[33]);
-    job.text(700, rowY, texts.warrantTexts[21]);
-    job.text(1200, rowY, texts.warrantTexts[32]);
-    job.text(1700, rowY, texts.warrantTexts[25]);
+    job.text(col.underlying, rowY, texts.warrantTexts[33]);
+    job.text(col.warrant, rowY, texts.warrantTexts[21]);
+    job.text(col.net, rowY, texts.warrantTexts[32]);
+    job.text(col.delta, rowY, texts.warrantTexts[25]);
     dashLine(job, rowY + 50);
     rowY += 110;
     for (int row = topRow; row >= bottomRow; --row) {
-        job.text(200, rowY, formatFixed(10.0 * row, 5, 0));
-        job.text(700, rowY, formatFixed(r.valueTable[row] / 10.0, 7, 2));
-        job.text(1200, rowY, formatFixed(rowNet(r, row), 7, 2));
-        if (const auto delta = rowDeltaText(r, row))
-            job.text(1700, rowY, *delta);
+        job.text(col.underlying, rowY, formatFixed(10.0 * row, 5, 0));
+        job.text(col.warrant, rowY, formatFixed(r.valueTable[row] / 10.0, 7, 2));
+        job.text(col.net, rowY, formatFixed(rowNet(r, row), 7, 2));
+        // The grid's top row, 10 000, has no row above it and prints no delta.
+        if (row < 1000)
+            job.text(col.delta, rowY, formatFixed(rowDelta(r, row), 7, 2));
         rowY += 60;
     }
 
     basisOfCalculation(job, texts, rowY, whatIf ? r.shortenedLife : r.remainingLife);
     const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
     const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
-    job.text(1000, rowY + 90, formatFixed(rate, 6, 1) + " %  " + texts.messages[56]);
-    job.text(1000, rowY + 150, formatFixed(volatility, 4, 0) + "   %  " + texts.messages[57]);
+    job.text(pageColumns::basis.figures, rowY + 90, formatFixed(rate, 6, 1) + " %  " + texts.messages[56]);
+    job.text(pageColumns::basis.figures, rowY + 150,
+             formatFixed(volatility, 4, 0) + "   %  " + texts.messages[57]);
 }
 
-void printFutureTable(Page& job, const TextCatalogue& texts, const Securities& securities) {
-    const FutureRecord& f = securities.futures[securities.currentFutureSlot];
+void printFutureTable(Page& job, const TextCatalogue& texts, const FutureRecord& f, const Today& today) {
     const bool impliedRate = f.computeMode != 1;
-    job.text(200, 100, texts.futureTexts[13] + ": " + f.name);
-    job.text(1350, 100, todayText(securities.today));
-    dashLine(job, 150);
-    job.text(200, 200, texts.messages[36]);
-    job.text(700, 200, formatFixed(f.spotPrice, 7, 1));
-    job.text(1350, 200, texts.futureTexts[4]);
-    job.text(1900, 200, formatFixed(f.premiumDiscountPercent, 5, 0) + "   %");
-    job.text(200, 260, texts.messages[45]);
-    job.text(700, 260, dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
-    if (impliedRate) {
-        job.text(1350, 260, texts.futureTexts[12]);
-        job.text(1900, 260, formatFixed(f.futurePrice, 7, 1));
-    } else {
-        job.text(1350, 260, texts.messages[47]);
-        job.text(1900, 260, formatFixed(f.interestRate * 100, 7, 1) + " %");
-    }
+    titleLine(job, texts.futureTexts[13] + ": " + f.name, today);
+    leftFigure(job, 200, texts.messages[36], formatFixed(f.spotPrice, 7, 1));
+    rightFigure(job, 200, texts.futureTexts[4], formatFixed(f.premiumDiscountPercent, 5, 0) + "   %");
+    leftFigure(job, 260, texts.messages[45], dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
+    if (impliedRate)
+        rightFigure(job, 260, texts.futureTexts[12], formatFixed(f.futurePrice, 7, 1));
+    else
+        rightFigure(job, 260, texts.messages[47], formatFixed(f.interestRate * 100, 7, 1) + " %");
     expensesLine(job, texts, 320, f.expensePercent, f.expenseFixed, f.expenseMinimum);
     dashLine(job, 370);
 
-    job.text(200, 420, texts.warrantTexts[2]);
-    if (impliedRate) {
-        job.text(1350, 420, texts.messages[47]);
-        job.text(1900, 420, formatFixed(f.interestRate * 100, 8, 2) + " %");
-    } else {
-        job.text(1350, 420, texts.messages[55]);
-        job.text(1900, 420, formatFixed(f.futurePrice, 7, 1));
-    }
-    job.text(1350, 480, texts.messages[28]);
-    job.text(1900, 480, formatFixed(f.remainingLife, 9, 3) + texts.messages[29]);
+    job.text(pageColumns::figures.label, 420, texts.warrantTexts[2]);
+    if (impliedRate)
+        rightFigure(job, 420, texts.messages[47], formatFixed(f.interestRate * 100, 8, 2) + " %");
+    else
+        rightFigure(job, 420, texts.messages[55], formatFixed(f.futurePrice, 7, 1));
+    rightFigure(job, 480, texts.messages[28], formatFixed(f.remainingLife, 9, 3) + texts.messages[29]);
     dashLine(job, 530);
 
     const bool whatIf = f.whatIf == 1;
     int rowY = 700;
     if (whatIf) {
-        job.text(200, 590, texts.messages[7]);
-        job.text(200, 650, texts.messages[49]);
-        job.text(1400, 650, formatFixed(f.shorteningWeeks, 6, 0));
-        job.text(200, 710, texts.messages[47]);
-        job.text(1400, 710, formatFixed(f.whatIfRate * 100, 8, 1) + " %");
+        job.text(pageColumns::whatIf.label, 590, texts.messages[7]);
+        whatIfLine(job, 650, texts.messages[49], formatFixed(f.shorteningWeeks, 6, 0));
+        whatIfLine(job, 710, texts.messages[47], formatFixed(f.whatIfRate * 100, 8, 1) + " %");
         rowY = 850;
     }
 
+    const auto& col = pageColumns::futureTable;
     const int topRow = topRowFor(f.spotPrice, 13, 25, 1000);
     const int bottomRow = topRow - 25;
-    job.text(200, rowY, texts.futureTexts[14]);
-    job.text(700, rowY, texts.futureTexts[13]);
-    job.text(1200, rowY, texts.futureTexts[15]);
+    job.text(col.spot, rowY, texts.futureTexts[14]);
+    job.text(col.future, rowY, texts.futureTexts[13]);
+    job.text(col.net, rowY, texts.futureTexts[15]);
     dashLine(job, rowY + 50);
     rowY += 110;
     for (int row = topRow; row >= bottomRow; --row) {
         const double price = f.priceTable[row] / 10.0;
-        job.text(200, rowY, formatFixed(10.0 * row, 5, 0));
-        job.text(700, rowY, formatFixed(price, 7, 2));
-        job.text(1200, rowY, formatFixed(price - f.futurePrice - f.expenses, 7, 2));
+        job.text(col.spot, rowY, formatFixed(10.0 * row, 5, 0));
+        job.text(col.future, rowY, formatFixed(price, 7, 2));
+        job.text(col.net, rowY, formatFixed(price - f.futurePrice - f.expenses, 7, 2));
         rowY += 60;
     }
 
+    // The page gives the life less the shortening as it is, not held at 0.
     basisOfCalculation(job, texts, rowY,
-                       whatIf ? f.remainingLife - f.shorteningWeeks / 52.0 : f.remainingLife);
+                       whatIf ? f.remainingLife - shorteningYears(f.shorteningWeeks) : f.remainingLife);
     const double rate = whatIf ? f.whatIfRate : f.interestRate;
-    job.text(1000, rowY + 90, formatFixed(rate * 100, 6, 1) + " %  " + texts.messages[56]);
+    job.text(pageColumns::basis.figures, rowY + 90,
+             formatFixed(rate * 100, 6, 1) + " %  " + texts.messages[56]);
 }
 
-void printBondTable(Page& job, const TextCatalogue& texts, const Securities& securities) {
-    const BondRecord& b = securities.bonds[securities.currentBondSlot];
+void printBondTable(Page& job, const TextCatalogue& texts, const BondRecord& b, const Today& today) {
     const bool fairValue = b.computeMode == 1;
-    job.text(200, 100, texts.bondTexts[13] + " " + b.name);
-    job.text(1350, 100, todayText(securities.today));
-    dashLine(job, 150);
-    job.text(200, 200, texts.bondTexts[4]);
-    job.text(700, 200, formatFixed(b.redemption, 7, 1));
-    job.text(1350, 200, texts.bondTexts[5]);
-    job.text(1900, 200, formatFixed(b.couponPerYear, 9, 2));
-    job.text(200, 260, texts.messages[45]);
-    job.text(700, 260, dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
-    if (fairValue) {
-        job.text(1350, 260, texts.messages[31]);
-        job.text(1900, 260, formatFixed(b.marketRate * 100, 8, 1) + "   %");
-    } else {
-        job.text(1350, 260, texts.bondTexts[14]);
-        job.text(1900, 260, formatFixed(b.bondPrice, 9, 2));
-    }
+    titleLine(job, texts.bondTexts[13] + " " + b.name, today);
+    leftFigure(job, 200, texts.bondTexts[4], formatFixed(b.redemption, 7, 1));
+    rightFigure(job, 200, texts.bondTexts[5], formatFixed(b.couponPerYear, 9, 2));
+    leftFigure(job, 260, texts.messages[45], dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
+    if (fairValue)
+        rightFigure(job, 260, texts.messages[31], formatFixed(b.marketRate * 100, 8, 1) + "   %");
+    else
+        rightFigure(job, 260, texts.bondTexts[14], formatFixed(b.bondPrice, 9, 2));
     dashLine(job, 310);
 
-    job.text(200, 360, texts.warrantTexts[2]);
-    if (fairValue) {
-        job.text(1350, 360, texts.messages[55]);
-        job.text(1900, 360, formatFixed(b.bondPrice, 9, 2));
-    } else {
-        job.text(1350, 360, texts.messages[30]);
-        job.text(1900, 360, formatFixed(b.yieldToMaturity * 100, 9, 2) + " %");
-    }
-    job.text(1350, 420, texts.messages[28]);
-    job.text(1900, 420, formatFixed(b.remainingLife, 10, 3) + texts.messages[29]);
+    job.text(pageColumns::figures.label, 360, texts.warrantTexts[2]);
+    if (fairValue)
+        rightFigure(job, 360, texts.messages[55], formatFixed(b.bondPrice, 9, 2));
+    else
+        rightFigure(job, 360, texts.messages[30], formatFixed(b.yieldToMaturity * 100, 9, 2) + " %");
+    rightFigure(job, 420, texts.messages[28], formatFixed(b.remainingLife, 10, 3) + texts.messages[29]);
     dashLine(job, 470);
 
     const bool whatIf = b.whatIf == 1;
     int rowY = 650;
     if (whatIf) {
-        job.text(200, 530, texts.messages[7]);
-        job.text(200, 590, texts.messages[48]);
-        job.text(1400, 590, formatFixed(b.shorteningMonths, 6, 0));
+        job.text(pageColumns::whatIf.label, 530, texts.messages[7]);
+        whatIfLine(job, 590, texts.messages[48], formatFixed(b.shorteningMonths, 6, 0));
         rowY = 750;
     }
 
     // Rows are yields in tenths of a per cent, from 1.5 points above the rate down.
+    const auto& col = pageColumns::bondTable;
     const double rate = fairValue ? b.marketRate : b.yieldToMaturity;
     const int topRow = std::clamp(static_cast<int>(truncateKeepingWhole(rate * 1000 + 15)), 30, 300);
     const int bottomRow = topRow - 30;
     if (fairValue) {
-        job.text(200, rowY, texts.messages[26] + texts.messages[11]);
-        job.text(700, rowY, texts.messages[55]);
+        job.text(col.yield, rowY, texts.messages[26] + texts.messages[11]);
+        job.text(col.price, rowY, texts.messages[55]);
     } else {
-        job.text(200, rowY, texts.messages[30] + texts.messages[11]);
-        job.text(700, rowY, texts.messages[35]);
+        job.text(col.yield, rowY, texts.messages[30] + texts.messages[11]);
+        job.text(col.price, rowY, texts.messages[35]);
     }
-    job.text(1200, rowY, texts.messages[46]);
-    job.text(1700, rowY, texts.messages[58]);
+    job.text(col.volatility, rowY, texts.messages[46]);
+    job.text(col.duration, rowY, texts.messages[58]);
     dashLine(job, rowY + 50);
     rowY += 110;
-    const double shortenedLife = b.remainingLife - b.shorteningMonths / 12.0;
     const auto& e = b.priceTable;
     for (int row = topRow; row >= bottomRow; --row) {
-        job.text(200, rowY, formatFixed(row / 10.0, 5, 1));
-        job.text(700, rowY, formatFixed(e[row] / 100.0, 8, 2));
+        job.text(col.yield, rowY, formatFixed(row / 10.0, 5, 1));
+        job.text(col.price, rowY, formatFixed(e[row] / 100.0, 8, 2));
         if (const auto figures = bondRowFigures(b, row)) {
-            job.text(1200, rowY, formatFixed(figures->vola, 7, 2));
-            job.text(1700, rowY, formatFixed(figures->duration, 7, 2));
+            job.text(col.volatility, rowY, formatFixed(figures->vola, 7, 2));
+            job.text(col.duration, rowY, formatFixed(figures->duration, 7, 2));
         }
         rowY += 60;
     }
 
-    basisOfCalculation(job, texts, rowY, whatIf ? shortenedLife : b.remainingLife);
+    // The page gives the life less the shortening as it is, not held at 0.
+    basisOfCalculation(job, texts, rowY,
+                       whatIf ? b.remainingLife - shorteningYears(b.shorteningMonths, monthsPerYear)
+                              : b.remainingLife);
 }
 
-void printCombinationTable(Page& job, const TextCatalogue& texts, const Securities& securities) {
-    const CombinationRecord& c = securities.combination;
-    const OptionRecord& first = securities.options[0];
+void printCombinationTable(Page& job, const TextCatalogue& texts, const CombinationRecord& c,
+                           const CombinationPageLegs& legs, const Today& today) {
+    const auto& col = pageColumns::combination;
+    const OptionRecord& first = legs.options[0];
     const bool actual = c.combinationMode == 1;
-    job.text(200, 100, texts.combinationTexts[17]);
-    job.text(1200, 100,
-             (actual ? texts.combinationTexts[20] : texts.combinationTexts[18]) + "  " +
-                 todayText(securities.today));
+    job.text(col.position, 100, texts.combinationTexts[17]);
+    job.text(col.runAndDate, 100,
+             (actual ? texts.combinationTexts[20] : texts.combinationTexts[18]) + "  " + todayText(today));
     dashLine(job, 150, combinationRule);
-    job.text(200, 200, formatFixed(c.shareCount, 6, 0) + "/" + formatFixed(c.shareCash, 10, 0));
-    job.text(900, 200, texts.warrantTexts[33] + formatFixed(first.underlyingPrice, 7, 1));
-    job.text(1800, 200, texts.warrantTexts[22]);
-    job.text(2100, 200, formatFixed(first.dividend / 10.0, 5, 0));
+    job.text(col.position, 200, formatFixed(c.shareCount, 6, 0) + "/" + formatFixed(c.shareCash, 10, 0));
+    job.text(col.security, 200, texts.warrantTexts[33] + formatFixed(first.underlyingPrice, 7, 1));
+    job.text(col.terms, 200, texts.warrantTexts[22]);
+    job.text(col.dividend, 200, formatFixed(first.dividend / 10.0, 5, 0));
     dashLine(job, 250, combinationRule);
 
     int rowY = 300;
     for (size_t i = 0; i < 3; ++i) {
         if (!c.legValid[i] || c.optionCount[i] == 0)
             continue;
-        const OptionRecord& o = securities.options[i];
-        job.text(200, rowY, formatFixed(c.optionCount[i], 6, 0) + "/" + formatFixed(c.optionCash[i], 10, 0));
-        job.text(900, rowY,
+        const OptionRecord& o = legs.options[i];
+        job.text(col.position, rowY,
+                 formatFixed(c.optionCount[i], 6, 0) + "/" + formatFixed(c.optionCash[i], 10, 0));
+        job.text(col.security, rowY,
                  optionTypeLabel(texts, o.optionType) + ":" + o.name + formatFixed(o.warrantPrice, 7, 1));
-        job.text(1800, rowY,
+        job.text(col.terms, rowY,
                  texts.combinationTexts[0] + dateText(o.maturityDay, o.maturityMonth, o.maturityYear));
-        job.text(900, rowY + 60,
+        job.text(col.security, rowY + 60,
                  texts.combinationTexts[1] + formatFixed(o.strike, 7, 1) + " -" + formatFixed(o.ratio, 6, 2));
-        job.text(1800, rowY + 60, texts.messages[27] + formatFixed(o.impliedVolatility, 9, 0) + " %");
+        job.text(col.terms, rowY + 60, texts.messages[27] + formatFixed(o.impliedVolatility, 9, 0) + " %");
         dashLine(job, rowY + 110, legRule);
         rowY += 160;
     }
 
     // At maturity only the shares and the options count, so a Final page shows no other leg.
     if (actual) {
-        const FutureRecord& f = securities.futures[0];
+        const FutureRecord& f = legs.future;
         if (c.legValid[futureLeg] && c.futureCount != 0) {
-            job.text(200, rowY,
+            job.text(col.position, rowY,
                      formatFixed(c.futureCount, 6, 0) + "/" + formatFixed(c.futureMarginCash, 10, 0));
-            job.text(900, rowY, "Future:" + f.name + formatFixed(f.futurePrice, 7, 1));
-            job.text(1800, rowY,
+            job.text(col.security, rowY, "Future:" + f.name + formatFixed(f.futurePrice, 7, 1));
+            job.text(col.terms, rowY,
                      texts.combinationTexts[0] + dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
             dashLine(job, rowY + 50, legRule);
             rowY += 100;
         }
-        const BondRecord& b = securities.bonds[0];
+        const BondRecord& b = legs.bond;
         if (c.legValid[bondLeg] && c.bondCount >= 1) {
-            job.text(200, rowY, formatFixed(c.bondCount, 6, 0) + "/" + formatFixed(c.bondCash, 10, 0));
-            job.text(900, rowY, texts.bondTexts[13] + b.name + formatFixed(b.bondPrice, 10, 2));
-            job.text(1800, rowY,
+            job.text(col.position, rowY,
+                     formatFixed(c.bondCount, 6, 0) + "/" + formatFixed(c.bondCash, 10, 0));
+            job.text(col.security, rowY, texts.bondTexts[13] + b.name + formatFixed(b.bondPrice, 10, 2));
+            job.text(col.terms, rowY,
                      texts.combinationTexts[0] + dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
             dashLine(job, rowY + 50, combinationRule);
             rowY += 100;
         }
         if (c.accountAmount != 0) {
-            job.text(410, rowY, formatFixed(c.accountAmount, 10, 0));
-            job.text(900, rowY, texts.combinationTexts[10]);
-            job.text(1800, rowY, texts.messages[44] + formatFixed(c.accountInterestPercent, 7, 1) + " %");
+            job.text(col.account, rowY, formatFixed(c.accountAmount, 10, 0));
+            job.text(col.security, rowY, texts.combinationTexts[10]);
+            job.text(col.terms, rowY,
+                     texts.messages[44] + formatFixed(c.accountInterestPercent, 7, 1) + " %");
             dashLine(job, rowY + 50, combinationRule);
             rowY += 100;
         }
     }
 
-    job.text(408, rowY, formatFixed(c.totalCash, 12, 1));
-    job.text(900, rowY, texts.combinationTexts[3]);
+    job.text(col.total, rowY, formatFixed(c.totalCash, 12, 1));
+    job.text(col.security, rowY, texts.combinationTexts[3]);
     rowY += 50;
     if (c.lastRunWhatIf == 1) {
         // The weeks' label ends in one colon in both languages.
@@ -383,28 +353,26 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Securiti
         if (weeks.empty() || weeks.back() != ':')
             weeks += ':';
         dashLine(job, rowY + 50, combinationRule);
-        job.text(200, rowY + 100, texts.messages[7] + "  " + texts.combinationTexts[19]);
-        job.text(200, rowY + 160, texts.messages[27]);
-        job.text(1400, rowY + 160, formatFixed(c.whatIfVolatilityChange, 5, 0) + " %");
-        job.text(200, rowY + 220, texts.messages[26]);
-        job.text(1400, rowY + 220, formatFixed(c.whatIfRateChange, 7, 1) + " %");
-        job.text(200, rowY + 280, weeks);
-        job.text(1400, rowY + 280, formatFixed(c.whatIfWeeks, 5, 0));
+        job.text(pageColumns::whatIf.label, rowY + 100,
+                 texts.messages[7] + "  " + texts.combinationTexts[19]);
+        whatIfLine(job, rowY + 160, texts.messages[27], formatFixed(c.whatIfVolatilityChange, 5, 0) + " %");
+        whatIfLine(job, rowY + 220, texts.messages[26], formatFixed(c.whatIfRateChange, 7, 1) + " %");
+        whatIfLine(job, rowY + 280, weeks, formatFixed(c.whatIfWeeks, 5, 0));
         rowY += 350;
     }
 
-    const OptionRecord& current = securities.options[securities.currentOptionSlot];
-    const int topRow = topRowFor(current.underlyingPrice, 15, 30, 1000);
+    const auto& table = pageColumns::combinationTable;
+    const int topRow = topRowFor(legs.centrePrice, 15, 30, 1000);
     const int bottomRow = topRow - 30;
-    job.text(200, rowY + 50, texts.combinationTexts[12]);
+    job.text(table.underlying, rowY + 50, texts.combinationTexts[12]);
     dashLine(job, rowY + 100, tableRule);
     rowY += 150;
     for (int row = topRow; row >= bottomRow; --row) {
         // Price 0 is no price to hold a position at; the grid's first price stands in.
         const size_t k = row == 0 ? 1 : static_cast<size_t>(row);
-        job.text(200, rowY, formatFixed(10.0 * static_cast<double>(k), 6, 1));
-        job.text(600, rowY, formatFixed(c.valueGrid[k], 10, 1));
-        job.text(1000, rowY, formatFixed(c.valueGrid[k] + c.netBase, 11, 1));
+        job.text(table.underlying, rowY, formatFixed(10.0 * static_cast<double>(k), 6, 1));
+        job.text(table.value, rowY, formatFixed(c.valueGrid[k], 10, 1));
+        job.text(table.net, rowY, formatFixed(c.valueGrid[k] + c.netBase, 11, 1));
         rowY += 60;
     }
 }

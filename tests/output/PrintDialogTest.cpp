@@ -1,8 +1,10 @@
 #include "output/PrintDialog.h"
 #include "model/pages/PrintedTables.h"
 
+#include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,6 +204,57 @@ TEST(PrintSubjectOf, TakesTheCurrentSlotOfTheAnalysis) {
         EXPECT_EQ(subject.securityName, c.name);
         EXPECT_EQ(subject.slot, c.slot);
     }
+}
+
+// Each analysis prints the page of its current slot. The combination lists the legs it values,
+// from option slot 0 on, and centres its table on the current warrant.
+TEST(PrintTable, EachAnalysisPrintsThePageOfItsCurrentSlot) {
+    TextCatalogue texts;
+    loadEnglishTexts(texts);
+    Securities securities;
+    securities.today = workedExampleToday();
+    securities.currentOptionSlot = 1;
+    OptionRecord& current = securities.options[1];
+    current = workedExampleOption();
+    current.name = "BASF";
+    runNormalValuation(current, securities.optionRun, normalTable(), securities.today);
+    securities.currentFutureSlot = 2;
+    securities.futures[2].name = "FDAX";
+    securities.currentBondSlot = 1;
+    securities.bonds[1].name = "BUND";
+    const struct {
+        Module module;
+        const char* first;
+    } pages[] = {{Module::warrants, "Call: BASF"},
+                 {Module::futures, "Future: FDAX"},
+                 {Module::bonds, "Bond: BUND"},
+                 {Module::combinations, "Number/Amount"}};
+    ScriptedPlatform platform;
+    for (const auto& p : pages) {
+        platform.confirmPrint(true);
+        std::unique_ptr<PrintJob> job = platform.startPrintJob("test");
+        printTable(*job, texts, securities, p.module);
+        job->endDocument();
+        ASSERT_EQ(platform.printed.back().pages.size(), 1u) << p.first;
+        EXPECT_EQ(platform.printed.back().pages[0].at(0).text, p.first);
+    }
+
+    std::map<std::pair<int, int>, std::string> combination;
+    for (const auto& t : platform.printed.back().pages[0])
+        combination[{t.x, t.y}] = t.text;
+    const auto at = [&](int x, int y) { return combination[{x, y}]; };
+    // The underlying of the header is slot 0's, still 0.
+    EXPECT_EQ(at(pageColumns::combination.security, 200), "Underlying:    0.0");
+    // No leg is valid, so the table's heading follows the total cash at 300; its first row is
+    // 150 above the current warrant's 1000.
+    EXPECT_EQ(at(pageColumns::combinationTable.underlying, 400), texts.combinationTexts[12]);
+    EXPECT_EQ(at(pageColumns::combinationTable.underlying, 500), "1150.0");
+
+    platform.confirmPrint(true);
+    std::unique_ptr<PrintJob> job = platform.startPrintJob("menu");
+    printTable(*job, texts, securities, Module::mainMenu);
+    job->endDocument();
+    EXPECT_TRUE(platform.printed.back().pages.empty());
 }
 
 } // namespace

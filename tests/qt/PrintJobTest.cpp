@@ -88,11 +88,9 @@ class PrintJobTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         loadEnglishTexts(texts);
-        securities.today = workedExampleToday();
-        OptionRecord& r = securities.options[0];
-        r = workedExampleOption();
-        r.name = "BASF";
-        runNormalValuation(r, securities.optionRun, normalTable(), securities.today);
+        option = workedExampleOption();
+        option.name = "BASF";
+        runNormalValuation(option, optionRun, normalTable(), today);
     }
 
     std::string printWarrantPage(int dotsPerInch, const QFont& font = defaultPrintFont()) {
@@ -106,7 +104,7 @@ class PrintJobTest : public ::testing::Test {
         printer->setPageSize(QPageSize(QPageSize::A4));
         EXPECT_EQ(printer->resolution(), dotsPerInch);
         std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), font);
-        printWarrantTable(*job, texts, securities);
+        printWarrantTable(*job, texts, option, today);
         job->endPage();
         job->endDocument();
         return path;
@@ -114,7 +112,9 @@ class PrintJobTest : public ::testing::Test {
 
     QTemporaryDir folder;
     TextCatalogue texts;
-    Securities securities;
+    OptionRecord option;
+    OptionRunParameters optionRun;
+    const Today today = workedExampleToday();
 };
 
 TEST_F(PrintJobTest, PdfOfTheWarrantPageReadsLikeTheTable) {
@@ -156,11 +156,10 @@ TEST_F(PrintJobTest, UmlautsReachThePdf) {
     if (!toolAvailable("pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     loadGermanTexts(texts);
-    OptionRecord& r = securities.options[0];
-    r.whatIfShortening = 6;
-    r.whatIfVolatility = 30;
-    r.whatIfInterestRate = 8;
-    runWhatIfValuation(r, securities.optionRun, normalTable(), securities.today);
+    option.whatIfShortening = 6;
+    option.whatIfVolatility = 30;
+    option.whatIfInterestRate = 8;
+    runWhatIfValuation(option, optionRun, normalTable(), today);
     const std::vector<std::string> lines =
         layoutLines(output("pdftotext -layout '" + printWarrantPage(300) + "' -"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Was-wäre-wenn-Einstellungen:"), lines.end());
@@ -242,7 +241,7 @@ TEST_F(PrintJobTest, CancelledFontDialogPrintsInTheMonospacedDefault) {
     std::unique_ptr<PrintJob> job = platform.startPrintJob("Option 1");
     EXPECT_TRUE(answers.sawFontDialog);
     ASSERT_NE(job, nullptr);
-    printWarrantTable(*job, texts, securities);
+    printWarrantTable(*job, texts, option, today);
     job->endPage();
     job->endDocument();
     const std::string fonts = output("pdffonts '" + path.toStdString() + "'");
