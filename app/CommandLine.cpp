@@ -9,8 +9,9 @@ namespace tarvolix {
 
 namespace {
 
+// Today's year ends where the screens' maturities end.
 constexpr int firstYear = 1900;
-constexpr int lastYear = 2200;
+constexpr int lastYear = lastMaturityYear;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -8,6 +8,7 @@
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "model/Securities.h"
+#include "model/future/FutureLimits.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -51,10 +52,6 @@ constexpr Label labels[] = {
 };
 
 constexpr ComputeSelector selector{messageText(37), 248, messageText(26), futureText(12)};
-
-// The interest rate field holds rates from -50 % to 50 %.
-constexpr double lowestRate = -0.5;
-constexpr double highestRate = 0.5;
 
 // The hint under the rate's label belongs to mode 1 only.
 void showRateHint(Shell& shell, bool fairValue) {
@@ -137,7 +134,8 @@ void computeNormal(AnalysisContext c) {
     const bool impliedRate = future.computeMode == 2;
     computeFuture(future, run);
     if (impliedRate) {
-        future.interestRate = std::clamp(run.rateInUse, lowestRate, highestRate);
+        future.interestRate =
+            std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
         future.computeMode = 1;
         c.state.redrawSelector = true;
     }

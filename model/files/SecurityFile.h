@@ -37,8 +37,8 @@ enum class FileReadResult {
 // Reads a file's bytes into the record. Numeric lines may have any leading blanks and any number
 // of decimals; integer fields are truncated toward zero. Nothing is stored unless the whole file
 // reads: then the stored fields are replaced at once and the results stay those of the last
-// valuation. Values outside what the screens' fields allow are clamped to those limits (maturity
-// year from `todayYear` to 2200), and the name is decoded and cleaned by cleanedName.
+// valuation. Values outside their inputs' limits are clamped to them (OptionLimits and the like;
+// the maturity year from `todayYear` on), and the name is decoded and cleaned by cleanedName.
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear);
 FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear);
 FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear);

@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "model/files/FileStore.h"
+#include "model/future/FutureLimits.h"
 #include "base/ModelArithmetic.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ constexpr int optionFileMessage = 67;
 constexpr int futureFileMessage = 68;
 constexpr int bondFileMessage = 69;
 constexpr int wrongFileMessage = 70;
-
-// The future screen's rate field holds rates from -50 % to 50 %.
-constexpr double lowestFutureRate = -0.5;
-constexpr double highestFutureRate = 0.5;
 
 // A figure to the screen's decimals with the screens' rounding, without the screen's field
 // width, so that no digit of a large figure is cut off.
@@ -76,7 +73,8 @@ void valueFuture(FutureRecord& future, const Today& today, FutureComputation com
     run.rateInUse = future.interestRate;
     computeFuture(future, run);
     if (computation == FutureComputation::impliedRate) {
-        future.interestRate = std::clamp(run.rateInUse, lowestFutureRate, highestFutureRate);
+        future.interestRate =
+            std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
         future.computeMode = 1;
     }
 }

@@ -316,9 +316,9 @@ void expectWithinFieldLimits(std::span<const InputField> fields, Securities& sec
             break;
         default:
             if (!high)
-                EXPECT_EQ(value, field.low);
-            else if (field.high < noUpperLimit)
-                EXPECT_EQ(value, field.high);
+                EXPECT_EQ(value, field.limits.low);
+            else if (field.limits.high < noUpperLimit)
+                EXPECT_EQ(value, field.limits.high);
             else
                 EXPECT_EQ(value, read) << "no upper limit";
             break;

@@ -1,10 +1,13 @@
 // Any bytes as a security file of each kind: the reader must not crash or hang, and whatever it
-// accepts must leave every input of the record inside its screen field's limits, with a name the
-// name dialog could have made.
+// accepts must leave every input of the record inside its limits, with a name the name dialog
+// could have made.
 
+#include "model/bond/BondLimits.h"
 #include "model/files/SecurityFile.h"
 #include "model/files/SecurityName.h"
-#include "support/RecordLimits.h"
+#include "model/future/FutureLimits.h"
+#include "model/warrant/OptionLimits.h"
+#include "support/LimitChecks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +23,7 @@ namespace {
 constexpr int todayYear = 2027;
 
 template <typename Record>
-void check(std::span<const LimitedField<Record>> limits,
+void check(std::span<const LimitedInput<Record>> limits,
            FileReadResult (*read)(const std::string&, Record&, int), const std::string& bytes,
            const char* kind) {
     Record record = recordAtLowerLimits(limits, todayYear);
@@ -43,8 +46,8 @@ void check(std::span<const LimitedField<Record>> limits,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarvolix;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    check(optionLimits(), readOptionFile, bytes, "option");
-    check(futureLimits(), readFutureFile, bytes, "future");
-    check(bondLimits(), readBondFile, bytes, "bond");
+    check(OptionLimits::inputs(), readOptionFile, bytes, "option");
+    check(FutureLimits::inputs(), readFutureFile, bytes, "future");
+    check(BondLimits::inputs(), readBondFile, bytes, "bond");
     return 0;
 }
