@@ -125,10 +125,10 @@ void drawMainMenu(Program& program, bool withBackground) {
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
     canvas.selectFont(FontRole::Title);
-    canvas.drawText(100, 30, texts.menuTexts[0]);
+    canvas.drawText(100, 30, texts.menuTexts[MenuText::title]);
     canvas.selectFont(FontRole::Standard);
-    canvas.drawText(100, 50, texts.menuTexts[11] + program.versionText);
-    canvas.drawText(100, 190, texts.menuTexts[6]);
+    canvas.drawText(100, 50, texts.menuTexts[MenuText::versionLine] + program.versionText);
+    canvas.drawText(100, 190, texts.menuTexts[MenuText::moreInformation]);
 
     for (const MenuButton& button : {warrantButton, bondButton, futureButton, exitButton})
         drawButton(shell, button, false);

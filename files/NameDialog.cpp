@@ -80,8 +80,8 @@ void drawNameDialog(Shell& shell, const std::string& name) {
     for (std::size_t line = 0; line < std::size(explanationY); ++line)
         canvas.drawText(explanationX, explanationY[line], texts[line + 1]);
 
-    deleteButton.draw(canvas, texts[6], false);
-    okButton.draw(canvas, texts[7], false);
+    deleteButton.draw(canvas, texts[NameText::deleteName], false);
+    okButton.draw(canvas, texts[NameText::ok], false);
     showName(canvas, name);
 }
 
@@ -130,12 +130,12 @@ std::string editSecurityName(Shell& shell, const std::string& startingName) {
         pause(shell, extraPauseTicks);
 
         if (deleteButton.contains(input.x, input.y)) {
-            deleteButton.draw(canvas, shell.texts.nameTexts[6], true);
+            deleteButton.draw(canvas, shell.texts.nameTexts[NameText::deleteName], true);
             name.clear();
             showName(canvas, name);
-            deleteButton.draw(canvas, shell.texts.nameTexts[6], false);
+            deleteButton.draw(canvas, shell.texts.nameTexts[NameText::deleteName], false);
         } else if (okButton.contains(input.x, input.y)) {
-            okButton.draw(canvas, shell.texts.nameTexts[7], true);
+            okButton.draw(canvas, shell.texts.nameTexts[NameText::ok], true);
             showCursor(shell, Cursor::Hourglass);
             shell.screenCopy.reset();
             return name;

@@ -49,7 +49,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     ASSERT_GT(same.vola, 0);
     EXPECT_EQ(shown(165, 21), trimmed(formatNumber(same.vola, 6, 2)));
     EXPECT_EQ(shown(228, 21), trimmed(formatNumber(same.duration, 6, 2)));
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[9]);
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
 
     chooseYieldMode();
@@ -63,7 +63,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(shown(68, 21), "95.00");
     EXPECT_EQ(shown(165, 21), "3.98");
     EXPECT_EQ(shown(228, 21), "4.33");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[10]);
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::yieldHeadings]);
     EXPECT_EQ(stringAt(3, 235), "Bond price:");
 }
 

@@ -153,46 +153,61 @@ struct TextCase {
 // Column headings whose blanks place the words over their value columns, texts that
 // keep the program's own spelling, and texts whose non-ASCII letters must be UTF-8.
 const TextCase exactTexts[] = {
-    {"warrant table heading", [](const TextCatalogue& t) -> const std::string& { return t.warrantTexts[3]; },
+    {"warrant table heading",
+     [](const TextCatalogue& t) -> const std::string& { return t.warrantTexts[WarrantText::titleHeadings]; },
      "Underlying  Warrant        Net         Delta   Vega   Theta   Gearing  Premium  Yearly",
      "Leitkurs      OS-Kurs     OS-Netto    Delta   Vega    Theta    Hebel     Agio    j\xC3\xA4hr.Agio"},
-    {"bond table heading", [](const TextCatalogue& t) -> const std::string& { return t.bondTexts[2]; },
+    {"bond table heading",
+     [](const TextCatalogue& t) -> const std::string& { return t.bondTexts[BondText::titleHeadings]; },
      "  Interest      Fair value        Vola      Duration    Remaining life (shortended) ",
      "  Marktzins      Fair.Wert      Vola      Duration     Restlaufzeit    (verk\xC3\xBCrzt ) "},
-    {"bond computed column", [](const TextCatalogue& t) -> const std::string& { return t.bondTexts[9]; },
+    {"bond computed column",
+     [](const TextCatalogue& t) -> const std::string& { return t.bondTexts[BondText::fairValueHeadings]; },
      "    Interest        Fair Value  ", "  Marktzins    Fair.Wert  "},
-    {"future table heading", [](const TextCatalogue& t) -> const std::string& { return t.futureTexts[2]; },
+    {"future table heading",
+     [](const TextCatalogue& t) -> const std::string& { return t.futureTexts[FutureText::titleHeadings]; },
      "Spot price       Future             Net          Remaining life       Shortened Life",
      "Leitkurs          Future           F-Netto      Restlaufzeit         verk\xC3\xBCrzte Restlaufzeit"},
-    {"expense units", [](const TextCatalogue& t) -> const std::string& { return t.messages[13]; },
+    {"expense units",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::expenseUnits]; },
      "            IN %                     IN CURRENCY            IN CURRENCY",
      "     IN PROZENT           IN WAEHRUNG            IN WAEHRUNG"},
-    {"maturity date fields", [](const TextCatalogue& t) -> const std::string& { return t.messages[8]; },
+    {"maturity date fields",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::maturityDateFields]; },
      "Maturity date:    Day            Month          Year",
      "Ablauf:                Tag            Monat          Jahr"},
     {"combination heading",
-     [](const TextCatalogue& t) -> const std::string& { return t.combinationTexts[12]; },
+     [](const TextCatalogue& t) -> const std::string& {
+         return t.combinationTexts[CombinationText::titleHeadings];
+     },
      "Underlying    Combination      Net", "Leitkurs      Kombination      Netto"},
-    {"help box footer", [](const TextCatalogue& t) -> const std::string& { return t.menuTexts[16]; },
+    {"help box footer",
+     [](const TextCatalogue& t) -> const std::string& { return t.menuTexts[MenuText::helpBoxFooter]; },
      "Scroll: mouse left / right                                                     End: click out of the "
      "box",
      "Textsrollen: Mausklick links / rechts           Ende: Mausklick au\xC3\x9F"
      "erhalb Textbox"},
     {"version line without the version",
-     [](const TextCatalogue& t) -> const std::string& { return t.menuTexts[11]; }, "Version:  Windows - ",
-     "<Tarvolix 1>  Version:  Windows - "},
-    {"date warning", [](const TextCatalogue& t) -> const std::string& { return t.dateTexts[3]; },
+     [](const TextCatalogue& t) -> const std::string& { return t.menuTexts[MenuText::versionLine]; },
+     "Version:  Windows - ", "<Tarvolix 1>  Version:  Windows - "},
+    {"date warning",
+     [](const TextCatalogue& t) -> const std::string& { return t.dateTexts[DateText::explanationLine2]; },
      "yields. If the date is erroeous, interst will be wronlgy calculated.",
      "zeitabh\xC3\xA4ngige Daten (Rendite, Zinsen), und ohne korrektes Datum ist"},
-    {"today's date label", [](const TextCatalogue& t) -> const std::string& { return t.messages[38]; },
+    {"today's date label",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::todaysDate]; },
      "Today\xC2\xB4s date:", "Tagesdatum:"},
-    {"memory failure", [](const TextCatalogue& t) -> const std::string& { return t.messages[59]; },
+    {"memory failure",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::insufficientMemory]; },
      "Insufficient memory for this program !", "Nicht genug Speicher zur Programmausf\xC3\xBChrung !"},
-    {"resolution failure", [](const TextCatalogue& t) -> const std::string& { return t.messages[60]; },
+    {"resolution failure",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::insufficientResolution]; },
      "Insufficient resolution; VGA obligatory !", "Zu geringe Aufl\xC3\xB6sung; VGA notwendig !"},
-    {"shortening in weeks", [](const TextCatalogue& t) -> const std::string& { return t.messages[21]; },
+    {"shortening in weeks",
+     [](const TextCatalogue& t) -> const std::string& { return t.messages[Message::shorteningInWeeks]; },
      "SHORTENING IN WEEKS", "VERK\xC3\x9CRZUNG DER RESTLAUFZEIT UM WOCHEN"},
-    {"German-only date line", [](const TextCatalogue& t) -> const std::string& { return t.dateTexts[5]; }, "",
+    {"German-only date line",
+     [](const TextCatalogue& t) -> const std::string& { return t.dateTexts[DateText::explanationLine4]; }, "",
      "Die Einstellung der Uhrzeit ist dagegen nicht zwingend."},
 };
 
@@ -210,20 +225,20 @@ TEST(TextCatalogueContent, LookAlikePairsStayDistinct) {
     const TextCatalogue en = english();
     const TextCatalogue de = german();
 
-    EXPECT_EQ(en.messages[40], "RETURN");
-    EXPECT_EQ(en.messages[43], "RETURN");
-    EXPECT_EQ(de.messages[40], "OK, ZUR\xC3\x9C"
-                               "CK");
-    EXPECT_EQ(de.messages[43], "ABBRUCH");
+    EXPECT_EQ(en.messages[Message::returnFromTable], "RETURN");
+    EXPECT_EQ(en.messages[Message::returnFromScreen], "RETURN");
+    EXPECT_EQ(de.messages[Message::returnFromTable], "OK, ZUR\xC3\x9C"
+                                                     "CK");
+    EXPECT_EQ(de.messages[Message::returnFromScreen], "ABBRUCH");
 
-    EXPECT_EQ(en.messages[26], "Interest rate: ");
-    EXPECT_EQ(en.messages[31], "Market interest rate:");
-    EXPECT_EQ(de.messages[26], "Marktzins:");
-    EXPECT_EQ(de.messages[31], "Marktzins:");
+    EXPECT_EQ(en.messages[Message::interestRate], "Interest rate: ");
+    EXPECT_EQ(en.messages[Message::marketInterestRate], "Market interest rate:");
+    EXPECT_EQ(de.messages[Message::interestRate], "Marktzins:");
+    EXPECT_EQ(de.messages[Message::marketInterestRate], "Marktzins:");
 
     // Life: on the screens, Restlaufzeit: in the tables.
-    EXPECT_EQ(en.messages[10], en.messages[28]);
-    EXPECT_NE(de.messages[10], de.messages[28]);
+    EXPECT_EQ(en.messages[Message::life], en.messages[Message::remainingLife]);
+    EXPECT_NE(de.messages[Message::life], de.messages[Message::remainingLife]);
 }
 
 struct SeparatedCase {
