@@ -44,10 +44,8 @@ constexpr Label labels[] = {
     {416, 298, messageText(Message::shorteningInMonths), tiny},
 };
 
-constexpr ComputeSelector selector{{TextArray::messages, Message::computeYield},
-                                   258,
-                                   {TextArray::messages, Message::marketInterestRate},
-                                   {TextArray::messages, Message::bondPrice}};
+constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
+                                   messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     Canvas& canvas = shell.canvas;

@@ -16,12 +16,6 @@ namespace tarvolix {
 
 namespace {
 
-// The captions of the button row, in messages.
-constexpr int returnCaption = 43;
-constexpr int printCaption = 22;
-constexpr int goCaption = 23;
-constexpr int restoreCaption = 24;
-
 constexpr Rect leftPanel{1, 1, 330, 399};
 constexpr Rect whatIfArea{410, 253, 637, 399};
 
@@ -88,8 +82,8 @@ struct RowWriter {
 CombinationScreen::CombinationScreen(AnalysisContext context)
     : shell(context.shell), state(context.state), securities(context.securities) {}
 
-void CombinationScreen::drawButton(const Button& button, int caption, bool pressed) {
-    button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
+void CombinationScreen::drawButton(const Button& button, std::size_t caption, bool pressed) {
+    button.draw(shell.canvas, shell.texts.messages[caption], pressed);
 }
 
 // The title bar and the profit area on the right, the left panel and the three buttons.
@@ -111,9 +105,9 @@ void CombinationScreen::drawStaticPart() {
     canvas.drawBox(410, 226, 525, 243);
     canvas.drawBox(525, 226, 639, 243);
     drawRaisedButton(canvas, leftPanel, "");
-    drawButton(ButtonRow::returnButton, returnCaption, false);
-    drawButton(ButtonRow::printButton, printCaption, false);
-    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::returnButton, Message::returnFromScreen, false);
+    drawButton(ButtonRow::printButton, Message::print, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
 }
 
 // The share row and the three option rows with their validity.
@@ -255,8 +249,8 @@ void CombinationScreen::drawLowerPart() {
     canvas.drawBox(411, 253, 637, 399);
     for (int y : {278, 308, 338})
         canvas.drawBox(520, y, 590, y + 19);
-    drawButton(ButtonRow::restoreButton, restoreCaption, false);
-    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+    drawButton(ButtonRow::restoreButton, Message::restore, false);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
 }
 
 // The figures, the profit display and the copy of the finished screen.
@@ -305,10 +299,10 @@ void CombinationScreen::repaint() {
 
 void CombinationScreen::goClicked() {
     showCursor(shell, Cursor::Hourglass);
-    drawButton(ButtonRow::goButton, goCaption, true);
+    drawButton(ButtonRow::goButton, Message::go, true);
     valueCombination(securities.combination, securities.combinationLegs());
     drawProfitDisplay(context());
-    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
 }
 
 // A change between Final and Actual redraws the lower part on the screen as it was; the rows
@@ -332,14 +326,14 @@ bool CombinationScreen::clickSidePanel(int x, int y) {
 bool CombinationScreen::click(int x, int y, int direction) {
     const bool actualMode = actual(securities.combination);
     if (ButtonRow::returnButton.contains(x, y)) {
-        drawButton(ButtonRow::returnButton, returnCaption, true);
+        drawButton(ButtonRow::returnButton, Message::returnFromScreen, true);
         state.module = Module::mainMenu;
         return true;
     }
     if (ButtonRow::printButton.contains(x, y)) {
-        drawButton(ButtonRow::printButton, printCaption, true);
+        drawButton(ButtonRow::printButton, Message::print, true);
         printAnalysis(context(), Module::combinations);
-        drawButton(ButtonRow::printButton, printCaption, false);
+        drawButton(ButtonRow::printButton, Message::print, false);
         repaint();
         return false;
     }
@@ -349,18 +343,18 @@ bool CombinationScreen::click(int x, int y, int direction) {
     }
     if (actualMode && ButtonRow::restoreButton.contains(x, y)) {
         showCursor(shell, Cursor::Hourglass);
-        drawButton(ButtonRow::restoreButton, restoreCaption, true);
+        drawButton(ButtonRow::restoreButton, Message::restore, true);
         restoreCombinationWhatIf(securities.combination, securities.combinationLegs());
-        drawButton(ButtonRow::restoreButton, restoreCaption, false);
+        drawButton(ButtonRow::restoreButton, Message::restore, false);
         goClicked();
         return false;
     }
     if (actualMode && ButtonRow::whatIfGoButton.contains(x, y)) {
         showCursor(shell, Cursor::Hourglass);
-        drawButton(ButtonRow::whatIfGoButton, goCaption, true);
+        drawButton(ButtonRow::whatIfGoButton, Message::go, true);
         valueCombinationWhatIf(securities.combination, securities.combinationLegs());
         drawProfitDisplay(context());
-        drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+        drawButton(ButtonRow::whatIfGoButton, Message::go, false);
         return false;
     }
     if (inSidePanel(state, x))
@@ -380,7 +374,7 @@ bool CombinationScreen::click(int x, int y, int direction) {
 
 void CombinationScreen::leave() {
     showCursor(shell, Cursor::Hourglass);
-    drawButton(ButtonRow::goButton, goCaption, true);
+    drawButton(ButtonRow::goButton, Message::go, true);
     releaseCombination(securities.combination, securities.combinationLegs());
     shell.moduleScreen.reset();
 }

@@ -4,6 +4,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace tarvolix {
@@ -18,16 +19,18 @@ struct StepBox {
     int x1;
     int x2;
     ClockPart part;
-    int label; // index into dateTexts
+    std::size_t label;
     int labelX;
 
     int middle() const { return (x1 + x2) / 2; }
 };
 
 constexpr StepBox stepBoxes[] = {
-    {35, 125, ClockPart::Day, 8, 68},        {125, 215, ClockPart::Month, 9, 155},
-    {215, 305, ClockPart::Year, 10, 242},    {386, 476, ClockPart::Hours, 12, 404},
-    {476, 566, ClockPart::Minutes, 13, 492},
+    {35, 125, ClockPart::Day, DateText::day, 68},
+    {125, 215, ClockPart::Month, DateText::month, 155},
+    {215, 305, ClockPart::Year, DateText::year, 242},
+    {386, 476, ClockPart::Hours, DateText::hours, 404},
+    {476, 566, ClockPart::Minutes, DateText::minutes, 492},
 };
 
 constexpr int labelRowY = 178;
@@ -103,7 +106,7 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.drawText(85, valueTextY, texts[DateText::date]);
     canvas.drawText(385, valueTextY, texts[DateText::time]);
     for (const StepBox& box : stepBoxes)
-        canvas.drawText(box.labelX, 181, texts[static_cast<size_t>(box.label)]);
+        canvas.drawText(box.labelX, 181, texts[box.label]);
     drawValue(canvas, dateTextX, dateText(clock));
     drawValue(canvas, timeTextX, timeText(clock));
 

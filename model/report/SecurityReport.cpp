@@ -14,12 +14,6 @@ namespace tarvolix {
 
 namespace {
 
-// Indices into messages.
-constexpr int optionFileMessage = 67;
-constexpr int futureFileMessage = 68;
-constexpr int bondFileMessage = 69;
-constexpr int wrongFileMessage = 70;
-
 // The future screen's rate field holds rates from -50 % to 50 %.
 constexpr double lowestFutureRate = -0.5;
 constexpr double highestFutureRate = 0.5;
@@ -93,16 +87,16 @@ std::optional<SecurityKind> kindOfExtension(const std::string& path) {
     return std::nullopt;
 }
 
-int wrongKindMessage(SecurityKind kind) {
+std::size_t wrongKindMessage(SecurityKind kind) {
     switch (kind) {
     case SecurityKind::option:
-        return optionFileMessage;
+        return Message::notAnOptionFile;
     case SecurityKind::future:
-        return futureFileMessage;
+        return Message::notAFutureFile;
     case SecurityKind::bond:
         break;
     }
-    return bondFileMessage;
+    return Message::notABondFile;
 }
 
 // --- The record's figures ---
@@ -390,10 +384,10 @@ ValuationOutcome valueSecurityText(const std::string& path, const std::string& b
         break;
     case FileReadResult::wrongKind:
         if (const std::optional<SecurityKind> promised = kindOfExtension(path))
-            return {nullptr, texts.messages[static_cast<std::size_t>(wrongKindMessage(*promised))]};
-        return {nullptr, texts.messages[wrongFileMessage]};
+            return {nullptr, texts.messages[wrongKindMessage(*promised)]};
+        return {nullptr, texts.messages[Message::wrongFile]};
     case FileReadResult::wrongFile:
-        return {nullptr, texts.messages[wrongFileMessage]};
+        return {nullptr, texts.messages[Message::wrongFile]};
     }
     switch (security->kind) {
     case SecurityKind::option:
