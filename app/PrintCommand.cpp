@@ -108,7 +108,7 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
     case WriteOutcome::written:
         return 0;
     case WriteOutcome::noSpace:
-        err << "tarvolix: " << target << ": " << texts.messages[66] << '\n';
+        err << "tarvolix: " << target << ": " << texts.messages[Message::driveFull] << '\n';
         return exitFailed;
     case WriteOutcome::failed:
         break;

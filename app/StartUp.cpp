@@ -66,7 +66,8 @@ bool startUp(Program& program) {
     shell.screenWidth = static_cast<int16_t>(display.width);
     shell.screenHeight = static_cast<int16_t>(display.height);
     if (display.width < 640 || display.height < 480) {
-        alert(shell, AlertIcon::Exclamation, shell.texts.messages[60], 1, "    OK    ");
+        alert(shell, AlertIcon::Exclamation, shell.texts.messages[Message::insufficientResolution], 1,
+              "    OK    ");
         releaseAndClose(shell);
         return false;
     }

@@ -19,33 +19,33 @@ constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
     // Title row 2: the units and the brackets around the shortened life.
-    {57, 21, messageText(11), standard, yellow, black},
-    {213, 21, messageText(11), standard, yellow, black},
+    {57, 21, messageText(Message::percent), standard, yellow, black},
+    {213, 21, messageText(Message::percent), standard, yellow, black},
     {405, 21, {}, standard, yellow, black, "(              )"},
-    {350, 21, messageText(29), standard, yellow, black},
-    {2, 1, bondText(2), standard, darkRed, lightGrey},
+    {350, 21, messageText(Message::years), standard, yellow, black},
+    {2, 1, bondText(BondText::titleHeadings), standard, darkRed, lightGrey},
     // The input and what-if boxes.
-    {2, 62, bondText(1)},
-    {415, 257, messageText(7)},
-    {1, 95, messageText(38)},
-    {168, 95, messageText(39)},
-    {2, 130, bondText(4)},
-    {3, 165, bondText(5)},
-    {3, 199, messageText(32)},
-    {3, 235, messageText(31)},
-    {2, 265, messageText(8)},
-    {415, 280, messageText(10)},
+    {2, 62, bondText(BondText::inputTitle)},
+    {415, 257, messageText(Message::whatIfCalculations)},
+    {1, 95, messageText(Message::todaysDate)},
+    {168, 95, messageText(Message::name)},
+    {2, 130, bondText(BondText::redemption)},
+    {3, 165, bondText(BondText::couponPerYear)},
+    {3, 199, messageText(Message::compute)},
+    {3, 235, messageText(Message::marketInterestRate)},
+    {2, 265, messageText(Message::maturityDateFields)},
+    {415, 280, messageText(Message::life)},
     // The small captions.
-    {3, 78, messageText(12), tiny},
-    {3, 148, bondText(6), tiny},
-    {3, 183, bondText(7), tiny},
-    {3, 283, bondText(8), tiny},
-    {168, 113, messageText(16), tiny},
-    {416, 298, messageText(34), tiny},
+    {3, 78, messageText(Message::clickHint), tiny},
+    {3, 148, bondText(BondText::finalBackPayment), tiny},
+    {3, 183, bondText(BondText::amountNotInPercent), tiny},
+    {3, 283, bondText(BondText::redemptionDate), tiny},
+    {168, 113, messageText(Message::nameInputOptional), tiny},
+    {416, 298, messageText(Message::shorteningInMonths), tiny},
 };
 
-constexpr ComputeSelector selector{
-    {TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
+constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
+                                   messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     Canvas& canvas = shell.canvas;
@@ -67,7 +67,8 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(2, 1, shell.texts.bondTexts[fairValue ? 9 : 10]);
+    canvas.drawText(2, 1,
+                    shell.texts.bondTexts[fairValue ? BondText::fairValueHeadings : BondText::yieldHeadings]);
 }
 
 } // namespace

@@ -10,50 +10,44 @@ namespace {
 
 constexpr std::uintmax_t leastFreeSpace = 1024;
 
-// Indices into messages.
-constexpr int unnamedMessage = 65;
-constexpr int driveFullMessage = 66;
-constexpr int wrongFileMessage = 70;
-
-int wrongKindMessage(SecurityKind kind) {
+std::size_t wrongKindMessage(SecurityKind kind) {
     switch (kind) {
     case SecurityKind::option:
-        return 67;
+        return Message::notAnOptionFile;
     case SecurityKind::future:
-        return 68;
+        return Message::notAFutureFile;
     case SecurityKind::bond:
         break;
     }
-    return 69;
+    return Message::notABondFile;
 }
 
-void showMessage(Shell& shell, int message) {
-    alert(shell, AlertIcon::Exclamation, shell.texts.messages[static_cast<std::size_t>(message)], 1,
-          "    OK    ");
+void showMessage(Shell& shell, std::size_t message) {
+    alert(shell, AlertIcon::Exclamation, shell.texts.messages[message], 1, "    OK    ");
 }
 
 void saveSecurity(Shell& shell, SecurityKind kind, const std::string& name, const std::string& bytes,
                   const FreeSpaceProbe& freeSpace) {
     if (name.empty()) {
-        showMessage(shell, unnamedMessage);
+        showMessage(shell, Message::unnamedSecurity);
         return;
     }
     const std::string path = chooseFileToSave(shell, proposedFileName(name, kind));
     if (path.empty())
         return;
     if (const std::optional<std::uintmax_t> free = freeSpace(path); free && *free < leastFreeSpace) {
-        showMessage(shell, driveFullMessage);
+        showMessage(shell, Message::driveFull);
         return;
     }
     switch (replaceFile(path, bytes)) {
     case WriteOutcome::written:
         break;
     case WriteOutcome::noSpace:
-        showMessage(shell, driveFullMessage);
+        showMessage(shell, Message::driveFull);
         break;
     case WriteOutcome::failed:
         // No message of the catalogue speaks of writing; this one names the file as the fault.
-        showMessage(shell, wrongFileMessage);
+        showMessage(shell, Message::wrongFile);
         break;
     }
 }
@@ -74,7 +68,7 @@ bool loadSecurity(Shell& shell, SecurityKind kind, Record& record, int todayYear
     case FileReadResult::wrongFile:
         break;
     }
-    showMessage(shell, wrongFileMessage);
+    showMessage(shell, Message::wrongFile);
     return false;
 }
 

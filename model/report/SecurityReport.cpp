@@ -133,11 +133,11 @@ const char* optionTypeKey(uint8_t type) {
 const std::string& optionTypeLabel(const TextCatalogue& texts, uint8_t type) {
     switch (type) {
     case OptionType::americanPut:
-        return texts.warrantTexts[8];
+        return texts.warrantTexts[WarrantText::americanPut];
     case OptionType::europeanPut:
-        return texts.warrantTexts[9];
+        return texts.warrantTexts[WarrantText::europeanPut];
     default:
-        return texts.warrantTexts[7];
+        return texts.warrantTexts[WarrantText::call];
     }
 }
 
@@ -148,8 +148,9 @@ void heading(FieldList& list, const ValuedSecurity& security, const std::string&
 }
 
 void dates(FieldList& list, const TextCatalogue& texts, const Today& today, int day, int month, int year) {
-    list.date("today", texts.messages[38], isoDate(today.todayDay, today.todayMonth, today.todayYear));
-    list.date("maturity", texts.messages[45], isoDate(day, month, year));
+    list.date("today", texts.messages[Message::todaysDate],
+              isoDate(today.todayDay, today.todayMonth, today.todayYear));
+    list.date("maturity", texts.messages[Message::maturityDate], isoDate(day, month, year));
 }
 
 // The warrant screen's title band and results box.
@@ -162,21 +163,23 @@ void optionFields(FieldList& list, const ValuedSecurity& security, const Today& 
     heading(list, security, r.name, "option");
     list.text("type", optionTypeKey(r.optionType));
     dates(list, texts, today, r.maturityDay, r.maturityMonth, r.maturityYear);
-    list.number("underlying", w[33], figure(r.underlyingPrice, 1));
-    list.number("price", w[21], figure(r.warrantPrice, 1));
-    list.number("expenses", m[52], figure(r.expenses, 1));
-    list.number("net", w[32], figure(-r.expenses, 1));
-    list.number("remainingLife", m[28], figure(r.remainingLife, 3), m[29]);
-    list.number("impliedVolatility", m[46], figure(r.impliedVolatility, 0), " %");
-    list.number("delta", w[25], figure(r.delta, 2));
-    list.number("vega", w[28], figure(r.vega, 2));
-    list.number("theta", w[26], figure(r.theta, 2));
-    list.number("gearing", w[29], figure(gearing(r), 1));
-    list.number("premium", w[30], call ? figure(premiumPercent(r), 1) : std::string(), " %");
-    list.number("yearlyPremium", w[31], call ? figure(yearlyPremiumPercent(r), 1) : std::string(), " %");
-    list.number("yield", m[30], figure(yieldPercent(r), 2), " %");
-    list.number("interest", w[12], figure(yearlyInterest(r), 2));
-    list.number("loss", w[13], figure(yearlyLoss(r), 2));
+    list.number("underlying", w[WarrantText::underlying], figure(r.underlyingPrice, 1));
+    list.number("price", w[WarrantText::warrant], figure(r.warrantPrice, 1));
+    list.number("expenses", m[Message::expenses], figure(r.expenses, 1));
+    list.number("net", w[WarrantText::net], figure(-r.expenses, 1));
+    list.number("remainingLife", m[Message::remainingLife], figure(r.remainingLife, 3), m[Message::years]);
+    list.number("impliedVolatility", m[Message::volatility], figure(r.impliedVolatility, 0), " %");
+    list.number("delta", w[WarrantText::delta], figure(r.delta, 2));
+    list.number("vega", w[WarrantText::vega], figure(r.vega, 2));
+    list.number("theta", w[WarrantText::theta], figure(r.theta, 2));
+    list.number("gearing", w[WarrantText::gearing], figure(gearing(r), 1));
+    list.number("premium", w[WarrantText::premium], call ? figure(premiumPercent(r), 1) : std::string(),
+                " %");
+    list.number("yearlyPremium", w[WarrantText::yearly],
+                call ? figure(yearlyPremiumPercent(r), 1) : std::string(), " %");
+    list.number("yield", m[Message::yield], figure(yieldPercent(r), 2), " %");
+    list.number("interest", w[WarrantText::interest], figure(yearlyInterest(r), 2));
+    list.number("loss", w[WarrantText::lossInValue], figure(yearlyLoss(r), 2));
 }
 
 // The bond screen's title rows; vola and duration stay blank where the screen leaves them so.
@@ -188,12 +191,13 @@ void bondFields(FieldList& list, const ValuedSecurity& security, const Today& to
     heading(list, security, b.name, "bond");
     list.text("computes", fairValue ? "fairValue" : "yield");
     dates(list, texts, today, b.maturityDay, b.maturityMonth, b.maturityYear);
-    list.number("rate", fairValue ? m[31] : m[30],
+    list.number("rate", fairValue ? m[Message::marketInterestRate] : m[Message::yield],
                 figure((fairValue ? b.marketRate : b.yieldToMaturity) * 100, 2), " %");
-    list.number("price", fairValue ? m[55] : texts.bondTexts[14], figure(b.bondPrice, 2));
-    list.number("vola", m[46], b.vola > 0 ? figure(b.vola, 2) : std::string());
-    list.number("duration", m[58], b.duration > 0 ? figure(b.duration, 2) : std::string());
-    list.number("remainingLife", m[28], figure(b.remainingLife, 3), m[29]);
+    list.number("price", fairValue ? m[Message::fairValue] : texts.bondTexts[BondText::bondPrice],
+                figure(b.bondPrice, 2));
+    list.number("vola", m[Message::volatility], b.vola > 0 ? figure(b.vola, 2) : std::string());
+    list.number("duration", m[Message::duration], b.duration > 0 ? figure(b.duration, 2) : std::string());
+    list.number("remainingLife", m[Message::remainingLife], figure(b.remainingLife, 3), m[Message::years]);
 }
 
 // The future screen's title row and its rate field, which holds the implied rate after GO.
@@ -205,12 +209,13 @@ void futureFields(FieldList& list, const ValuedSecurity& security, const Today& 
     heading(list, security, f.name, "future");
     list.text("computes", implied ? "impliedRate" : "fairPrice");
     dates(list, texts, today, f.maturityDay, f.maturityMonth, f.maturityYear);
-    list.number("spot", m[36], figure(f.spotPrice, 1));
-    list.number("futurePrice", implied ? texts.futureTexts[12] : m[55], figure(f.futurePrice, 1));
-    list.number("rate", m[47], figure(f.interestRate * 100, 1), " %");
-    list.number("expenses", m[52], figure(f.expenses, 1));
-    list.number("net", texts.futureTexts[15], figure(-f.expenses, 1));
-    list.number("remainingLife", m[28], figure(f.remainingLife, 3), m[29]);
+    list.number("spot", m[Message::spotPrice], figure(f.spotPrice, 1));
+    list.number("futurePrice", implied ? texts.futureTexts[FutureText::futurePrice] : m[Message::fairValue],
+                figure(f.futurePrice, 1));
+    list.number("rate", m[Message::calculationInterest], figure(f.interestRate * 100, 1), " %");
+    list.number("expenses", m[Message::expenses], figure(f.expenses, 1));
+    list.number("net", texts.futureTexts[FutureText::net], figure(-f.expenses, 1));
+    list.number("remainingLife", m[Message::remainingLife], figure(f.remainingLife, 3), m[Message::years]);
 }
 
 // The printed page's first line, "Call: ABC"; a security without a name has only its kind.
@@ -424,10 +429,10 @@ ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& te
         r.tableBound = 100;
     const int first = std::max(openingTableRow(r), 0);
     const auto& w = texts.warrantTexts;
-    ReportTable table{
-        {"underlying", "value", "net", "delta"},
-        {withoutBlanks(w[33]), withoutBlanks(w[21]), withoutBlanks(w[32]), withoutBlanks(w[25])},
-        {}};
+    ReportTable table{{"underlying", "value", "net", "delta"},
+                      {withoutBlanks(w[WarrantText::underlying]), withoutBlanks(w[WarrantText::warrant]),
+                       withoutBlanks(w[WarrantText::net]), withoutBlanks(w[WarrantText::delta])},
+                      {}};
     for (int j = 20; j >= 0; --j) {
         const int k = std::max(first + j, 1);
         table.rows.push_back({figure(10.0 * k, 1),
@@ -442,10 +447,12 @@ ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
     const int start = std::clamp(bondTableStart(bond), 1, 280);
     const auto& m = texts.messages;
     const bool fairValue = bond.computeMode == 1;
-    ReportTable table{{"rate", "price", "vola", "duration"},
-                      {withoutBlanks((fairValue ? m[26] : m[30]) + m[11]),
-                       withoutBlanks(fairValue ? m[55] : m[35]), withoutBlanks(m[46]), withoutBlanks(m[58])},
-                      {}};
+    ReportTable table{
+        {"rate", "price", "vola", "duration"},
+        {withoutBlanks((fairValue ? m[Message::interestRate] : m[Message::yield]) + m[Message::percent]),
+         withoutBlanks(fairValue ? m[Message::fairValue] : m[Message::bondPrice]),
+         withoutBlanks(m[Message::volatility]), withoutBlanks(m[Message::duration])},
+        {}};
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         std::vector<std::string> row = {
@@ -463,8 +470,10 @@ ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& tex
     // The sheet opens 100 currency units below the spot price.
     const int start = std::clamp(futureTableStart(future), 1, 980);
     const auto& f = texts.futureTexts;
-    ReportTable table{
-        {"spot", "future", "net"}, {withoutBlanks(f[14]), withoutBlanks(f[13]), withoutBlanks(f[15])}, {}};
+    ReportTable table{{"spot", "future", "net"},
+                      {withoutBlanks(f[FutureText::spotPrice]), withoutBlanks(f[FutureText::future]),
+                       withoutBlanks(f[FutureText::net])},
+                      {}};
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         table.rows.push_back(
@@ -485,13 +494,13 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
             report.table = warrantTableRows(security.option, texts);
         break;
     case SecurityKind::future:
-        report.title = titled(texts.futureTexts[13] + ":", security.future.name);
+        report.title = titled(texts.futureTexts[FutureText::future] + ":", security.future.name);
         futureFields(list, security, today, texts);
         if (withTable)
             report.table = futureTableRows(security.future, texts);
         break;
     case SecurityKind::bond:
-        report.title = titled(texts.bondTexts[13], security.bond.name);
+        report.title = titled(texts.bondTexts[BondText::bond], security.bond.name);
         bondFields(list, security, today, texts);
         if (withTable)
             report.table = bondTableRows(security.bond, texts);

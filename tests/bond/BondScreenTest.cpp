@@ -47,7 +47,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     // x 100 = 4.01, duration 4.01 x 1.083 = 4.34.
     EXPECT_EQ(shown(165, 21), "4.01");
     EXPECT_EQ(shown(228, 21), "4.34");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[9]);
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
 
     chooseYieldMode();
@@ -61,7 +61,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(shown(68, 21), "95.00");
     EXPECT_EQ(shown(165, 21), "3.98");
     EXPECT_EQ(shown(228, 21), "4.33");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[10]);
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::yieldHeadings]);
     EXPECT_EQ(stringAt(3, 235), "Bond price:");
 }
 

@@ -68,8 +68,8 @@ TEST_F(CombinationScreenTest, SharesCostTheirPriceAndExpensesAndTheTableShowsThe
     EXPECT_DOUBLE_EQ(combination().shareCash, -101000);
     EXPECT_EQ(shown(265, 23), "-101000.0");
     EXPECT_EQ(shown(202, 17), "1.0");
-    EXPECT_EQ(stringAt(5, 230),
-              program->shell.texts.combinationTexts[3] + formatNumber(-101000, 12, 1) + "  ");
+    EXPECT_EQ(stringAt(5, 230), program->shell.texts.combinationTexts[CombinationText::totalCashInvestment] +
+                                    formatNumber(-101000, 12, 1) + "  ");
     // The price 1000 stands in the eighth row from the bottom.
     EXPECT_EQ(shown(413, 104), "1000.0");
     EXPECT_EQ(shown(470, 104), "100000.0");

@@ -244,7 +244,7 @@ class Monkey {
         int count = 1;
         for (char c : buttons)
             count += c == '|';
-        const bool quitQuestion = text == program->shell.texts.messages[64];
+        const bool quitQuestion = text == program->shell.texts.messages[Message::quitQuestion];
         int answer = between(1, count);
         if (quitQuestion && forcingQuit)
             answer = 1;
