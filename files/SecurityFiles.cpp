@@ -1,7 +1,7 @@
 #include "files/SecurityFiles.h"
 
 #include "files/FileChooser.h"
-#include "model/files/SecurityFile.h"
+#include "model/files/AnySecurityFile.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {
@@ -13,19 +13,6 @@ constexpr std::uintmax_t leastFreeSpace = 1024;
 // Indices into messages.
 constexpr int unnamedMessage = 65;
 constexpr int driveFullMessage = 66;
-constexpr int wrongFileMessage = 70;
-
-int wrongKindMessage(SecurityKind kind) {
-    switch (kind) {
-    case SecurityKind::option:
-        return 67;
-    case SecurityKind::future:
-        return 68;
-    case SecurityKind::bond:
-        break;
-    }
-    return 69;
-}
 
 void showMessage(Shell& shell, int message) {
     alert(shell, AlertIcon::Exclamation, shell.texts.messages[static_cast<std::size_t>(message)], 1,
@@ -65,16 +52,10 @@ bool loadSecurity(Shell& shell, SecurityKind kind, Record& record, int todayYear
     if (path.empty())
         return false;
     const std::optional<std::string> bytes = readWholeFile(path);
-    switch (bytes ? read(*bytes, record, todayYear) : FileReadResult::wrongFile) {
-    case FileReadResult::ok:
+    const FileReadResult result = bytes ? read(*bytes, record, todayYear) : FileReadResult::wrongFile;
+    if (result == FileReadResult::ok)
         return true;
-    case FileReadResult::wrongKind:
-        showMessage(shell, wrongKindMessage(kind));
-        return false;
-    case FileReadResult::wrongFile:
-        break;
-    }
-    showMessage(shell, wrongFileMessage);
+    showMessage(shell, readFailureMessage(result, kind));
     return false;
 }
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double lowestFuturePrice = 1; // the future price field's lower limit
 
+// The interest rate field holds rates from -50 % to 50 %.
+constexpr double lowestRate = -0.5;
+constexpr double highestRate = 0.5;
+
 // The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
 // steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
 // rate one step beyond its limit.
@@ -77,6 +81,31 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
         const double s = 10.0 * j;
         future.priceTable[j] = tableEntry((s + s * k * run.carryFactor) * 10);
     }
+}
+
+void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate) {
+    future.whatIf = whatIf;
+    future.effectiveLife = life;
+    run.rateInUse = rate;
+    computeFuture(future, run);
+}
+
+bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
+    if (!keepShortening)
+        future.shorteningWeeks = 0;
+    const bool impliedRate = future.computeMode == 2;
+    computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
+    if (!impliedRate)
+        return false;
+    // A rate the search left beyond the field's limits is kept at the nearer limit.
+    future.interestRate = std::clamp(run.rateInUse, lowestRate, highestRate);
+    future.computeMode = 1;
+    return true;
+}
+
+void runFutureWhatIfGo(FutureRecord& future, FutureRun& run) {
+    computeFutureAt(future, run, 1, shortenedLife(future.remainingLife, future.shorteningWeeks),
+                    future.whatIfRate);
 }
 
 int futureTableStart(const FutureRecord& future) {
