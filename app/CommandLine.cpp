@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Version.h"
 #include "base/ClockOffset.h"
 
 #include <charconv>
@@ -214,7 +215,7 @@ std::string helpText() {
 }
 
 std::string versionText() {
-    return "tarvolix (Tarvolix 1) Aug93\n";
+    return std::string("tarvolix (Tarvolix 1) ") + programVersion + "\n";
 }
 
 } // namespace tarvolix

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateArithmetic.h"
-#include "model/report/SecurityReport.h"
+#include "model/report/ReportWriter.h"
 #include "texts/TextCatalogue.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/ValueCommand.h"
 
-#include "model/report/SecurityReport.h"
+#include "model/report/ReportWriter.h"
 #include "model/warrant/NormalTable.h"
 #include "texts/TextCatalogue.h"
 

@@ -74,9 +74,8 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
 } // namespace
 
 std::string shortenedLifeText(const BondRecord& bond) {
-    if (bond.shorteningMonths / 12.0 < bond.remainingLife)
-        return formatNumber(bond.remainingLife - bond.shorteningMonths / 12.0, 7, 3);
-    return "    0.000";
+    const double life = shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear);
+    return life > 0 ? formatNumber(life, 7, 3) : "    0.000";
 }
 
 const ScreenLayout& bondLayout() {
@@ -116,22 +115,13 @@ void showResults(AnalysisContext c) {
     showBondResults(c);
 }
 
-// A normal run forgets the shortening, unless the what-if GO asked for it and follows.
+// The what-if GO that asked for this run keeps its shortening.
 void computeNormal(AnalysisContext c) {
-    BondRecord& bond = c.securities.currentBond();
-    bond.effectiveLife = bond.remainingLife;
-    if (c.state.inputsChanged < 2)
-        bond.shorteningMonths = 0;
-    bond.whatIf = 0;
-    computeBond(bond);
+    runBondGo(c.securities.currentBond(), c.state.inputsChanged >= 2);
 }
 
 void computeWhatIf(AnalysisContext c) {
-    BondRecord& bond = c.securities.currentBond();
-    bond.whatIf = 1;
-    const double life = bond.remainingLife - bond.shorteningMonths / 12.0;
-    bond.effectiveLife = life < 0 ? 0 : life;
-    computeBond(bond);
+    runBondWhatIfGo(c.securities.currentBond());
 }
 
 void restoreWhatIf(AnalysisContext c) {

@@ -5,6 +5,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "model/Securities.h"
+#include "model/warrant/OptionTypeLabel.h"
 #include "panels/SidePanel.h"
 #include "panels/StepSelector.h"
 #include "ui/ClickLoop.h"
@@ -45,17 +46,6 @@ void line(Canvas& canvas, int x1, int y, int x2) {
 // A date as the rows show it: the day, ". ", the month's name and the year in four characters.
 std::string dateText(int day, int dayWidth, int month, int year) {
     return formatNumber(day, dayWidth, 0) + ". " + monthName(month) + std::to_string(year % 10000);
-}
-
-const std::string& optionTypeName(const TextCatalogue& texts, uint8_t type) {
-    switch (type) {
-    case OptionType::americanPut:
-        return texts.warrantTexts[WarrantText::americanPut];
-    case OptionType::europeanPut:
-        return texts.warrantTexts[WarrantText::europeanPut];
-    default:
-        return texts.warrantTexts[WarrantText::call];
-    }
 }
 
 // The texts of one row: dark red on light grey, the standard font.
@@ -139,7 +129,7 @@ void CombinationScreen::drawUpperRows() {
             write(5, y0 + 45, texts.combinationTexts[CombinationText::noRemainingLife]);
         if (combination.legValid[static_cast<size_t>(i)]) {
             const double leverage = option.underlyingPrice / option.warrantPrice * option.ratio;
-            write(5, y0, optionTypeName(texts, option.optionType) + ": " + option.name);
+            write(5, y0, optionTypeLabel(texts, option.optionType) + ": " + option.name);
             write(200, y0, formatNumber(option.warrantPrice, 7, 1));
             write(5, y0 + 16, texts.combinationTexts[CombinationText::maturity]);
             write(58, y0 + 16, dateText(option.maturityDay, 3, option.maturityMonth, option.maturityYear));

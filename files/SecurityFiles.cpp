@@ -1,7 +1,7 @@
 #include "files/SecurityFiles.h"
 
 #include "files/FileChooser.h"
-#include "model/files/SecurityFile.h"
+#include "model/files/AnySecurityFile.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {
@@ -9,18 +9,6 @@ namespace tarvolix {
 namespace {
 
 constexpr std::uintmax_t leastFreeSpace = 1024;
-
-std::size_t wrongKindMessage(SecurityKind kind) {
-    switch (kind) {
-    case SecurityKind::option:
-        return Message::notAnOptionFile;
-    case SecurityKind::future:
-        return Message::notAFutureFile;
-    case SecurityKind::bond:
-        break;
-    }
-    return Message::notABondFile;
-}
 
 void showMessage(Shell& shell, std::size_t message) {
     alert(shell, AlertIcon::Exclamation, shell.texts.messages[message], 1, "    OK    ");
@@ -59,16 +47,10 @@ bool loadSecurity(Shell& shell, SecurityKind kind, Record& record, int todayYear
     if (path.empty())
         return false;
     const std::optional<std::string> bytes = readWholeFile(path);
-    switch (bytes ? read(*bytes, record, todayYear) : FileReadResult::wrongFile) {
-    case FileReadResult::ok:
+    const FileReadResult result = bytes ? read(*bytes, record, todayYear) : FileReadResult::wrongFile;
+    if (result == FileReadResult::ok)
         return true;
-    case FileReadResult::wrongKind:
-        showMessage(shell, wrongKindMessage(kind));
-        return false;
-    case FileReadResult::wrongFile:
-        break;
-    }
-    showMessage(shell, Message::wrongFile);
+    showMessage(shell, readFailureMessage(result, kind));
     return false;
 }
 

@@ -11,8 +11,6 @@
 #include "model/future/FutureLimits.h"
 #include "ui/Shell.h"
 
-#include <algorithm>
-
 namespace tarvolix {
 
 namespace {
@@ -74,10 +72,8 @@ void showTitleRow(Shell& shell, const FutureRecord& future) {
     canvas.drawText(80, 21, formatNumber(future.futurePrice, 7, 1) + "  ");
     canvas.drawText(160, 21, formatNumber(-future.expenses, 7, 1) + "  ");
     canvas.drawText(225, 21, formatNumber(future.remainingLife, 8, 3) + "  ");
-    const double weeks = future.shorteningWeeks / 52.0;
-    canvas.drawText(350, 21,
-                    weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 8, 3) + "  "
-                                                 : "    00.000");
+    const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
+    canvas.drawText(350, 21, life > 0 ? formatNumber(life, 8, 3) + "  " : "    00.000");
     canvas.drawText(540, 21, std::string(25, ' '));
     canvas.drawText(540, 21, future.name);
 }
@@ -122,35 +118,15 @@ void showResults(AnalysisContext c) {
     showFutureResults(c);
 }
 
-// A normal run forgets the shortening, unless the what-if GO asked for it and follows. In mode 2
-// the implied rate becomes the input, and the next GO computes the future price from it; a rate
-// the search left beyond the field's limits is kept at the nearer limit.
+// The what-if GO that asked for this run keeps its shortening. In mode 2 the implied rate becomes
+// the input and the selector turns to the fair price.
 void computeNormal(AnalysisContext c) {
-    FutureRecord& future = c.securities.currentFuture();
-    FutureRun& run = c.securities.futureRun;
-    future.effectiveLife = future.remainingLife;
-    run.rateInUse = future.interestRate;
-    if (c.state.inputsChanged < 2)
-        future.shorteningWeeks = 0;
-    future.whatIf = 0;
-    const bool impliedRate = future.computeMode == 2;
-    computeFuture(future, run);
-    if (impliedRate) {
-        future.interestRate =
-            std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
-        future.computeMode = 1;
+    if (runFutureGo(c.securities.currentFuture(), c.securities.futureRun, c.state.inputsChanged >= 2))
         c.state.redrawSelector = true;
-    }
 }
 
 void computeWhatIf(AnalysisContext c) {
-    FutureRecord& future = c.securities.currentFuture();
-    FutureRun& run = c.securities.futureRun;
-    future.whatIf = 1;
-    const double life = future.remainingLife - future.shorteningWeeks / 52.0;
-    future.effectiveLife = life < 0 ? 0 : life;
-    run.rateInUse = future.whatIfRate;
-    computeFuture(future, run);
+    runFutureWhatIfGo(c.securities.currentFuture(), c.securities.futureRun);
 }
 
 void restoreWhatIf(AnalysisContext c) {

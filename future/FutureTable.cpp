@@ -50,11 +50,9 @@ void FutureTableSheet::drawContents() {
     canvas.drawText(404, 116, messages[Message::interest]);
     canvas.drawText(585, 116, " %");
     if (whatIf) {
-        const double weeks = future.shorteningWeeks / 52.0;
+        const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
         canvas.drawText(525, 116, formatNumber(future.whatIfRate * 100, 5, 1));
-        canvas.drawText(525, 100,
-                        weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 7, 3) + "  "
-                                                     : "    0.000");
+        canvas.drawText(525, 100, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
     } else {
         canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
         canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));

@@ -1,6 +1,7 @@
 #include "model/files/SecurityFile.h"
 
 #include "model/bond/BondLimits.h"
+#include "base/Text.h"
 #include "model/files/SecurityName.h"
 #include "model/future/FutureLimits.h"
 #include "model/warrant/OptionLimits.h"
@@ -61,18 +62,6 @@ class FileWriter {
 };
 
 // --- Reading ---
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A number too large or too small for a double: its sign and whether it grew or shrank past the
 // range, told from its text.

@@ -80,6 +80,31 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
     }
 }
 
+void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate) {
+    future.whatIf = whatIf;
+    future.effectiveLife = life;
+    run.rateInUse = rate;
+    computeFuture(future, run);
+}
+
+bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
+    if (!keepShortening)
+        future.shorteningWeeks = 0;
+    const bool impliedRate = future.computeMode == 2;
+    computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
+    if (!impliedRate)
+        return false;
+    // A rate the search left beyond the field's limits is kept at the nearer limit.
+    future.interestRate = std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
+    future.computeMode = 1;
+    return true;
+}
+
+void runFutureWhatIfGo(FutureRecord& future, FutureRun& run) {
+    computeFutureAt(future, run, 1, shortenedLife(future.remainingLife, future.shorteningWeeks),
+                    future.whatIfRate);
+}
+
 int futureTableStart(const FutureRecord& future) {
     return static_cast<int>(std::trunc(future.spotPrice)) / 10 - 10;
 }

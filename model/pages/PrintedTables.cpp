@@ -3,6 +3,7 @@
 #include "base/FormatNumber.h"
 #include "base/DateArithmetic.h"
 #include "base/ModelArithmetic.h"
+#include "model/warrant/OptionTypeLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,6 @@ int topRowFor(double price, int above, int lowest, int highest) {
     return std::clamp(row, lowest, highest);
 }
 
-const std::string& optionTypeLabel(const TextCatalogue& texts, uint8_t type) {
-    static const std::string none;
-    switch (type) {
-    case OptionType::americanPut:
-        return texts.warrantTexts[WarrantText::americanPut];
-    case OptionType::call:
-        return texts.warrantTexts[WarrantText::call];
-    case OptionType::europeanPut:
-        return texts.warrantTexts[WarrantText::europeanPut];
-    default:
-        return none;
-    }
-}
 
 // The expenses line of the warrant and future pages, left out when there are none.
 void expensesLine(Page& job, const TextCatalogue& texts, int y, double percent, int fixedAmount,
