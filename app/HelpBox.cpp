@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "ui/ClickLoop.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -40,8 +41,10 @@ class ClipToHelpBox {
 };
 
 bool outsidePanel(int x, int y) {
-    return y > 230 || y < 10 || x < 20 || x > 620;
+    return !informationPanel.clickArea.grown(1).contains(x, y);
 }
+
+constexpr Label scrollHint{160, 208, {TextArray::menuTexts, 16}, FontRole::Small};
 
 } // namespace
 
@@ -55,10 +58,7 @@ void showHelpBox(Program& program) {
     canvas.setColour(white);
     canvas.fillBox(29, 19, 610, 221);
 
-    canvas.selectFont(FontRole::Small);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(160, 208, shell.texts.menuTexts[16]);
+    drawLabel(canvas, shell.texts, scrollHint);
     drawHelpLines(program);
 
     showCursor(shell, Cursor::Arrow);
