@@ -1,6 +1,7 @@
 #include "bond/BondFields.h"
 
 #include "model/Securities.h"
+#include "panels/ComputeSelector.h"
 
 namespace tarvolix {
 
@@ -27,8 +28,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentBond().couponPerYear); },
      .display = {FieldDisplay::number, 230, 165, 8, 2},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentBond>),
-    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentBond>),
+    choiceButton(fairValueChoice.frame, 1, computeModeOf<&Securities::currentBond>),
+    choiceButton(otherChoice.frame, 2, computeModeOf<&Securities::currentBond>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,

@@ -19,11 +19,11 @@ constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
     // Title row 2: the units and the brackets around the shortened life.
-    {57, 21, messageText(11), standard, yellow, black},
-    {213, 21, messageText(11), standard, yellow, black},
-    {405, 21, {}, standard, yellow, black, "(              )"},
-    {350, 21, messageText(29), standard, yellow, black},
-    {2, 1, bondText(2), standard, darkRed, lightGrey},
+    {57, titleValueY, messageText(11), standard, yellow, black},
+    {213, titleValueY, messageText(11), standard, yellow, black},
+    {405, titleValueY, {}, standard, yellow, black, "(              )"},
+    {350, titleValueY, messageText(29), standard, yellow, black},
+    {titleHeadingX, titleHeadingY, bondText(2), standard, darkRed, lightGrey},
     // The input and what-if boxes.
     {2, 62, bondText(1)},
     {415, 257, messageText(7)},
@@ -48,33 +48,34 @@ constexpr ComputeSelector selector{
     {TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
+    using Column = BondTitleColumns;
     Canvas& canvas = shell.canvas;
     const bool fairValue = bond.computeMode == 1;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    canvas.drawText(2, 21, formatNumber((fairValue ? bond.marketRate : bond.yieldToMaturity) * 100, 7, 2));
-    canvas.drawText(68, 21, formatNumber(bond.bondPrice, 10, 2));
+    showTitleFigure(canvas, Column::rate, (fairValue ? bond.marketRate : bond.yieldToMaturity) * 100);
+    showTitleFigure(canvas, Column::price, bond.bondPrice);
     if (bond.vola > 0)
-        canvas.drawText(165, 21, formatNumber(bond.vola, 6, 2));
+        showTitleFigure(canvas, Column::vola, bond.vola);
     else
-        canvas.drawText(162, 21, std::string(12, ' '));
-    canvas.drawText(228, 21, bond.duration > 0 ? formatNumber(bond.duration, 6, 2) : std::string(12, ' '));
-    canvas.drawText(290, 21, formatNumber(bond.remainingLife, 7, 3));
-    canvas.drawText(412, 21, shortenedLifeText(bond));
-    canvas.drawText(540, 21, std::string(25, ' '));
-    canvas.drawText(540, 21, bond.name);
+        showTitleText(canvas, Column::volaBlanksX, std::string(12, ' '));
+    showTitleText(canvas, Column::duration.x,
+                  bond.duration > 0 ? Column::duration.text(bond.duration) : std::string(12, ' '));
+    showTitleFigure(canvas, Column::life, bond.remainingLife);
+    showTitleText(canvas, Column::shortenedLife.x, shortenedLifeText(bond));
+    showTitleName(canvas, bond.name);
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(2, 1, shell.texts.bondTexts[fairValue ? 9 : 10]);
+    canvas.drawText(titleHeadingX, titleHeadingY, shell.texts.bondTexts[fairValue ? 9 : 10]);
 }
 
 } // namespace
 
 std::string shortenedLifeText(const BondRecord& bond) {
     if (bond.shorteningMonths / 12.0 < bond.remainingLife)
-        return formatNumber(bond.remainingLife - bond.shorteningMonths / 12.0, 7, 3);
+        return BondTitleColumns::shortenedLife.text(bond.remainingLife - bond.shorteningMonths / 12.0);
     return "    0.000";
 }
 
@@ -101,9 +102,7 @@ void showBondResults(AnalysisContext context) {
     canvas.drawText(215, 95, bond.name);
     showTitleRows(shell, bond);
     showFieldValues(canvas, context.securities, bondWhatIfFields());
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(context.securities.today));
+    showTitleDate(canvas, context.securities.today);
 }
 
 namespace {

@@ -105,7 +105,9 @@ void BondTableSheet::drawContents() {
 
 } // namespace
 
+// The rows stand under the title rows' first four columns; the rate in steps of 0.1 points.
 void showBondTableRows(Shell& shell, BondRecord& bond) {
+    using Column = BondTitleColumns;
     bond.tableStart = static_cast<int16_t>(std::clamp<int>(bond.tableStart, 1, 280));
     Canvas& canvas = shell.canvas;
     const BondPriceTable& table = bond.priceTable;
@@ -115,13 +117,13 @@ void showBondTableRows(Shell& shell, BondRecord& bond) {
     for (int k = 0; k <= 20; ++k) {
         const int j = bond.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(2, y, formatNumber(j / 10.0, 6, 1));
-        canvas.drawText(68, y, formatNumber(table[static_cast<size_t>(j)] / 100.0, 10, 2));
+        canvas.drawText(Column::rate.x, y, formatNumber(j / 10.0, 6, 1));
+        canvas.drawText(Column::price.x, y, Column::price.text(table[static_cast<size_t>(j)] / 100.0));
         if (const auto figures = bondRowFigures(bond, j)) {
-            canvas.drawText(165, y, formatNumber(figures->vola, 6, 2));
-            canvas.drawText(228, y, formatNumber(figures->duration, 6, 2));
+            canvas.drawText(Column::vola.x, y, Column::vola.text(figures->vola));
+            canvas.drawText(Column::duration.x, y, Column::duration.text(figures->duration));
         } else {
-            canvas.drawText(165, y, std::string(28, ' '));
+            canvas.drawText(Column::vola.x, y, std::string(28, ' '));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "future/FutureFields.h"
 
 #include "model/Securities.h"
+#include "panels/ComputeSelector.h"
 
 namespace tarvolix {
 
@@ -41,8 +42,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentFuture().premiumDiscountPercent); },
      .display = {FieldDisplay::number, 230, 165, 7, 1, 1, " % "},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentFuture>),
-    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentFuture>),
+    choiceButton(fairValueChoice.frame, 1, computeModeOf<&Securities::currentFuture>),
+    choiceButton(otherChoice.frame, 2, computeModeOf<&Securities::currentFuture>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,

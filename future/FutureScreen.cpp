@@ -20,9 +20,9 @@ constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {292, 21, messageText(29), standard, yellow, black},
-    {420, 21, messageText(29), standard, yellow, black},
-    {2, 1, futureText(2), standard, darkRed, lightGrey},
+    {292, titleValueY, messageText(29), standard, yellow, black},
+    {420, titleValueY, messageText(29), standard, yellow, black},
+    {titleHeadingX, titleHeadingY, futureText(2), standard, darkRed, lightGrey},
     {2, 62, futureText(1)},
     {415, 257, messageText(7)},
     {1, 95, messageText(38)},
@@ -66,21 +66,23 @@ void showRateHint(Shell& shell, bool fairValue) {
     canvas.selectFont(FontRole::Standard);
 }
 
+// Each figure blanks out two places after it.
 void showTitleRow(Shell& shell, const FutureRecord& future) {
+    using Column = FutureTitleColumns;
     Canvas& canvas = shell.canvas;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    canvas.drawText(4, 21, formatNumber(future.spotPrice, 7, 1) + "  ");
-    canvas.drawText(80, 21, formatNumber(future.futurePrice, 7, 1) + "  ");
-    canvas.drawText(160, 21, formatNumber(-future.expenses, 7, 1) + "  ");
-    canvas.drawText(225, 21, formatNumber(future.remainingLife, 8, 3) + "  ");
+    showTitleFigure(canvas, Column::spot, future.spotPrice, "  ");
+    showTitleFigure(canvas, Column::future, future.futurePrice, "  ");
+    showTitleFigure(canvas, Column::net, -future.expenses, "  ");
+    showTitleFigure(canvas, Column::life, future.remainingLife, "  ");
     const double weeks = future.shorteningWeeks / 52.0;
-    canvas.drawText(350, 21,
-                    weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 8, 3) + "  "
-                                                 : "    00.000");
-    canvas.drawText(540, 21, std::string(25, ' '));
-    canvas.drawText(540, 21, future.name);
+    if (weeks < future.remainingLife)
+        showTitleFigure(canvas, Column::shortenedLife, future.remainingLife - weeks, "  ");
+    else
+        showTitleText(canvas, Column::shortenedLife.x, "    00.000");
+    showTitleName(canvas, future.name);
 }
 
 } // namespace
@@ -110,9 +112,7 @@ void showFutureResults(AnalysisContext context) {
     canvas.drawText(215, 95, std::string(28, ' '));
     canvas.drawText(215, 95, future.name);
     showTitleRow(shell, future);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(context.securities.today));
+    showTitleDate(canvas, context.securities.today);
 }
 
 namespace {

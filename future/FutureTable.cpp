@@ -64,7 +64,9 @@ void FutureTableSheet::drawContents() {
 
 } // namespace
 
+// The rows stand under the title row's first three columns and write their figures alike.
 void showFutureTableRows(Shell& shell, FutureRecord& future) {
+    using Column = FutureTitleColumns;
     future.tableStart = static_cast<int16_t>(std::clamp<int>(future.tableStart, 1, 980));
     Canvas& canvas = shell.canvas;
     canvas.selectFont(FontRole::Standard);
@@ -73,9 +75,9 @@ void showFutureTableRows(Shell& shell, FutureRecord& future) {
     for (int k = 0; k <= 20; ++k) {
         const int j = future.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(4, y, formatNumber(10.0 * j, 7, 1));
-        canvas.drawText(80, y, formatNumber(futureRowPrice(future, j), 7, 1));
-        canvas.drawText(160, y, formatNumber(futureRowNet(future, j), 7, 1));
+        canvas.drawText(Column::spot.x, y, Column::spot.text(10.0 * j));
+        canvas.drawText(Column::future.x, y, Column::future.text(futureRowPrice(future, j)));
+        canvas.drawText(Column::net.x, y, Column::net.text(futureRowNet(future, j)));
     }
 }
 

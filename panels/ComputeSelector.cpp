@@ -9,8 +9,6 @@ namespace tarvolix {
 
 namespace {
 
-constexpr Rect fairValueFace{121, 198, 219, 216};
-constexpr Rect otherFace{231, 198, 328, 216};
 constexpr int fairValueCaptionX = 135;
 constexpr TextRef fairValueCaption{TextArray::messages, 33};
 
@@ -20,10 +18,10 @@ void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fai
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
     canvas.selectFont(FontRole::Standard);
-    drawChoiceFace(canvas, fairValueFace, fairValueCaptionX, 199, textOf(shell.texts, fairValueCaption),
-                   fairValue);
-    drawChoiceFace(canvas, otherFace, selector.otherCaptionX, 199, textOf(shell.texts, selector.otherCaption),
-                   !fairValue);
+    ChoiceFace{fairValueChoice.face, fairValueCaptionX}.draw(canvas, textOf(shell.texts, fairValueCaption),
+                                                             fairValue);
+    ChoiceFace{otherChoice.face, selector.otherCaptionX}.draw(canvas, textOf(shell.texts, selector.otherCaption),
+                                                              !fairValue);
     // The shorter label of mode 2 needs more of the longer one blanked out.
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);

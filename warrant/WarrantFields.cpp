@@ -10,6 +10,10 @@ FieldValue optionType(Securities& s) {
     return FieldValue(s.currentOption().optionType);
 }
 
+constexpr InputField typeField(const OptionTypeButton& button) {
+    return choiceButton(button.frame, button.type, optionType);
+}
+
 const InputField inputFields[] = {
     actionField({90, 92, 165, 112}, FieldAction::todaysDate, false),
     {.frame = {250, 92, 330, 112},
@@ -49,9 +53,9 @@ const InputField inputFields[] = {
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
     actionField({210, 162, 330, 182}, FieldAction::name, false),
-    choiceButton({10, 197, 110, 217}, OptionType::call, optionType),
-    choiceButton({120, 197, 220, 217}, OptionType::americanPut, optionType),
-    choiceButton({230, 197, 330, 217}, OptionType::europeanPut, optionType),
+    typeField(optionTypeButtons[0]),
+    typeField(optionTypeButtons[1]),
+    typeField(optionTypeButtons[2]),
     {.frame = {90, 232, 165, 252},
      .rowY1 = 231,
      .rowY2 = 253,

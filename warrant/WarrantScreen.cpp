@@ -4,6 +4,7 @@
 #include "files/SecurityFiles.h"
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
+#include "panels/TitleRows.h"
 #include "model/Securities.h"
 #include "warrant/WarrantFields.h"
 #include "warrant/WarrantResults.h"
@@ -25,7 +26,7 @@ constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {2, 1, warrantText(3), standard, darkRed, lightGrey},
+    {titleHeadingX, titleHeadingY, warrantText(3), standard, darkRed, lightGrey},
     // Box titles, input labels, results and what-if labels.
     {2, 62, warrantText(1)},
     {415, 62, warrantText(2)},

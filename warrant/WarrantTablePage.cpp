@@ -5,6 +5,7 @@
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
 #include "ui/Toolkit.h"
+#include "warrant/WarrantResults.h"
 
 #include <cmath>
 
@@ -114,7 +115,9 @@ void WarrantTablePage::drawContents() {
 
 } // namespace
 
+// The rows stand under the title band's first four columns and write their figures alike.
 void drawWarrantTable(Shell& shell, OptionRecord& record) {
+    using Column = WarrantTitleColumns;
     const int K = record.tableBound;
     if (record.firstTableRow > K - 20)
         record.firstTableRow = static_cast<int16_t>(K - 20);
@@ -129,10 +132,10 @@ void drawWarrantTable(Shell& shell, OptionRecord& record) {
         int k = record.firstTableRow + j;
         if (k <= 0)
             k = 1;
-        canvas.drawText(4, y, formatNumber(10.0 * k, 7, 1));
-        canvas.drawText(68, y, formatNumber(record.valueTable[static_cast<size_t>(k)] / 10.0, 7, 1));
-        canvas.drawText(140, y, formatNumber(rowNet(record, k), 7, 1));
-        canvas.drawText(218, y, formatNumber(rowDelta(record, k), 5, 2));
+        canvas.drawText(Column::underlying.x, y, Column::underlying.text(10.0 * k));
+        canvas.drawText(Column::warrant.x, y, Column::warrant.text(record.valueTable[static_cast<size_t>(k)] / 10.0));
+        canvas.drawText(Column::net.x, y, Column::net.text(rowNet(record, k)));
+        canvas.drawText(Column::delta.x, y, Column::delta.text(rowDelta(record, k)));
     }
 }
 
