@@ -13,6 +13,10 @@ namespace {
 
 constexpr int shownLines = 11;
 constexpr int lastScroll = 73;
+// The lines of the box: from x 40, the first at y 25, 16 pixels apart.
+constexpr int lineX = 40;
+constexpr int firstLineY = 25;
+constexpr int lineHeight = 16;
 
 // Each line first blanks out the one drawn before it; the box clips what runs over.
 void drawHelpLines(Program& program) {
@@ -22,9 +26,9 @@ void drawHelpLines(Program& program) {
     canvas.setTextBackground(white);
     const std::string blanks(155, ' ');
     for (int i = 0; i < shownLines; ++i) {
-        const int y = 25 + 16 * i;
-        canvas.drawText(40, y, blanks);
-        canvas.drawText(40, y, program.shell.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
+        const int y = firstLineY + lineHeight * i;
+        canvas.drawText(lineX, y, blanks);
+        canvas.drawText(lineX, y, program.shell.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
     }
 }
 

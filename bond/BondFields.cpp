@@ -2,14 +2,15 @@
 
 #include "model/Securities.h"
 #include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 
 namespace tarvolix {
 
 namespace {
 
 const InputField inputFields[] = {
-    actionField({210, 92, 330, 112}, FieldAction::name, true),
-    actionField({90, 92, 165, 112}, FieldAction::todaysDate, true),
+    actionField(bondAndFutureDateAndName.name, FieldAction::name, true),
+    actionField(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
     {.frame = {210, 127, 330, 147},
      .rowY1 = 126,
      .rowY2 = 148,

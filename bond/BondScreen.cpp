@@ -7,6 +7,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 #include "model/Securities.h"
 #include "ui/Shell.h"
 
@@ -95,11 +96,7 @@ void showBondResults(AnalysisContext context) {
     }
     canvas.setFill(solidFill);
     showFieldValues(canvas, context.securities, bondInputFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(context.securities.today));
-    canvas.drawText(215, 95, std::string(28, ' '));
-    canvas.drawText(215, 95, bond.name);
+    showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, bond.name);
     showTitleRows(shell, bond);
     showFieldValues(canvas, context.securities, bondWhatIfFields());
     showTitleDate(canvas, context.securities.today);

@@ -3,6 +3,7 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -15,6 +16,17 @@ namespace {
 // redemption. The axis labels stand 1.3 pixels per per cent apart.
 constexpr double graphScaleX = 1.6;
 constexpr double graphScaleY = 1.325;
+
+// The basis of the table: the life of the run it shows.
+constexpr Label basisLabel{350, 352, messageText(25)};
+constexpr Label whatIfHeading{350, 337, messageText(7)};
+constexpr int lifeX = 420;
+
+constexpr Label axisLabels[] = {
+    {438, 327, bondText(11), FontRole::Tiny, black},
+    {317, 47, bondText(12), FontRole::Tiny, black},
+    {20, 338, messageText(41), FontRole::Tiny, black},
+};
 
 class BondTableSheet : public TableSheet {
   public:
@@ -41,15 +53,13 @@ void BondTableSheet::drawBasis() {
     Canvas& canvas = shell.canvas;
     const auto& messages = shell.texts.messages;
     const bool whatIf = bond.whatIf == 1;
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(whatIf ? red : black);
-    canvas.setTextBackground(white);
-    canvas.drawText(350, 352, messages[25]);
+    const int colour = whatIf ? red : black;
+    drawLabel(canvas, shell.texts, basisLabel, colour);
     if (whatIf) {
-        canvas.drawText(350, 337, messages[7]);
-        canvas.drawText(420, 352, messages[28] + shortenedLifeText(bond) + messages[29]);
+        drawLabel(canvas, shell.texts, whatIfHeading, colour);
+        canvas.drawText(lifeX, basisLabel.y, messages[28] + shortenedLifeText(bond) + messages[29]);
     } else {
-        canvas.drawText(420, 352, messages[28] + formatNumber(bond.remainingLife, 7, 3) + messages[29]);
+        canvas.drawText(lifeX, basisLabel.y, messages[28] + formatNumber(bond.remainingLife, 7, 3) + messages[29]);
     }
 }
 
@@ -61,11 +71,7 @@ void BondTableSheet::drawAxes() {
     canvas.drawLine(310, 310, 628, 310);
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.bondTexts[11]);
-    canvas.drawText(317, 47, shell.texts.bondTexts[12]);
-    canvas.drawText(20, 338, shell.texts.messages[41]);
+    drawLabels(canvas, shell.texts, axisLabels);
     for (int k = 1; k <= 10; ++k) {
         canvas.drawLine(310 + 32 * k, 312, 310 + 32 * k, 316);
         canvas.drawText(292 + 32 * k, 317, formatNumber(2 * k, 5, 0));

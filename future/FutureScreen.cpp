@@ -7,6 +7,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 #include "model/Securities.h"
 #include "ui/Shell.h"
 
@@ -56,13 +57,15 @@ constexpr ComputeSelector selector{messageText(37), 248, messageText(26), future
 constexpr double lowestRate = -0.5;
 constexpr double highestRate = 0.5;
 
-// The hint under the rate's label belongs to mode 1 only.
+// The hint under the rate's label belongs to mode 1 only; blanks cover it in mode 2.
+constexpr Label rateHint{2, 252, futureText(9), tiny};
+
 void showRateHint(Shell& shell, bool fairValue) {
     Canvas& canvas = shell.canvas;
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(2, 252, fairValue ? shell.texts.futureTexts[9] : std::string(80, ' '));
+    canvas.selectFont(rateHint.font);
+    canvas.setColour(rateHint.colour);
+    canvas.setTextBackground(rateHint.background);
+    canvas.drawText(rateHint.x, rateHint.y, fairValue ? textOf(shell.texts, rateHint.text) : std::string(80, ' '));
     canvas.selectFont(FontRole::Standard);
 }
 
@@ -106,11 +109,7 @@ void showFutureResults(AnalysisContext context) {
     canvas.setFill(solidFill);
     showFieldValues(canvas, context.securities, futureWhatIfFields());
     showFieldValues(canvas, context.securities, futureInputFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(context.securities.today));
-    canvas.drawText(215, 95, std::string(28, ' '));
-    canvas.drawText(215, 95, future.name);
+    showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, future.name);
     showTitleRow(shell, future);
     showTitleDate(canvas, context.securities.today);
 }

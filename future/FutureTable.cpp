@@ -3,6 +3,7 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -11,6 +12,21 @@
 namespace tarvolix {
 
 namespace {
+
+constexpr Label scrollHint{20, 337, messageText(41), FontRole::Tiny, black};
+
+// The basis of the table: the life and the rate of the run it shows.
+constexpr int basisValueX = 525;
+constexpr int lifeY = 100;
+constexpr int rateY = 116;
+constexpr Label whatIfHeading{342, 84, messageText(7)};
+constexpr Label basisLabels[] = {
+    {342, lifeY, messageText(25)},
+    {404, lifeY, messageText(28)},
+    {585, lifeY, messageText(29)},
+    {404, rateY, messageText(44)},
+    {585, rateY, {}, FontRole::Standard, darkRed, white, " %"},
+};
 
 class FutureTableSheet : public TableSheet {
   public:
@@ -33,31 +49,22 @@ class FutureTableSheet : public TableSheet {
 // 100 currency units below the spot price.
 void FutureTableSheet::drawContents() {
     Canvas& canvas = shell.canvas;
-    const auto& messages = shell.texts.messages;
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(20, 337, messages[41]);
-    canvas.selectFont(FontRole::Standard);
+    drawLabel(canvas, shell.texts, scrollHint);
 
     const bool whatIf = future.whatIf == 1;
-    canvas.setColour(whatIf ? red : black);
+    const int colour = whatIf ? red : black;
     if (whatIf)
-        canvas.drawText(342, 84, messages[7]);
-    canvas.drawText(342, 100, messages[25]);
-    canvas.drawText(404, 100, messages[28]);
-    canvas.drawText(585, 100, messages[29]);
-    canvas.drawText(404, 116, messages[44]);
-    canvas.drawText(585, 116, " %");
+        drawLabel(canvas, shell.texts, whatIfHeading, colour);
+    drawLabels(canvas, shell.texts, basisLabels, colour);
     if (whatIf) {
         const double weeks = future.shorteningWeeks / 52.0;
-        canvas.drawText(525, 116, formatNumber(future.whatIfRate * 100, 5, 1));
-        canvas.drawText(525, 100,
+        canvas.drawText(basisValueX, rateY, formatNumber(future.whatIfRate * 100, 5, 1));
+        canvas.drawText(basisValueX, lifeY,
                         weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 7, 3) + "  "
                                                      : "    0.000");
     } else {
-        canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
-        canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));
+        canvas.drawText(basisValueX, lifeY, formatNumber(future.remainingLife, 7, 3));
+        canvas.drawText(basisValueX, rateY, formatNumber(future.interestRate * 100, 5, 1));
     }
     future.tableStart = static_cast<int16_t>(futureTableStart(future));
 }

@@ -10,6 +10,10 @@ namespace tarvolix {
 namespace {
 
 constexpr int fairValueCaptionX = 135;
+// The label of the field below the selector.
+constexpr int fieldLabelX = 3;
+constexpr int fieldLabelY = 235;
+constexpr int fieldLabelBlanksX = 50;
 constexpr TextRef fairValueCaption{TextArray::messages, 33};
 
 } // namespace
@@ -25,8 +29,9 @@ void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fai
     // The shorter label of mode 2 needs more of the longer one blanked out.
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(50, 235, std::string(fairValue ? 13 : 22, ' '));
-    canvas.drawText(3, 235, textOf(shell.texts, fairValue ? selector.fairValueLabel : selector.otherLabel));
+    canvas.drawText(fieldLabelBlanksX, fieldLabelY, std::string(fairValue ? 13 : 22, ' '));
+    canvas.drawText(fieldLabelX, fieldLabelY,
+                    textOf(shell.texts, fairValue ? selector.fairValueLabel : selector.otherLabel));
 }
 
 } // namespace tarvolix

@@ -2,6 +2,7 @@
 
 #include "base/DateArithmetic.h"
 #include "ui/ClickLoop.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 
 #include <cstdio>
@@ -41,6 +42,15 @@ constexpr int valueTextY = 139;
 
 constexpr Button okButton{{250, 360, 390, 385}};
 
+constexpr Label introLabels[] = {
+    {75, 15, {TextArray::dateTexts, 1}}, {75, 40, {TextArray::dateTexts, 2}}, {75, 56, {TextArray::dateTexts, 3}},
+    {75, 72, {TextArray::dateTexts, 4}}, {75, 88, {TextArray::dateTexts, 5}},
+};
+constexpr Label clockLabels[] = {
+    {85, valueTextY, {TextArray::dateTexts, 6}},
+    {385, valueTextY, {TextArray::dateTexts, 11}},
+};
+
 std::string dateText(const ClockTime& clock) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", clock.day, clock.month, clock.year);
@@ -70,14 +80,7 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.setLineWidth(2);
     drawWhiteBox(canvas, {30, 10, 610, 109});
     canvas.setLineWidth(1);
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(75, 15, texts[1]);
-    canvas.drawText(75, 40, texts[2]);
-    canvas.drawText(75, 56, texts[3]);
-    canvas.drawText(75, 72, texts[4]);
-    canvas.drawText(75, 88, texts[5]);
+    drawLabels(canvas, shell.texts, introLabels);
 
     drawWhiteBox(canvas, {70, 130, 280, 160});
     drawWhiteBox(canvas, {370, 130, 580, 160});
@@ -97,13 +100,9 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     }
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(85, valueTextY, texts[6]);
-    canvas.drawText(385, valueTextY, texts[11]);
+    drawLabels(canvas, shell.texts, clockLabels);
     for (const StepBox& box : stepBoxes)
-        canvas.drawText(box.labelX, 181, texts[static_cast<size_t>(box.label)]);
+        canvas.drawText(box.labelX, labelRowY + 3, texts[static_cast<size_t>(box.label)]);
     drawValue(canvas, dateTextX, dateText(clock));
     drawValue(canvas, timeTextX, timeText(clock));
 

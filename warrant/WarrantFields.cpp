@@ -15,7 +15,7 @@ constexpr InputField typeField(const OptionTypeButton& button) {
 }
 
 const InputField inputFields[] = {
-    actionField({90, 92, 165, 112}, FieldAction::todaysDate, false),
+    actionField(warrantDateAndName.date, FieldAction::todaysDate, false),
     {.frame = {250, 92, 330, 112},
      .rowY1 = 91,
      .rowY2 = 113,
@@ -52,7 +52,7 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentOption().warrantPrice); },
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
-    actionField({210, 162, 330, 182}, FieldAction::name, false),
+    actionField(warrantDateAndName.name, FieldAction::name, false),
     typeField(optionTypeButtons[0]),
     typeField(optionTypeButtons[1]),
     typeField(optionTypeButtons[2]),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/warrant/OptionModel.h"
+#include "panels/DateAndName.h"
 #include "panels/InputField.h"
 #include "ui/Button.h"
 
@@ -17,6 +18,8 @@ struct OptionTypeButton {
     int text;
     uint8_t type;
 };
+
+inline constexpr DateAndNameBoxes warrantDateAndName{{90, 92, 165, 112}, {210, 162, 330, 182}, 216};
 
 inline constexpr std::array<OptionTypeButton, 3> optionTypeButtons = {{
     {{10, 197, 110, 217}, {{11, 198, 109, 216}, 47}, 7, OptionType::call},

@@ -32,11 +32,12 @@ void WarrantResults::showTypeButtons() {
 void WarrantResults::showResultsBox() {
     Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
-    canvas.drawText(520, 87, formatNumber(r.remainingLife, 9, 3));
-    canvas.drawText(520, 117, formatNumber(r.impliedVolatility, 5, 0));
-    canvas.drawText(520, 147, formatNumber(yieldPercent(r), 8, 2));
-    canvas.drawText(520, 177, formatNumber(yearlyInterest(r), 8, 2));
-    canvas.drawText(520, 207, formatNumber(yearlyLoss(r), 8, 2) + " ");
+    using Box = WarrantResultsBox;
+    canvas.drawText(Box::figureX, Box::lifeY, formatNumber(r.remainingLife, 9, 3));
+    canvas.drawText(Box::figureX, Box::volatilityY, formatNumber(r.impliedVolatility, 5, 0));
+    canvas.drawText(Box::figureX, Box::yieldY, formatNumber(yieldPercent(r), 8, 2));
+    canvas.drawText(Box::figureX, Box::interestY, formatNumber(yearlyInterest(r), 8, 2));
+    canvas.drawText(Box::figureX, Box::lossY, formatNumber(yearlyLoss(r), 8, 2) + " ");
 }
 
 void WarrantResults::showTitleBand() {
@@ -65,11 +66,7 @@ void WarrantResults::showInputValues() {
     Canvas& canvas = shell.canvas;
     showFieldValues(canvas, securities, warrantInputFields());
     showFieldValues(canvas, securities, warrantWhatIfFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(securities.today));
-    canvas.drawText(216, 165, std::string(28, ' '));
-    canvas.drawText(215, 165, record().name);
+    showDateAndName(canvas, warrantDateAndName, securities.today, record().name);
 }
 
 void WarrantResults::showWarrantResults() {

@@ -25,6 +25,18 @@ struct WarrantTitleColumns {
     static constexpr TitleColumn yearlyPremium{468, 6, 1};
 };
 
+// The results box: each figure in its black box on the line of its label.
+struct WarrantResultsBox {
+    static constexpr int labelX = 415;
+    static constexpr int figureX = 520;
+    static constexpr int unitX = 605;
+    static constexpr int lifeY = 87;
+    static constexpr int volatilityY = 117;
+    static constexpr int yieldY = 147;
+    static constexpr int interestY = 177;
+    static constexpr int lossY = 207;
+};
+
 // What the warrant screen shows of the current record's last valuation, and its what-if box.
 class WarrantResults {
   public:

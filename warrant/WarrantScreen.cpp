@@ -22,6 +22,8 @@ constexpr LayoutBox boxes[] = {
     {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
 };
 
+using Box = WarrantResultsBox;
+
 constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
@@ -39,13 +41,13 @@ constexpr Label labels[] = {
     {2, 235, warrantText(10)},
     {2, 265, messageText(8)},
     {2, 317, messageText(9)},
-    {415, 87, messageText(10)},
-    {415, 117, messageText(27)},
-    {415, 147, messageText(30)},
-    {415, 177, warrantText(12)},
-    {415, 207, warrantText(13)},
-    {605, 117, messageText(11)},
-    {605, 147, messageText(11)},
+    {Box::labelX, Box::lifeY, messageText(10)},
+    {Box::labelX, Box::volatilityY, messageText(27)},
+    {Box::labelX, Box::yieldY, messageText(30)},
+    {Box::labelX, Box::interestY, warrantText(12)},
+    {Box::labelX, Box::lossY, warrantText(13)},
+    {Box::unitX, Box::volatilityY, messageText(11)},
+    {Box::unitX, Box::yieldY, messageText(11)},
     {415, 280, messageText(27)},
     {415, 310, messageText(26)},
     {415, 340, messageText(10)},

@@ -4,6 +4,7 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantResults.h"
 
@@ -12,6 +13,25 @@
 namespace tarvolix {
 
 namespace {
+
+// The basis of the table: the rates and the life of the run it shows.
+constexpr int basisValueX = 520;
+constexpr int rateY = 352;
+constexpr int volatilityY = 367;
+constexpr int lifeY = 382;
+constexpr Label basisLabels[] = {
+    {350, rateY, messageText(25)},
+    {420, rateY, messageText(26)},
+    {420, volatilityY, messageText(27)},
+    {420, lifeY, messageText(28)},
+};
+constexpr Label whatIfHeading{350, 337, messageText(7)};
+
+constexpr Label axisLabels[] = {
+    {438, 327, warrantText(18), FontRole::Tiny, black},
+    {320, 44, warrantText(19), FontRole::Tiny, black},
+    {20, 338, messageText(41), FontRole::Tiny, black},
+};
 
 class WarrantTablePage : public TableSheet {
   public:
@@ -39,22 +59,17 @@ void WarrantTablePage::drawBasis() {
     Canvas& canvas = shell.canvas;
     const TextCatalogue& texts = shell.texts;
     const bool whatIf = record.valuationMode == 1;
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(whatIf ? red : black);
-    canvas.setTextBackground(white);
-    canvas.drawText(350, 352, texts.messages[25]);
-    canvas.drawText(420, 352, texts.messages[26]);
-    canvas.drawText(420, 367, texts.messages[27]);
-    canvas.drawText(420, 382, texts.messages[28]);
+    const int colour = whatIf ? red : black;
+    drawLabels(canvas, texts, basisLabels, colour);
     if (whatIf) {
-        canvas.drawText(350, 337, texts.messages[7]);
-        canvas.drawText(520, 352, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
-        canvas.drawText(520, 367, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.shortenedLife, 8, 3) + texts.messages[29]);
+        drawLabel(canvas, texts, whatIfHeading, colour);
+        canvas.drawText(basisValueX, rateY, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
+        canvas.drawText(basisValueX, volatilityY, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
+        canvas.drawText(basisValueX, lifeY, formatNumber(record.shortenedLife, 8, 3) + texts.messages[29]);
     } else {
-        canvas.drawText(520, 352, formatNumber(record.interestRate, 6, 1) + " %");
-        canvas.drawText(520, 367, formatNumber(record.impliedVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.remainingLife, 8, 3) + texts.messages[29]);
+        canvas.drawText(basisValueX, rateY, formatNumber(record.interestRate, 6, 1) + " %");
+        canvas.drawText(basisValueX, volatilityY, formatNumber(record.impliedVolatility, 4, 0) + "  %");
+        canvas.drawText(basisValueX, lifeY, formatNumber(record.remainingLife, 8, 3) + texts.messages[29]);
     }
 }
 
@@ -67,11 +82,7 @@ void WarrantTablePage::drawAxes() {
     canvas.drawLine(310, 310, 628, 310);
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.warrantTexts[18]);
-    canvas.drawText(320, 44, shell.texts.warrantTexts[19]);
-    canvas.drawText(20, 338, shell.texts.messages[41]);
+    drawLabels(canvas, shell.texts, axisLabels);
     for (int j = 1; j <= 5; ++j) {
         const std::string label = formatNumber(2.0 * K * j, 5, 0);
         canvas.drawLine(310 + 64 * j, 312, 310 + 64 * j, 316);
