@@ -59,7 +59,8 @@ void BondTableSheet::drawBasis() {
         drawLabel(canvas, shell.texts, whatIfHeading, colour);
         canvas.drawText(lifeX, basisLabel.y, messages[28] + shortenedLifeText(bond) + messages[29]);
     } else {
-        canvas.drawText(lifeX, basisLabel.y, messages[28] + formatNumber(bond.remainingLife, 7, 3) + messages[29]);
+        canvas.drawText(lifeX, basisLabel.y,
+                        messages[28] + formatNumber(bond.remainingLife, 7, 3) + messages[29]);
     }
 }
 

@@ -65,7 +65,8 @@ void showRateHint(Shell& shell, bool fairValue) {
     canvas.selectFont(rateHint.font);
     canvas.setColour(rateHint.colour);
     canvas.setTextBackground(rateHint.background);
-    canvas.drawText(rateHint.x, rateHint.y, fairValue ? textOf(shell.texts, rateHint.text) : std::string(80, ' '));
+    canvas.drawText(rateHint.x, rateHint.y,
+                    fairValue ? textOf(shell.texts, rateHint.text) : std::string(80, ' '));
     canvas.selectFont(FontRole::Standard);
 }
 

@@ -24,8 +24,8 @@ void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fai
     canvas.selectFont(FontRole::Standard);
     ChoiceFace{fairValueChoice.face, fairValueCaptionX}.draw(canvas, textOf(shell.texts, fairValueCaption),
                                                              fairValue);
-    ChoiceFace{otherChoice.face, selector.otherCaptionX}.draw(canvas, textOf(shell.texts, selector.otherCaption),
-                                                              !fairValue);
+    ChoiceFace{otherChoice.face, selector.otherCaptionX}.draw(
+        canvas, textOf(shell.texts, selector.otherCaption), !fairValue);
     // The shorter label of mode 2 needs more of the longer one blanked out.
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);

@@ -5,7 +5,8 @@
 
 namespace tarvolix {
 
-void showDateAndName(Canvas& canvas, const DateAndNameBoxes& boxes, const Today& today, const std::string& name) {
+void showDateAndName(Canvas& canvas, const DateAndNameBoxes& boxes, const Today& today,
+                     const std::string& name) {
     canvas.setColour(black);
     canvas.setTextBackground(white);
     canvas.drawText(boxes.date.x1 + 2, boxes.date.y1 + 3, todayText(today));

@@ -22,6 +22,7 @@ struct DateAndNameBoxes {
 // The boxes of the bond and future screens, side by side.
 inline constexpr DateAndNameBoxes bondAndFutureDateAndName{{90, 92, 165, 112}, {210, 92, 330, 112}, 215};
 
-void showDateAndName(Canvas& canvas, const DateAndNameBoxes& boxes, const Today& today, const std::string& name);
+void showDateAndName(Canvas& canvas, const DateAndNameBoxes& boxes, const Today& today,
+                     const std::string& name);
 
 } // namespace tarvolix

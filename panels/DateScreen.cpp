@@ -43,8 +43,9 @@ constexpr int valueTextY = 139;
 constexpr Button okButton{{250, 360, 390, 385}};
 
 constexpr Label introLabels[] = {
-    {75, 15, {TextArray::dateTexts, 1}}, {75, 40, {TextArray::dateTexts, 2}}, {75, 56, {TextArray::dateTexts, 3}},
-    {75, 72, {TextArray::dateTexts, 4}}, {75, 88, {TextArray::dateTexts, 5}},
+    {75, 15, {TextArray::dateTexts, 1}}, {75, 40, {TextArray::dateTexts, 2}},
+    {75, 56, {TextArray::dateTexts, 3}}, {75, 72, {TextArray::dateTexts, 4}},
+    {75, 88, {TextArray::dateTexts, 5}},
 };
 constexpr Label clockLabels[] = {
     {85, valueTextY, {TextArray::dateTexts, 6}},

@@ -31,7 +31,8 @@ struct ChoiceFace {
     int captionX;
     int chosenCaptionX;
 
-    constexpr ChoiceFace(Rect rect, int captionX) : rect(rect), captionX(captionX), chosenCaptionX(captionX) {}
+    constexpr ChoiceFace(Rect rect, int captionX)
+        : rect(rect), captionX(captionX), chosenCaptionX(captionX) {}
     constexpr ChoiceFace(Rect rect, int captionX, int chosenCaptionX)
         : rect(rect), captionX(captionX), chosenCaptionX(chosenCaptionX) {}
 

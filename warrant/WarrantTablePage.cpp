@@ -144,7 +144,8 @@ void drawWarrantTable(Shell& shell, OptionRecord& record) {
         if (k <= 0)
             k = 1;
         canvas.drawText(Column::underlying.x, y, Column::underlying.text(10.0 * k));
-        canvas.drawText(Column::warrant.x, y, Column::warrant.text(record.valueTable[static_cast<size_t>(k)] / 10.0));
+        canvas.drawText(Column::warrant.x, y,
+                        Column::warrant.text(record.valueTable[static_cast<size_t>(k)] / 10.0));
         canvas.drawText(Column::net.x, y, Column::net.text(rowNet(record, k)));
         canvas.drawText(Column::delta.x, y, Column::delta.text(rowDelta(record, k)));
     }
