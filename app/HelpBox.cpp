@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "ui/ClickLoop.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int shownLines = 11;
 constexpr int lastScroll = 73;
+// The lines of the box: from x 40, the first at y 25, 16 pixels apart.
+constexpr int lineX = 40;
+constexpr int firstLineY = 25;
+constexpr int lineHeight = 16;
 
 // Each line first blanks out the one drawn before it; the box clips what runs over.
 void drawHelpLines(Program& program) {
@@ -21,9 +26,9 @@ void drawHelpLines(Program& program) {
     canvas.setTextBackground(white);
     const std::string blanks(155, ' ');
     for (int i = 0; i < shownLines; ++i) {
-        const int y = 25 + 16 * i;
-        canvas.drawText(40, y, blanks);
-        canvas.drawText(40, y, program.shell.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
+        const int y = firstLineY + lineHeight * i;
+        canvas.drawText(lineX, y, blanks);
+        canvas.drawText(lineX, y, program.shell.texts.helpLines[static_cast<size_t>(program.helpScroll + i)]);
     }
 }
 
@@ -40,8 +45,10 @@ class ClipToHelpBox {
 };
 
 bool outsidePanel(int x, int y) {
-    return y > 230 || y < 10 || x < 20 || x > 620;
+    return !informationPanel.clickArea.grown(1).contains(x, y);
 }
+
+constexpr Label scrollHint{160, 208, {TextArray::menuTexts, MenuText::helpBoxFooter}, FontRole::Small};
 
 } // namespace
 
@@ -55,10 +62,7 @@ void showHelpBox(Program& program) {
     canvas.setColour(white);
     canvas.fillBox(29, 19, 610, 221);
 
-    canvas.selectFont(FontRole::Small);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(160, 208, shell.texts.menuTexts[MenuText::helpBoxFooter]);
+    drawLabel(canvas, shell.texts, scrollHint);
     drawHelpLines(program);
 
     showCursor(shell, Cursor::Arrow);

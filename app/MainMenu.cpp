@@ -6,6 +6,7 @@
 #include "combination/CombinationScreen.h"
 #include "future/FutureScreen.h"
 #include "ui/ClickLoop.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 #include "warrant/WarrantScreen.h"
 
@@ -23,23 +24,43 @@ constexpr MenuButton warrantButton{Button{{20, 255, 200, 280}}, MenuText::warran
 constexpr MenuButton bondButton{Button{{20, 285, 200, 310}}, MenuText::bondAnalysis};
 constexpr MenuButton futureButton{Button{{20, 315, 200, 340}}, MenuText::futureAnalysis};
 constexpr MenuButton exitButton{Button{{20, 360, 200, 385}}, MenuText::exit};
-// The information panel opens the help box.
-constexpr Rect informationPanel{20, 10, 620, 230};
-constexpr Rect englishField{463, 308, 588, 328};
-constexpr Rect germanField{463, 333, 588, 353};
+
+// A field of the language selector: its caption (the same in both languages) four pixels in, and
+// the area that takes its clicks, one pixel around the field and for German one more above it.
+struct LanguageField {
+    Rect field;
+    Rect clickArea;
+    const char* caption;
+    uint8_t language;
+};
+
+constexpr LanguageField languageFields[] = {
+    {{463, 308, 588, 328}, {462, 307, 589, 329}, "English Language", englishLanguage},
+    {{463, 333, 588, 353}, {462, 331, 589, 354}, "Deutsche Sprache", germanLanguage},
+};
+// The raised panel behind the selector.
+constexpr Rect languagePanel{452, 297, 600, 364};
+
+constexpr Label menuLabels[] = {
+    {100, 30, {TextArray::menuTexts, MenuText::title}, FontRole::Title},
+    {100, 190, {TextArray::menuTexts, MenuText::moreInformation}},
+};
+// The version line: menuTexts[MenuText::versionLine] and the version.
+constexpr int versionX = 100;
+constexpr int versionY = 50;
 
 void drawButton(Shell& shell, const MenuButton& button, bool pressed) {
     button.button.draw(shell.canvas, shell.texts.menuTexts[button.text], pressed);
 }
 
-void drawLanguageField(Canvas& canvas, const Rect& field, const char* text, bool current) {
+void drawLanguageField(Canvas& canvas, const LanguageField& field, bool current) {
     canvas.setFill(current ? solidFill : whiteFill);
     canvas.setColour(black);
-    canvas.fillBox(field);
+    canvas.fillBox(field.field);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(current ? yellow : darkRed);
     canvas.setTextBackground(current ? black : white);
-    canvas.drawText(467, field.y1 + 2, text);
+    canvas.drawText(field.field.x1 + 4, field.field.y1 + 2, field.caption);
 }
 
 // Leaves the menu for an analysis: its button pressed, the copy of the menu discarded.
@@ -52,12 +73,9 @@ void startAnalysis(Program& program, const MenuButton& button, Module module) {
 
 // The language chosen by a click at (x, y) in the selector, or the current one.
 uint8_t languageAt(uint8_t current, int x, int y) {
-    if (!(462 < x && x < 589))
-        return current;
-    if (307 < y && y < 329)
-        return englishLanguage;
-    if (331 < y && y < 354)
-        return germanLanguage;
+    for (const LanguageField& field : languageFields)
+        if (field.clickArea.contains(x, y))
+            return field.language;
     return current;
 }
 
@@ -103,8 +121,8 @@ void menuClick(Program& program, int x, int y) {
 void drawLanguageSelector(Shell& shell) {
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
-    drawLanguageField(canvas, englishField, "English Language", shell.language == englishLanguage);
-    drawLanguageField(canvas, germanField, "Deutsche Sprache", shell.language == germanLanguage);
+    for (const LanguageField& field : languageFields)
+        drawLanguageField(canvas, field, shell.language == field.language);
 }
 
 void drawMainMenu(Program& program, bool withBackground) {
@@ -113,8 +131,8 @@ void drawMainMenu(Program& program, bool withBackground) {
     const TextCatalogue& texts = shell.texts;
     if (withBackground)
         fillScreenBackground(canvas, backgroundColour);
-    drawRaisedButton(canvas, {452, 297, 600, 364}, "");
-    drawRaisedButton(canvas, {20, 10, 619, 230}, "");
+    drawRaisedButton(canvas, languagePanel, "");
+    informationPanel.draw(canvas, "", false);
 
     canvas.setFill(whiteFill);
     canvas.setColour(black);
@@ -122,13 +140,8 @@ void drawMainMenu(Program& program, bool withBackground) {
     canvas.fillBox(28, 18, 611, 222);
     canvas.setLineWidth(1);
 
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.selectFont(FontRole::Title);
-    canvas.drawText(100, 30, texts.menuTexts[MenuText::title]);
-    canvas.selectFont(FontRole::Standard);
-    canvas.drawText(100, 50, texts.menuTexts[MenuText::versionLine] + program.versionText);
-    canvas.drawText(100, 190, texts.menuTexts[MenuText::moreInformation]);
+    drawLabels(canvas, texts, menuLabels);
+    canvas.drawText(versionX, versionY, texts.menuTexts[MenuText::versionLine] + program.versionText);
 
     for (const MenuButton& button : {warrantButton, bondButton, futureButton, exitButton})
         drawButton(shell, button, false);

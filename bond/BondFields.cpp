@@ -2,14 +2,16 @@
 
 #include "model/Securities.h"
 #include "model/bond/BondLimits.h"
+#include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 
 namespace tarvolix {
 
 namespace {
 
 const InputField inputFields[] = {
-    actionField({210, 92, 330, 112}, FieldAction::name, true),
-    actionField({90, 92, 165, 112}, FieldAction::todaysDate, true),
+    actionField(bondAndFutureDateAndName.name, FieldAction::name, true),
+    actionField(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
     {.frame = {210, 127, 330, 147},
      .rowY1 = 126,
      .rowY2 = 148,
@@ -26,8 +28,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentBond().couponPerYear); },
      .display = {FieldDisplay::number, 230, 165, 8, 2},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentBond>),
-    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentBond>),
+    choiceButton(fairValueChoice.frame, 1, computeModeOf<&Securities::currentBond>),
+    choiceButton(otherChoice.frame, 2, computeModeOf<&Securities::currentBond>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,

@@ -7,6 +7,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 #include "model/Securities.h"
 #include "ui/Shell.h"
 
@@ -19,11 +20,11 @@ constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
     // Title row 2: the units and the brackets around the shortened life.
-    {57, 21, messageText(Message::percent), standard, yellow, black},
-    {213, 21, messageText(Message::percent), standard, yellow, black},
-    {405, 21, {}, standard, yellow, black, "(              )"},
-    {350, 21, messageText(Message::years), standard, yellow, black},
-    {2, 1, bondText(BondText::titleHeadings), standard, darkRed, lightGrey},
+    {57, titleValueY, messageText(Message::percent), standard, yellow, black},
+    {213, titleValueY, messageText(Message::percent), standard, yellow, black},
+    {405, titleValueY, {}, standard, yellow, black, "(              )"},
+    {350, titleValueY, messageText(Message::years), standard, yellow, black},
+    {titleHeadingX, titleHeadingY, bondText(BondText::titleHeadings), standard, darkRed, lightGrey},
     // The input and what-if boxes.
     {2, 62, bondText(BondText::inputTitle)},
     {415, 257, messageText(Message::whatIfCalculations)},
@@ -48,26 +49,27 @@ constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
                                    messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
+    using Column = BondTitleColumns;
     Canvas& canvas = shell.canvas;
     const bool fairValue = bond.computeMode == 1;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    canvas.drawText(2, 21, formatNumber((fairValue ? bond.marketRate : bond.yieldToMaturity) * 100, 7, 2));
-    canvas.drawText(68, 21, formatNumber(bond.bondPrice, 10, 2));
+    showTitleFigure(canvas, Column::rate, (fairValue ? bond.marketRate : bond.yieldToMaturity) * 100);
+    showTitleFigure(canvas, Column::price, bond.bondPrice);
     if (bond.vola > 0)
-        canvas.drawText(165, 21, formatNumber(bond.vola, 6, 2));
+        showTitleFigure(canvas, Column::vola, bond.vola);
     else
-        canvas.drawText(162, 21, std::string(12, ' '));
-    canvas.drawText(228, 21, bond.duration > 0 ? formatNumber(bond.duration, 6, 2) : std::string(12, ' '));
-    canvas.drawText(290, 21, formatNumber(bond.remainingLife, 7, 3));
-    canvas.drawText(412, 21, shortenedLifeText(bond));
-    canvas.drawText(540, 21, std::string(25, ' '));
-    canvas.drawText(540, 21, bond.name);
+        showTitleText(canvas, Column::volaBlanksX, std::string(12, ' '));
+    showTitleText(canvas, Column::duration.x,
+                  bond.duration > 0 ? Column::duration.text(bond.duration) : std::string(12, ' '));
+    showTitleFigure(canvas, Column::life, bond.remainingLife);
+    showTitleText(canvas, Column::shortenedLife.x, shortenedLifeText(bond));
+    showTitleName(canvas, bond.name);
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(2, 1,
+    canvas.drawText(titleHeadingX, titleHeadingY,
                     shell.texts.bondTexts[fairValue ? BondText::fairValueHeadings : BondText::yieldHeadings]);
 }
 
@@ -75,7 +77,7 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
 
 std::string shortenedLifeText(const BondRecord& bond) {
     const double life = shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear);
-    return life > 0 ? formatNumber(life, 7, 3) : "    0.000";
+    return life > 0 ? BondTitleColumns::shortenedLife.text(life) : "    0.000";
 }
 
 const ScreenLayout& bondLayout() {
@@ -94,16 +96,10 @@ void showBondResults(AnalysisContext context) {
     }
     canvas.setFill(solidFill);
     showFieldValues(canvas, context.securities, bondInputFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(context.securities.today));
-    canvas.drawText(215, 95, std::string(28, ' '));
-    canvas.drawText(215, 95, bond.name);
+    showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, bond.name);
     showTitleRows(shell, bond);
     showFieldValues(canvas, context.securities, bondWhatIfFields());
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(context.securities.today));
+    showTitleDate(canvas, context.securities.today);
 }
 
 namespace {

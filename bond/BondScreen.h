@@ -1,12 +1,26 @@
 #pragma once
 
 #include "panels/AnalysisScreen.h"
+#include "panels/TitleRows.h"
 
 #include <string>
 
 namespace tarvolix {
 
 struct BondRecord;
+
+// The figures of the title rows under the headings of bondTexts[BondText::titleHeadings] (the first two
+// headings change with the compute mode); the table sheet's rows stand under the first four. Vola and
+// duration are blank while they are 0, the vola's blanks from a little left of its figure.
+struct BondTitleColumns {
+    static constexpr TitleColumn rate{2, 7, 2};
+    static constexpr TitleColumn price{68, 10, 2};
+    static constexpr TitleColumn vola{165, 6, 2};
+    static constexpr int volaBlanksX = 162;
+    static constexpr TitleColumn duration{228, 6, 2};
+    static constexpr TitleColumn life{290, 7, 3};
+    static constexpr TitleColumn shortenedLife{412, 7, 3};
+};
 
 // The bond analysis screen (module code 3). Runs until the user returns to the main menu or
 // picks another analysis in the side panel.

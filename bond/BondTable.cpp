@@ -3,6 +3,7 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -15,6 +16,17 @@ namespace {
 // redemption. The axis labels stand 1.3 pixels per per cent apart.
 constexpr double graphScaleX = 1.6;
 constexpr double graphScaleY = 1.325;
+
+// The basis of the table: the life of the run it shows.
+constexpr Label basisLabel{350, 352, messageText(Message::basis)};
+constexpr Label whatIfHeading{350, 337, messageText(Message::whatIfCalculations)};
+constexpr int lifeX = 420;
+
+constexpr Label axisLabels[] = {
+    {438, 327, bondText(BondText::yieldToMaturity), FontRole::Tiny, black},
+    {317, 47, bondText(BondText::bondValueAsPercent), FontRole::Tiny, black},
+    {20, 338, messageText(Message::scrollHint), FontRole::Tiny, black},
+};
 
 class BondTableSheet : public TableSheet {
   public:
@@ -41,16 +53,15 @@ void BondTableSheet::drawBasis() {
     Canvas& canvas = shell.canvas;
     const auto& messages = shell.texts.messages;
     const bool whatIf = bond.whatIf == 1;
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(whatIf ? red : black);
-    canvas.setTextBackground(white);
-    canvas.drawText(350, 352, messages[Message::basis]);
+    const int colour = whatIf ? red : black;
+    drawLabel(canvas, shell.texts, basisLabel, colour);
     if (whatIf) {
-        canvas.drawText(350, 337, messages[Message::whatIfCalculations]);
-        canvas.drawText(
-            420, 352, messages[Message::remainingLife] + shortenedLifeText(bond) + messages[Message::years]);
+        drawLabel(canvas, shell.texts, whatIfHeading, colour);
+        canvas.drawText(lifeX, basisLabel.y,
+                        messages[Message::remainingLife] + shortenedLifeText(bond) +
+                            messages[Message::years]);
     } else {
-        canvas.drawText(420, 352,
+        canvas.drawText(lifeX, basisLabel.y,
                         messages[Message::remainingLife] + formatNumber(bond.remainingLife, 7, 3) +
                             messages[Message::years]);
     }
@@ -64,11 +75,7 @@ void BondTableSheet::drawAxes() {
     canvas.drawLine(310, 310, 628, 310);
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.bondTexts[BondText::yieldToMaturity]);
-    canvas.drawText(317, 47, shell.texts.bondTexts[BondText::bondValueAsPercent]);
-    canvas.drawText(20, 338, shell.texts.messages[Message::scrollHint]);
+    drawLabels(canvas, shell.texts, axisLabels);
     for (int k = 1; k <= 10; ++k) {
         canvas.drawLine(310 + 32 * k, 312, 310 + 32 * k, 316);
         canvas.drawText(292 + 32 * k, 317, formatNumber(2 * k, 5, 0));
@@ -108,7 +115,9 @@ void BondTableSheet::drawContents() {
 
 } // namespace
 
+// The rows stand under the title rows' first four columns; the rate in steps of 0.1 points.
 void showBondTableRows(Shell& shell, BondRecord& bond) {
+    using Column = BondTitleColumns;
     bond.tableStart = static_cast<int16_t>(std::clamp<int>(bond.tableStart, 1, 280));
     Canvas& canvas = shell.canvas;
     const BondPriceTable& table = bond.priceTable;
@@ -118,13 +127,13 @@ void showBondTableRows(Shell& shell, BondRecord& bond) {
     for (int k = 0; k <= 20; ++k) {
         const int j = bond.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(2, y, formatNumber(j / 10.0, 6, 1));
-        canvas.drawText(68, y, formatNumber(table[static_cast<size_t>(j)] / 100.0, 10, 2));
+        canvas.drawText(Column::rate.x, y, formatNumber(j / 10.0, 6, 1));
+        canvas.drawText(Column::price.x, y, Column::price.text(table[static_cast<size_t>(j)] / 100.0));
         if (const auto figures = bondRowFigures(bond, j)) {
-            canvas.drawText(165, y, formatNumber(figures->vola, 6, 2));
-            canvas.drawText(228, y, formatNumber(figures->duration, 6, 2));
+            canvas.drawText(Column::vola.x, y, Column::vola.text(figures->vola));
+            canvas.drawText(Column::duration.x, y, Column::duration.text(figures->duration));
         } else {
-            canvas.drawText(165, y, std::string(28, ' '));
+            canvas.drawText(Column::vola.x, y, std::string(28, ' '));
         }
     }
 }

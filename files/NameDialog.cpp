@@ -21,6 +21,10 @@ constexpr Rect digitBar{barLeft, 222, 278, 244};
 // The digit bar takes clicks up to x 274 only, short of its frame.
 constexpr Rect digitClicks{barLeft, 222, 275, 244};
 constexpr int lastNineX = 257; // the separator before "_" still belongs to "9"
+// Each cell's character stands 7 pixels right of its separator ("_" one pixel less) and 4 below
+// the bar's top.
+constexpr int captionInset = 7;
+constexpr int captionDrop = 4;
 
 constexpr Rect nameFrame{150, 140, 490, 178};
 constexpr Rect innerNameFrame{153, 143, 487, 175};
@@ -76,11 +80,12 @@ void drawNameDialog(Shell& shell, const std::string& name) {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(black);
     canvas.setTextBackground(white);
+    const auto captionX = [](int cell) { return barLeft + cellWidth * cell + captionInset; };
     for (int j = 0; j < letterCount; ++j)
-        canvas.drawText(54 + cellWidth * j, 204, std::string(1, static_cast<char>('A' + j)));
+        canvas.drawText(captionX(j), letterBar.y1 + captionDrop, std::string(1, static_cast<char>('A' + j)));
     for (int j = 0; j < 10; ++j)
-        canvas.drawText(54 + cellWidth * j, 226, std::string(1, static_cast<char>('0' + j)));
-    canvas.drawText(263, 226, "_");
+        canvas.drawText(captionX(j), digitBar.y1 + captionDrop, std::string(1, static_cast<char>('0' + j)));
+    canvas.drawText(captionX(digitCellCount - 1) - 1, digitBar.y1 + captionDrop, "_");
     for (int j = 0; j < letterCount; ++j) {
         const int x = barLeft + cellWidth * j;
         canvas.drawLine(x, letterBar.y1, x, j < digitCellCount ? digitBar.y2 : letterBar.y2);

@@ -2,6 +2,8 @@
 
 #include "model/Securities.h"
 #include "model/future/FutureLimits.h"
+#include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 
 namespace tarvolix {
 
@@ -21,8 +23,8 @@ constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, Limits
 }
 
 const InputField inputFields[] = {
-    actionField({210, 92, 330, 112}, FieldAction::name, true),
-    actionField({90, 92, 165, 112}, FieldAction::todaysDate, true),
+    actionField(bondAndFutureDateAndName.name, FieldAction::name, true),
+    actionField(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
     {.frame = {210, 127, 330, 147},
      .rowY1 = 126,
      .rowY2 = 148,
@@ -39,8 +41,8 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentFuture().premiumDiscountPercent); },
      .display = {FieldDisplay::number, 230, 165, 7, 1, 1, " % "},
      .marksInputsChanged = true},
-    choiceButton({120, 197, 220, 217}, 1, computeModeOf<&Securities::currentFuture>),
-    choiceButton({230, 197, 330, 217}, 2, computeModeOf<&Securities::currentFuture>),
+    choiceButton(fairValueChoice.frame, 1, computeModeOf<&Securities::currentFuture>),
+    choiceButton(otherChoice.frame, 2, computeModeOf<&Securities::currentFuture>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,

@@ -7,6 +7,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
+#include "panels/DateAndName.h"
 #include "model/Securities.h"
 #include "model/future/FutureLimits.h"
 #include "ui/Shell.h"
@@ -19,9 +20,9 @@ constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {292, 21, messageText(Message::years), standard, yellow, black},
-    {420, 21, messageText(Message::years), standard, yellow, black},
-    {2, 1, futureText(FutureText::titleHeadings), standard, darkRed, lightGrey},
+    {292, titleValueY, messageText(Message::years), standard, yellow, black},
+    {420, titleValueY, messageText(Message::years), standard, yellow, black},
+    {titleHeadingX, titleHeadingY, futureText(FutureText::titleHeadings), standard, darkRed, lightGrey},
     {2, 62, futureText(FutureText::inputTitle)},
     {415, 257, messageText(Message::whatIfCalculations)},
     {1, 95, messageText(Message::todaysDate)},
@@ -52,30 +53,36 @@ constexpr Label labels[] = {
 constexpr ComputeSelector selector{messageText(Message::computeInterest), 248,
                                    messageText(Message::interestRate), futureText(FutureText::futurePrice)};
 
-// The hint under the rate's label belongs to mode 1 only.
+// The hint under the rate's label belongs to mode 1 only; blanks cover it in mode 2.
+constexpr Label rateHint{2, 252, futureText(FutureText::forCarryingCosts), tiny};
+
 void showRateHint(Shell& shell, bool fairValue) {
     Canvas& canvas = shell.canvas;
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(2, 252,
-                    fairValue ? shell.texts.futureTexts[FutureText::forCarryingCosts] : std::string(80, ' '));
+    canvas.selectFont(rateHint.font);
+    canvas.setColour(rateHint.colour);
+    canvas.setTextBackground(rateHint.background);
+    canvas.drawText(rateHint.x, rateHint.y,
+                    fairValue ? textOf(shell.texts, rateHint.text) : std::string(80, ' '));
     canvas.selectFont(FontRole::Standard);
 }
 
+// Each figure blanks out two places after it.
 void showTitleRow(Shell& shell, const FutureRecord& future) {
+    using Column = FutureTitleColumns;
     Canvas& canvas = shell.canvas;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    canvas.drawText(4, 21, formatNumber(future.spotPrice, 7, 1) + "  ");
-    canvas.drawText(80, 21, formatNumber(future.futurePrice, 7, 1) + "  ");
-    canvas.drawText(160, 21, formatNumber(-future.expenses, 7, 1) + "  ");
-    canvas.drawText(225, 21, formatNumber(future.remainingLife, 8, 3) + "  ");
+    showTitleFigure(canvas, Column::spot, future.spotPrice, "  ");
+    showTitleFigure(canvas, Column::future, future.futurePrice, "  ");
+    showTitleFigure(canvas, Column::net, -future.expenses, "  ");
+    showTitleFigure(canvas, Column::life, future.remainingLife, "  ");
     const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
-    canvas.drawText(350, 21, life > 0 ? formatNumber(life, 8, 3) + "  " : "    00.000");
-    canvas.drawText(540, 21, std::string(25, ' '));
-    canvas.drawText(540, 21, future.name);
+    if (life > 0)
+        showTitleFigure(canvas, Column::shortenedLife, life, "  ");
+    else
+        showTitleText(canvas, Column::shortenedLife.x, "    00.000");
+    showTitleName(canvas, future.name);
 }
 
 } // namespace
@@ -99,15 +106,9 @@ void showFutureResults(AnalysisContext context) {
     canvas.setFill(solidFill);
     showFieldValues(canvas, context.securities, futureWhatIfFields());
     showFieldValues(canvas, context.securities, futureInputFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(context.securities.today));
-    canvas.drawText(215, 95, std::string(28, ' '));
-    canvas.drawText(215, 95, future.name);
+    showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, future.name);
     showTitleRow(shell, future);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(context.securities.today));
+    showTitleDate(canvas, context.securities.today);
 }
 
 namespace {

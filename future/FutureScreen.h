@@ -1,12 +1,23 @@
 #pragma once
 
 #include "panels/AnalysisScreen.h"
+#include "panels/TitleRows.h"
 
 #include <string>
 
 namespace tarvolix {
 
 struct FutureRecord;
+
+// The figures of the title row under the headings of futureTexts[FutureText::titleHeadings]; the table
+// sheet's rows stand under the first three.
+struct FutureTitleColumns {
+    static constexpr TitleColumn spot{4, 7, 1};
+    static constexpr TitleColumn future{80, 7, 1};
+    static constexpr TitleColumn net{160, 7, 1};
+    static constexpr TitleColumn life{225, 8, 3};
+    static constexpr TitleColumn shortenedLife{350, 8, 3};
+};
 
 // The future analysis screen (module code 2). Runs until the user returns to the main menu or
 // picks another analysis in the side panel.

@@ -3,6 +3,7 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Shell.h"
 
 #include <algorithm>
@@ -11,6 +12,21 @@
 namespace tarvolix {
 
 namespace {
+
+constexpr Label scrollHint{20, 337, messageText(Message::scrollHint), FontRole::Tiny, black};
+
+// The basis of the table: the life and the rate of the run it shows.
+constexpr int basisValueX = 525;
+constexpr int lifeY = 100;
+constexpr int rateY = 116;
+constexpr Label whatIfHeading{342, 84, messageText(Message::whatIfCalculations)};
+constexpr Label basisLabels[] = {
+    {342, lifeY, messageText(Message::basis)},
+    {404, lifeY, messageText(Message::remainingLife)},
+    {585, lifeY, messageText(Message::years)},
+    {404, rateY, messageText(Message::interest)},
+    {585, rateY, {}, FontRole::Standard, darkRed, white, " %"},
+};
 
 class FutureTableSheet : public TableSheet {
   public:
@@ -33,36 +49,29 @@ class FutureTableSheet : public TableSheet {
 // 100 currency units below the spot price.
 void FutureTableSheet::drawContents() {
     Canvas& canvas = shell.canvas;
-    const auto& messages = shell.texts.messages;
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(20, 337, messages[Message::scrollHint]);
-    canvas.selectFont(FontRole::Standard);
+    drawLabel(canvas, shell.texts, scrollHint);
 
     const bool whatIf = future.whatIf == 1;
-    canvas.setColour(whatIf ? red : black);
+    const int colour = whatIf ? red : black;
     if (whatIf)
-        canvas.drawText(342, 84, messages[Message::whatIfCalculations]);
-    canvas.drawText(342, 100, messages[Message::basis]);
-    canvas.drawText(404, 100, messages[Message::remainingLife]);
-    canvas.drawText(585, 100, messages[Message::years]);
-    canvas.drawText(404, 116, messages[Message::interest]);
-    canvas.drawText(585, 116, " %");
+        drawLabel(canvas, shell.texts, whatIfHeading, colour);
+    drawLabels(canvas, shell.texts, basisLabels, colour);
     if (whatIf) {
         const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
-        canvas.drawText(525, 116, formatNumber(future.whatIfRate * 100, 5, 1));
-        canvas.drawText(525, 100, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
+        canvas.drawText(basisValueX, rateY, formatNumber(future.whatIfRate * 100, 5, 1));
+        canvas.drawText(basisValueX, lifeY, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
     } else {
-        canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
-        canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));
+        canvas.drawText(basisValueX, lifeY, formatNumber(future.remainingLife, 7, 3));
+        canvas.drawText(basisValueX, rateY, formatNumber(future.interestRate * 100, 5, 1));
     }
     future.tableStart = static_cast<int16_t>(futureTableStart(future));
 }
 
 } // namespace
 
+// The rows stand under the title row's first three columns and write their figures alike.
 void showFutureTableRows(Shell& shell, FutureRecord& future) {
+    using Column = FutureTitleColumns;
     future.tableStart = static_cast<int16_t>(std::clamp<int>(future.tableStart, 1, 980));
     Canvas& canvas = shell.canvas;
     canvas.selectFont(FontRole::Standard);
@@ -71,9 +80,9 @@ void showFutureTableRows(Shell& shell, FutureRecord& future) {
     for (int k = 0; k <= 20; ++k) {
         const int j = future.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(4, y, formatNumber(10.0 * j, 7, 1));
-        canvas.drawText(80, y, formatNumber(futureRowPrice(future, j), 7, 1));
-        canvas.drawText(160, y, formatNumber(futureRowNet(future, j), 7, 1));
+        canvas.drawText(Column::spot.x, y, Column::spot.text(10.0 * j));
+        canvas.drawText(Column::future.x, y, Column::future.text(futureRowPrice(future, j)));
+        canvas.drawText(Column::net.x, y, Column::net.text(futureRowNet(future, j)));
     }
 }
 

@@ -38,13 +38,7 @@ void AnalysisScreen::drawStaticLayout() {
             canvas.drawBox(box.secondFrame);
     }
 
-    for (const Label& label : layout.labels) {
-        canvas.selectFont(label.font);
-        canvas.setColour(label.colour);
-        canvas.setTextBackground(label.background);
-        canvas.drawText(label.x, label.y,
-                        label.literal ? std::string(label.literal) : textOf(shell.texts, label.text));
-    }
+    drawLabels(canvas, shell.texts, layout.labels);
     canvas.selectFont(FontRole::Standard);
 
     drawFieldFrames(canvas, layout.inputFields);

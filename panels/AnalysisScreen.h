@@ -6,6 +6,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/Label.h"
 #include "ui/Rect.h"
 
 #include <cstddef>
@@ -43,18 +44,6 @@ inline constexpr LayoutBox titleRowsAndTwoBoxes[] = {
     {{0, 20, 637, 38}, black},
     {{0, 59, 329, 399}, black, true, {0, 60, 330, 399}},
     {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}},
-};
-
-// A fixed text of a layout: where, which text, in which font and colours. A text that is the
-// same in both languages may stand in `literal` instead.
-struct Label {
-    int x = 0;
-    int y = 0;
-    TextRef text;
-    FontRole font = FontRole::Standard;
-    int colour = darkRed;
-    int background = white;
-    const char* literal = nullptr;
 };
 
 // The static layout of an analysis screen, drawn in this order: the background boxes, the

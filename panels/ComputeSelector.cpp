@@ -9,9 +9,11 @@ namespace tarvolix {
 
 namespace {
 
-constexpr Rect fairValueFace{121, 198, 219, 216};
-constexpr Rect otherFace{231, 198, 328, 216};
 constexpr int fairValueCaptionX = 135;
+// The label of the field below the selector.
+constexpr int fieldLabelX = 3;
+constexpr int fieldLabelY = 235;
+constexpr int fieldLabelBlanksX = 50;
 constexpr TextRef fairValueCaption{TextArray::messages, Message::computeFairValue};
 
 } // namespace
@@ -20,15 +22,16 @@ void drawComputeSelector(Shell& shell, const ComputeSelector& selector, bool fai
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
     canvas.selectFont(FontRole::Standard);
-    drawChoiceFace(canvas, fairValueFace, fairValueCaptionX, 199, textOf(shell.texts, fairValueCaption),
-                   fairValue);
-    drawChoiceFace(canvas, otherFace, selector.otherCaptionX, 199, textOf(shell.texts, selector.otherCaption),
-                   !fairValue);
+    ChoiceFace{fairValueChoice.face, fairValueCaptionX}.draw(canvas, textOf(shell.texts, fairValueCaption),
+                                                             fairValue);
+    ChoiceFace{otherChoice.face, selector.otherCaptionX}.draw(
+        canvas, textOf(shell.texts, selector.otherCaption), !fairValue);
     // The shorter label of mode 2 needs more of the longer one blanked out.
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(50, 235, std::string(fairValue ? 13 : 22, ' '));
-    canvas.drawText(3, 235, textOf(shell.texts, fairValue ? selector.fairValueLabel : selector.otherLabel));
+    canvas.drawText(fieldLabelBlanksX, fieldLabelY, std::string(fairValue ? 13 : 22, ' '));
+    canvas.drawText(fieldLabelX, fieldLabelY,
+                    textOf(shell.texts, fairValue ? selector.fairValueLabel : selector.otherLabel));
 }
 
 } // namespace tarvolix

@@ -2,6 +2,7 @@
 
 #include "base/DateArithmetic.h"
 #include "ui/ClickLoop.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
 
 #include <cstddef>
@@ -44,6 +45,18 @@ constexpr int valueTextY = 139;
 
 constexpr Button okButton{{250, 360, 390, 385}};
 
+constexpr Label introLabels[] = {
+    {75, 15, {TextArray::dateTexts, DateText::confirmDate}},
+    {75, 40, {TextArray::dateTexts, DateText::explanationLine1}},
+    {75, 56, {TextArray::dateTexts, DateText::explanationLine2}},
+    {75, 72, {TextArray::dateTexts, DateText::explanationLine3}},
+    {75, 88, {TextArray::dateTexts, DateText::explanationLine4}},
+};
+constexpr Label clockLabels[] = {
+    {85, valueTextY, {TextArray::dateTexts, DateText::date}},
+    {385, valueTextY, {TextArray::dateTexts, DateText::time}},
+};
+
 std::string dateText(const ClockTime& clock) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", clock.day, clock.month, clock.year);
@@ -73,14 +86,7 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.setLineWidth(2);
     drawWhiteBox(canvas, {30, 10, 610, 109});
     canvas.setLineWidth(1);
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(75, 15, texts[DateText::confirmDate]);
-    canvas.drawText(75, 40, texts[DateText::explanationLine1]);
-    canvas.drawText(75, 56, texts[DateText::explanationLine2]);
-    canvas.drawText(75, 72, texts[DateText::explanationLine3]);
-    canvas.drawText(75, 88, texts[DateText::explanationLine4]);
+    drawLabels(canvas, shell.texts, introLabels);
 
     drawWhiteBox(canvas, {70, 130, 280, 160});
     drawWhiteBox(canvas, {370, 130, 580, 160});
@@ -100,13 +106,9 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     }
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(white);
-    canvas.drawText(85, valueTextY, texts[DateText::date]);
-    canvas.drawText(385, valueTextY, texts[DateText::time]);
+    drawLabels(canvas, shell.texts, clockLabels);
     for (const StepBox& box : stepBoxes)
-        canvas.drawText(box.labelX, 181, texts[box.label]);
+        canvas.drawText(box.labelX, labelRowY + 3, texts[box.label]);
     drawValue(canvas, dateTextX, dateText(clock));
     drawValue(canvas, timeTextX, timeText(clock));
 

@@ -10,31 +10,38 @@ namespace tarvolix {
 
 namespace {
 
+// An analysis button: white when another analysis is shown, in the analysis' own colours when
+// this one is. The captions are the same in both languages.
 struct TypeButton {
-    int y1; // the face, relative to panelY
-    int y2;
-    int captionX;       // relative to panelX, when another analysis is shown
-    int activeCaptionX; // when this analysis is shown
+    ChoiceButton button;
     const char* caption;
-    int activeFace;
-    int activeCaption;
+    ChoiceColours chosen;
 };
 
-// Index i is the button of module code i + 1. The captions are the same in both languages.
+// Index i is the button of module code i + 1.
 constexpr std::array<TypeButton, 4> typeButtons = {{
-    {144, 161, 15, 15, "Options", red, white},
-    {168, 185, 15, 16, "Futures", blue, white},
-    {192, 209, 20, 20, "Bonds", darkGreen, white},
-    {216, 233, 15, 15, "Combis", yellow, black},
+    {panelChoice({13, 144, 66, 161}, 15), "Options", {red, white}},
+    {panelChoice({13, 168, 66, 185}, 15, 16), "Futures", {blue, white}},
+    {panelChoice({13, 192, 66, 209}, 20), "Bonds", {darkGreen, white}},
+    {panelChoice({13, 216, 66, 233}, 15), "Combis", {yellow, black}},
 }};
 
 struct SlotButton {
-    int x1; // the face, relative to panelX
-    int x2;
+    ChoiceButton button;
     const char* caption;
 };
 
-constexpr std::array<SlotButton, 3> slotButtons = {{{13, 26, "1"}, {33, 46, "2"}, {53, 66, "3"}}};
+// Index i chooses slot i. The first slot takes clicks up to x 33, so that at x 32 it overlaps
+// the second, whose later test wins there.
+constexpr std::array<SlotButton, 3> slotButtons = {{
+    {{{{13, 311, 26, 328}, 16}, {11, 309, 33, 330}}, "1"},
+    {panelChoice({33, 311, 46, 328}, 36), "2"},
+    {panelChoice({53, 311, 66, 328}, 56), "3"},
+}};
+
+// Final and Actual stand on the combination screen's panel in the place of the files and slots.
+constexpr ChoiceButton finalButton = panelChoice({13, 253, 66, 270}, 23);
+constexpr ChoiceButton actualButton = panelChoice({13, 277, 66, 294}, 20);
 
 // SAVE and LOAD, relative to the panel; a click one pixel above a face still belongs to it.
 constexpr Button saveButton{{13, 250, 66, 273}, {11, 249, 68, 274}};
@@ -48,24 +55,16 @@ Rect onPanel(const AnalysisState& state, const Rect& rect) {
     return rect.moved(state.panelX, state.panelY);
 }
 
-// A selector button: its face filled, its caption at captionX; all relative to the panel.
-void drawChoice(Shell& shell, const AnalysisState& state, const Rect& face, int captionX, const char* caption,
-                int faceColour, int captionColour) {
+void drawChoice(Shell& shell, const AnalysisState& state, const ChoiceButton& choice, const char* caption,
+                bool chosen, ChoiceColours colours = {}) {
     Canvas& canvas = shell.canvas;
-    const Rect at = onPanel(state, face);
     canvas.setLineWidth(1);
-    canvas.setFill(solidFill);
-    canvas.setColour(faceColour);
-    canvas.fillBox(at);
     canvas.selectFont(FontRole::Standard);
-    canvas.setColour(captionColour);
-    canvas.setTextBackground(faceColour);
-    canvas.drawText(state.panelX + captionX, at.y1 + 1, caption);
+    choice.face.moved(state.panelX, state.panelY).draw(canvas, caption, chosen, colours);
 }
 
-void drawFrame(Shell& shell, const AnalysisState& state, const Rect& frame) {
-    const Rect at = onPanel(state, frame);
-    shell.canvas.drawBox(at);
+void drawFrame(Shell& shell, const AnalysisState& state, const ChoiceButton& choice) {
+    shell.canvas.drawBox(onPanel(state, panelFrame(choice)));
 }
 
 // SAVE and LOAD are pressed while they work and raised again afterwards.
@@ -78,10 +77,6 @@ void pressWhile(Shell& shell, const AnalysisState& state, const Button& button, 
     at.draw(shell.canvas, caption, false);
 }
 
-bool between(int value, int low, int high) {
-    return low < value && value < high;
-}
-
 } // namespace
 
 bool inSidePanel(const AnalysisState& state, int x) {
@@ -90,31 +85,21 @@ bool inSidePanel(const AnalysisState& state, int x) {
 
 void drawTypeSelector(Shell& shell, const AnalysisState& state) {
     for (size_t i = 0; i < typeButtons.size(); ++i) {
-        const TypeButton& button = typeButtons[i];
-        const Rect face{13, button.y1, 66, button.y2};
-        if (static_cast<size_t>(state.module) == i + 1)
-            drawChoice(shell, state, face, button.activeCaptionX, button.caption, button.activeFace,
-                       button.activeCaption);
-        else
-            drawChoice(shell, state, face, button.captionX, button.caption, white, black);
+        const TypeButton& type = typeButtons[i];
+        drawChoice(shell, state, type.button, type.caption, static_cast<size_t>(state.module) == i + 1,
+                   type.chosen);
     }
 }
 
 void drawSlotSelector(Shell& shell, const AnalysisState& state) {
-    for (size_t i = 0; i < slotButtons.size(); ++i) {
-        const SlotButton& button = slotButtons[i];
-        const bool chosen = state.slotChoice == i;
-        drawChoice(shell, state, {button.x1, 311, button.x2, 328}, button.x1 + 3, button.caption,
-                   chosen ? black : white, chosen ? yellow : black);
-    }
+    for (size_t i = 0; i < slotButtons.size(); ++i)
+        drawChoice(shell, state, slotButtons[i].button, slotButtons[i].caption, state.slotChoice == i);
 }
 
 void drawFinalActual(Shell& shell, const AnalysisState& state) {
     const bool actual = state.combinationMode == 1;
-    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black,
-               actual ? black : yellow);
-    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white,
-               actual ? yellow : black);
+    drawChoice(shell, state, finalButton, "Final", !actual);
+    drawChoice(shell, state, actualButton, "Actual", actual);
 }
 
 void drawSidePanel(Shell& shell, const AnalysisState& state) {
@@ -123,17 +108,19 @@ void drawSidePanel(Shell& shell, const AnalysisState& state) {
     canvas.setLineWidth(1);
     canvas.setColour(black);
     if (combination(state)) {
-        drawFrame(shell, state, {12, 252, 67, 271});
-        drawFrame(shell, state, {12, 276, 67, 295});
+        drawFrame(shell, state, finalButton);
+        drawFrame(shell, state, actualButton);
         drawFinalActual(shell, state);
     }
     canvas.setLineWidth(1);
     canvas.setColour(black);
-    for (int y : {10, 34, 58, 82, 106, 143, 167, 191, 215})
-        drawFrame(shell, state, {12, y, 67, y + 19});
+    for (const StepButton& step : stepButtons)
+        drawFrame(shell, state, step.button);
+    for (const TypeButton& type : typeButtons)
+        drawFrame(shell, state, type.button);
     if (!combination(state)) {
-        for (const SlotButton& button : slotButtons)
-            drawFrame(shell, state, {button.x1 - 1, 310, button.x2 + 1, 329});
+        for (const SlotButton& slot : slotButtons)
+            drawFrame(shell, state, slot.button);
         drawSlotSelector(shell, state);
         Button{onPanel(state, saveButton.face)}.draw(canvas, "SAVE", false);
         Button{onPanel(state, loadButton.face)}.draw(canvas, "LOAD", false);
@@ -147,25 +134,23 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
     const int x = mouseX - state.panelX;
     const int y = mouseY - state.panelY;
 
-    if (between(y, 9, 126))
-        return selectStep(shell, state, y) ? PanelChange::step : PanelChange::nothing;
-    if (between(y, 142, 235)) {
-        const Module before = state.module;
-        for (size_t i = 0; i < typeButtons.size(); ++i)
-            if (between(y, typeButtons[i].y1 - 2, typeButtons[i].y2 + 2))
-                state.module = static_cast<Module>(i + 1);
-        if (state.module != before) {
-            drawTypeSelector(shell, state);
-            return PanelChange::module;
-        }
+    if (selectStep(shell, state, x, y))
+        return PanelChange::step;
+    const Module before = state.module;
+    for (size_t i = 0; i < typeButtons.size(); ++i)
+        if (typeButtons[i].button.contains(x, y))
+            state.module = static_cast<Module>(i + 1);
+    if (state.module != before) {
+        drawTypeSelector(shell, state);
+        return PanelChange::module;
     }
     if (combination(state)) {
-        const uint8_t before = state.combinationMode;
-        if (between(y, 251, 272))
+        const uint8_t mode = state.combinationMode;
+        if (finalButton.contains(x, y))
             state.combinationMode = 0;
-        if (between(y, 275, 296))
+        if (actualButton.contains(x, y))
             state.combinationMode = 1;
-        if (state.combinationMode == before)
+        if (state.combinationMode == mode)
             return PanelChange::nothing;
         drawFinalActual(shell, state);
         return PanelChange::combinationMode;
@@ -182,21 +167,14 @@ PanelChange sidePanelClick(Shell& shell, AnalysisState& state, int mouseX, int m
         });
         return PanelChange::load;
     }
-    if (between(y, 309, 330)) {
-        const uint8_t before = state.slotChoice;
-        // The first two ranges overlap at x 32; the later test wins there.
-        if (between(x, 11, 33))
-            state.slotChoice = 0;
-        if (between(x, 31, 48))
-            state.slotChoice = 1;
-        if (between(x, 51, 68))
-            state.slotChoice = 2;
-        if (state.slotChoice != before) {
-            drawSlotSelector(shell, state);
-            return PanelChange::slot;
-        }
-    }
-    return PanelChange::nothing;
+    const uint8_t slot = state.slotChoice;
+    for (size_t i = 0; i < slotButtons.size(); ++i)
+        if (slotButtons[i].button.contains(x, y))
+            state.slotChoice = static_cast<uint8_t>(i);
+    if (state.slotChoice == slot)
+        return PanelChange::nothing;
+    drawSlotSelector(shell, state);
+    return PanelChange::slot;
 }
 
 } // namespace tarvolix

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "ui/Button.h"
+
 #include <functional>
 
 namespace tarvolix {
 
 struct Shell;
 struct AnalysisState;
+
+// A choice of the panel, relative to its origin: a one-pixel frame stands around the face, and
+// the frame and the pixel beyond it take the clicks.
+constexpr ChoiceButton panelChoice(Rect face, int captionX, int chosenCaptionX) {
+    return {{face, captionX, chosenCaptionX}, face.grown(2)};
+}
+constexpr ChoiceButton panelChoice(Rect face, int captionX) {
+    return panelChoice(face, captionX, captionX);
+}
+constexpr Rect panelFrame(const ChoiceButton& choice) {
+    return choice.face.rect.grown(1);
+}
 
 // The narrow panel that every analysis screen carries at panelX, panelY: STEP, the analysis
 // type, and SAVE, LOAD and the slots (or Final / Actual on the combination screen).

@@ -47,13 +47,30 @@ void drawRaisedButton(Canvas& canvas, const Rect& face, const std::string& capti
     drawCaption(canvas, face, caption);
 }
 
-void drawChoiceFace(Canvas& canvas, const Rect& face, int x, int y, const std::string& caption, bool chosen) {
+namespace {
+
+void fillChoice(Canvas& canvas, const Rect& face, int x, int y, const std::string& caption, int faceColour,
+                int captionColour) {
     canvas.setFill(solidFill);
-    canvas.setColour(chosen ? black : white);
+    canvas.setColour(faceColour);
     canvas.fillBox(face);
-    canvas.setColour(chosen ? yellow : black);
-    canvas.setTextBackground(chosen ? black : white);
+    canvas.setColour(captionColour);
+    canvas.setTextBackground(faceColour);
     canvas.drawText(x, y, caption);
+}
+
+} // namespace
+
+void drawChoiceFace(Canvas& canvas, const Rect& face, int x, int y, const std::string& caption, bool chosen) {
+    const ChoiceColours colours;
+    fillChoice(canvas, face, x, y, caption, chosen ? colours.face : white, chosen ? colours.caption : black);
+}
+
+void ChoiceFace::draw(Canvas& canvas, const std::string& caption, bool chosen, ChoiceColours colours) const {
+    if (chosen)
+        fillChoice(canvas, rect, chosenCaptionX, rect.y1 + 1, caption, colours.face, colours.caption);
+    else
+        fillChoice(canvas, rect, captionX, rect.y1 + 1, caption, white, black);
 }
 
 void drawPressedButton(Canvas& canvas, const Rect& face, const std::string& caption) {

@@ -11,8 +11,12 @@ FieldValue optionType(Securities& s) {
     return FieldValue(s.currentOption().optionType);
 }
 
+constexpr InputField typeField(const OptionTypeButton& button) {
+    return choiceButton(button.frame, button.type, optionType);
+}
+
 const InputField inputFields[] = {
-    actionField({90, 92, 165, 112}, FieldAction::todaysDate, false),
+    actionField(warrantDateAndName.date, FieldAction::todaysDate, false),
     {.frame = {250, 92, 330, 112},
      .rowY1 = 91,
      .rowY2 = 113,
@@ -45,10 +49,10 @@ const InputField inputFields[] = {
      .value = [](Securities& s) { return FieldValue(s.currentOption().warrantPrice); },
      .display = {FieldDisplay::number, 97, 165, 7, 1},
      .marksInputsChanged = true},
-    actionField({210, 162, 330, 182}, FieldAction::name, false),
-    choiceButton({10, 197, 110, 217}, OptionType::call, optionType),
-    choiceButton({120, 197, 220, 217}, OptionType::americanPut, optionType),
-    choiceButton({230, 197, 330, 217}, OptionType::europeanPut, optionType),
+    actionField(warrantDateAndName.name, FieldAction::name, false),
+    typeField(optionTypeButtons[0]),
+    typeField(optionTypeButtons[1]),
+    typeField(optionTypeButtons[2]),
     {.frame = {90, 232, 165, 252},
      .rowY1 = 231,
      .rowY2 = 253,

@@ -13,20 +13,6 @@ namespace tarvolix {
 
 namespace {
 
-struct TypeButton {
-    int x1;
-    int x2;
-    int textX;
-    std::size_t text;
-    uint8_t type;
-};
-
-constexpr std::array<TypeButton, 3> typeButtons = {{
-    {11, 109, 47, WarrantText::call, OptionType::call},
-    {121, 219, 142, WarrantText::americanPut, OptionType::americanPut},
-    {231, 328, 251, WarrantText::europeanPut, OptionType::europeanPut},
-}};
-
 const std::string putBlanks(18, ' ');
 
 } // namespace
@@ -38,55 +24,50 @@ OptionRecord& WarrantResults::record() {
 void WarrantResults::showTypeButtons() {
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
-    canvas.setFill(solidFill);
     canvas.selectFont(FontRole::Standard);
-    for (const TypeButton& button : typeButtons) {
-        drawChoiceFace(canvas, {button.x1, 198, button.x2, 216}, button.textX, 199,
-                       shell.texts.warrantTexts[button.text], record().optionType == button.type);
-    }
+    for (const OptionTypeButton& button : optionTypeButtons)
+        button.face.draw(canvas, shell.texts.warrantTexts[button.text],
+                         record().optionType == button.type);
 }
 
 void WarrantResults::showResultsBox() {
     Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
-    canvas.drawText(520, 87, formatNumber(r.remainingLife, 9, 3));
-    canvas.drawText(520, 117, formatNumber(r.impliedVolatility, 5, 0));
-    canvas.drawText(520, 147, formatNumber(yieldPercent(r), 8, 2));
-    canvas.drawText(520, 177, formatNumber(yearlyInterest(r), 8, 2));
-    canvas.drawText(520, 207, formatNumber(yearlyLoss(r), 8, 2) + " ");
+    using Box = WarrantResultsBox;
+    canvas.drawText(Box::figureX, Box::lifeY, formatNumber(r.remainingLife, 9, 3));
+    canvas.drawText(Box::figureX, Box::volatilityY, formatNumber(r.impliedVolatility, 5, 0));
+    canvas.drawText(Box::figureX, Box::yieldY, formatNumber(yieldPercent(r), 8, 2));
+    canvas.drawText(Box::figureX, Box::interestY, formatNumber(yearlyInterest(r), 8, 2));
+    canvas.drawText(Box::figureX, Box::lossY, formatNumber(yearlyLoss(r), 8, 2) + " ");
 }
 
 void WarrantResults::showTitleBand() {
+    using Column = WarrantTitleColumns;
     Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
-    canvas.drawText(4, 21, formatNumber(r.underlyingPrice, 7, 1));
-    canvas.drawText(68, 21, formatNumber(r.warrantPrice, 7, 1));
-    canvas.drawText(140, 21, formatNumber(-r.expenses, 7, 1));
-    canvas.drawText(218, 21, formatNumber(r.delta, 5, 2));
-    canvas.drawText(263, 21, formatNumber(r.vega, 5, 2));
-    canvas.drawText(308, 21, formatNumber(r.theta, 6, 2));
+    showTitleFigure(canvas, Column::underlying, r.underlyingPrice);
+    showTitleFigure(canvas, Column::warrant, r.warrantPrice);
+    showTitleFigure(canvas, Column::net, -r.expenses);
+    showTitleFigure(canvas, Column::delta, r.delta);
+    showTitleFigure(canvas, Column::vega, r.vega);
+    showTitleFigure(canvas, Column::theta, r.theta);
     if (r.optionType == OptionType::call) {
-        canvas.drawText(353, 21, formatNumber(gearing(r), 6, 1));
-        canvas.drawText(408, 21, formatNumber(premiumPercent(r), 6, 1) + " %  ");
-        canvas.drawText(468, 21, formatNumber(yearlyPremiumPercent(r), 6, 1) + " %  ");
+        showTitleFigure(canvas, Column::gearing, gearing(r));
+        showTitleFigure(canvas, Column::premium, premiumPercent(r), " %  ");
+        showTitleFigure(canvas, Column::yearlyPremium, yearlyPremiumPercent(r), " %  ");
     } else {
-        canvas.drawText(353, 21, formatNumber(gearing(r), 7, 1));
-        canvas.drawText(408, 21, putBlanks);
-        canvas.drawText(468, 21, putBlanks);
+        showTitleFigure(canvas, Column::putGearing, gearing(r));
+        showTitleText(canvas, Column::premium.x, putBlanks);
+        showTitleText(canvas, Column::yearlyPremium.x, putBlanks);
     }
-    canvas.drawText(540, 21, std::string(25, ' '));
-    canvas.drawText(540, 21, r.name);
+    showTitleName(canvas, r.name);
 }
 
 void WarrantResults::showInputValues() {
     Canvas& canvas = shell.canvas;
     showFieldValues(canvas, securities, warrantInputFields());
     showFieldValues(canvas, securities, warrantWhatIfFields());
-    canvas.setColour(black);
-    canvas.setTextBackground(white);
-    canvas.drawText(92, 95, todayText(securities.today));
-    canvas.drawText(216, 165, std::string(28, ' '));
-    canvas.drawText(215, 165, record().name);
+    showDateAndName(canvas, warrantDateAndName, securities.today, record().name);
 }
 
 void WarrantResults::showWarrantResults() {
@@ -101,10 +82,7 @@ void WarrantResults::showWarrantResults() {
     showResultsBox();
     showTitleBand();
     showInputValues();
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(darkRed);
-    canvas.setTextBackground(lightGrey);
-    canvas.drawText(540, 1, todayText(securities.today));
+    showTitleDate(canvas, securities.today);
 }
 
 void WarrantResults::restoreWhatIf() {

@@ -4,6 +4,7 @@
 #include "files/SecurityFiles.h"
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
+#include "panels/TitleRows.h"
 #include "model/Securities.h"
 #include "warrant/WarrantFields.h"
 #include "warrant/WarrantResults.h"
@@ -21,11 +22,13 @@ constexpr LayoutBox boxes[] = {
     {{410, 254, 637, 399}, black, true, {411, 255, 637, 399}}, // what-if box
 };
 
+using Box = WarrantResultsBox;
+
 constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {2, 1, warrantText(WarrantText::titleHeadings), standard, darkRed, lightGrey},
+    {titleHeadingX, titleHeadingY, warrantText(WarrantText::titleHeadings), standard, darkRed, lightGrey},
     // Box titles, input labels, results and what-if labels.
     {2, 62, warrantText(WarrantText::inputTitle)},
     {415, 62, warrantText(WarrantText::actualValues)},
@@ -38,13 +41,13 @@ constexpr Label labels[] = {
     {2, 235, warrantText(WarrantText::strikeAndAssetsFields)},
     {2, 265, messageText(Message::maturityDateFields)},
     {2, 317, messageText(Message::expenseFields)},
-    {415, 87, messageText(Message::life)},
-    {415, 117, messageText(Message::optionVolatility)},
-    {415, 147, messageText(Message::yield)},
-    {415, 177, warrantText(WarrantText::interest)},
-    {415, 207, warrantText(WarrantText::lossInValue)},
-    {605, 117, messageText(Message::percent)},
-    {605, 147, messageText(Message::percent)},
+    {Box::labelX, Box::lifeY, messageText(Message::life)},
+    {Box::labelX, Box::volatilityY, messageText(Message::optionVolatility)},
+    {Box::labelX, Box::yieldY, messageText(Message::yield)},
+    {Box::labelX, Box::interestY, warrantText(WarrantText::interest)},
+    {Box::labelX, Box::lossY, warrantText(WarrantText::lossInValue)},
+    {Box::unitX, Box::volatilityY, messageText(Message::percent)},
+    {Box::unitX, Box::yieldY, messageText(Message::percent)},
     {415, 280, messageText(Message::optionVolatility)},
     {415, 310, messageText(Message::interestRate)},
     {415, 340, messageText(Message::life)},

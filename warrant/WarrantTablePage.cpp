@@ -4,13 +4,34 @@
 #include "model/Securities.h"
 #include "output/PrintDialog.h"
 #include "panels/TableSheet.h"
+#include "ui/Label.h"
 #include "ui/Toolkit.h"
+#include "warrant/WarrantResults.h"
 
 #include <cmath>
 
 namespace tarvolix {
 
 namespace {
+
+// The basis of the table: the rates and the life of the run it shows.
+constexpr int basisValueX = 520;
+constexpr int rateY = 352;
+constexpr int volatilityY = 367;
+constexpr int lifeY = 382;
+constexpr Label basisLabels[] = {
+    {350, rateY, messageText(Message::basis)},
+    {420, rateY, messageText(Message::interestRate)},
+    {420, volatilityY, messageText(Message::optionVolatility)},
+    {420, lifeY, messageText(Message::remainingLife)},
+};
+constexpr Label whatIfHeading{350, 337, messageText(Message::whatIfCalculations)};
+
+constexpr Label axisLabels[] = {
+    {438, 327, warrantText(WarrantText::underlyingEquityPrice), FontRole::Tiny, black},
+    {320, 44, warrantText(WarrantText::warrantTheoreticalValue), FontRole::Tiny, black},
+    {20, 338, messageText(Message::scrollHint), FontRole::Tiny, black},
+};
 
 class WarrantTablePage : public TableSheet {
   public:
@@ -38,22 +59,19 @@ void WarrantTablePage::drawBasis() {
     Canvas& canvas = shell.canvas;
     const TextCatalogue& texts = shell.texts;
     const bool whatIf = record.valuationMode == 1;
-    canvas.selectFont(FontRole::Standard);
-    canvas.setColour(whatIf ? red : black);
-    canvas.setTextBackground(white);
-    canvas.drawText(350, 352, texts.messages[Message::basis]);
-    canvas.drawText(420, 352, texts.messages[Message::interestRate]);
-    canvas.drawText(420, 367, texts.messages[Message::optionVolatility]);
-    canvas.drawText(420, 382, texts.messages[Message::remainingLife]);
+    const int colour = whatIf ? red : black;
+    drawLabels(canvas, texts, basisLabels, colour);
     if (whatIf) {
-        canvas.drawText(350, 337, texts.messages[Message::whatIfCalculations]);
-        canvas.drawText(520, 352, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
-        canvas.drawText(520, 367, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.shortenedLife, 8, 3) + texts.messages[Message::years]);
+        drawLabel(canvas, texts, whatIfHeading, colour);
+        canvas.drawText(basisValueX, rateY, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
+        canvas.drawText(basisValueX, volatilityY, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
+        canvas.drawText(basisValueX, lifeY,
+                        formatNumber(record.shortenedLife, 8, 3) + texts.messages[Message::years]);
     } else {
-        canvas.drawText(520, 352, formatNumber(record.interestRate, 6, 1) + " %");
-        canvas.drawText(520, 367, formatNumber(record.impliedVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.remainingLife, 8, 3) + texts.messages[Message::years]);
+        canvas.drawText(basisValueX, rateY, formatNumber(record.interestRate, 6, 1) + " %");
+        canvas.drawText(basisValueX, volatilityY, formatNumber(record.impliedVolatility, 4, 0) + "  %");
+        canvas.drawText(basisValueX, lifeY,
+                        formatNumber(record.remainingLife, 8, 3) + texts.messages[Message::years]);
     }
 }
 
@@ -66,11 +84,7 @@ void WarrantTablePage::drawAxes() {
     canvas.drawLine(310, 310, 628, 310);
     canvas.setLineWidth(1);
 
-    canvas.selectFont(FontRole::Tiny);
-    canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.warrantTexts[WarrantText::underlyingEquityPrice]);
-    canvas.drawText(320, 44, shell.texts.warrantTexts[WarrantText::warrantTheoreticalValue]);
-    canvas.drawText(20, 338, shell.texts.messages[Message::scrollHint]);
+    drawLabels(canvas, shell.texts, axisLabels);
     for (int j = 1; j <= 5; ++j) {
         const std::string label = formatNumber(2.0 * K * j, 5, 0);
         canvas.drawLine(310 + 64 * j, 312, 310 + 64 * j, 316);
@@ -114,7 +128,9 @@ void WarrantTablePage::drawContents() {
 
 } // namespace
 
+// The rows stand under the title band's first four columns and write their figures alike.
 void drawWarrantTable(Shell& shell, OptionRecord& record) {
+    using Column = WarrantTitleColumns;
     const int K = record.tableBound;
     if (record.firstTableRow > K - 20)
         record.firstTableRow = static_cast<int16_t>(K - 20);
@@ -129,10 +145,11 @@ void drawWarrantTable(Shell& shell, OptionRecord& record) {
         int k = record.firstTableRow + j;
         if (k <= 0)
             k = 1;
-        canvas.drawText(4, y, formatNumber(10.0 * k, 7, 1));
-        canvas.drawText(68, y, formatNumber(record.valueTable[static_cast<size_t>(k)] / 10.0, 7, 1));
-        canvas.drawText(140, y, formatNumber(rowNet(record, k), 7, 1));
-        canvas.drawText(218, y, formatNumber(rowDelta(record, k), 5, 2));
+        canvas.drawText(Column::underlying.x, y, Column::underlying.text(10.0 * k));
+        canvas.drawText(Column::warrant.x, y,
+                        Column::warrant.text(record.valueTable[static_cast<size_t>(k)] / 10.0));
+        canvas.drawText(Column::net.x, y, Column::net.text(rowNet(record, k)));
+        canvas.drawText(Column::delta.x, y, Column::delta.text(rowDelta(record, k)));
     }
 }
 

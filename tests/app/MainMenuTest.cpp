@@ -101,6 +101,24 @@ TEST_F(MainMenu, ClicksOnBorderLinesDoNothing) {
     EXPECT_TRUE(samePixels(canvas().image(), before));
 }
 
+TEST_F(MainMenu, LanguageFieldsTakeClicksOnTheirOutlinesAndGermanOneRowAboveItsOwn) {
+    start();
+    const struct {
+        int x, y;
+        int language;
+    } clicks[] = {{500, 332, germanLanguage},
+                  {463, 308, englishLanguage},
+                  {588, 353, germanLanguage},
+                  {500, 328, englishLanguage},
+                  {463, 333, germanLanguage}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.y);
+        platform.click(click.x, click.y);
+        ASSERT_TRUE(runMainMenu());
+        EXPECT_EQ(program->shell.language, click.language);
+    }
+}
+
 TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
     start();
     ASSERT_TRUE(runMainMenu());

@@ -7,6 +7,8 @@
 namespace tarvolix {
 namespace {
 
+using Column = BondTitleColumns;
+
 constexpr int L = LeftButton;
 constexpr int R = RightButton;
 
@@ -38,16 +40,16 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->analysis.module, Module::bonds);
     EXPECT_EQ(shown(230, 235), "8.25 %");
-    EXPECT_EQ(shown(2, 21), "8.25");
-    EXPECT_EQ(shown(68, 21), "97.02");
-    EXPECT_EQ(shown(290, 21), "5.000");
-    EXPECT_EQ(shown(412, 21), "5.000");
+    EXPECT_EQ(titleFigure(Column::rate), "8.25");
+    EXPECT_EQ(titleFigure(Column::price), "97.02");
+    EXPECT_EQ(titleFigure(Column::life), "5.000");
+    EXPECT_EQ(titleFigure(Column::shortenedLife), "5.000");
     // The vola and duration of the five-year 7.5 coupon at 8.25 %: the clicks leave the rate a
     // hair above 0.0825, so it rounds to the row 83, and vola = (entry 78 - entry 88) / entry 83
     // x 100 = 4.01, duration 4.01 x 1.083 = 4.34.
-    EXPECT_EQ(shown(165, 21), "4.01");
-    EXPECT_EQ(shown(228, 21), "4.34");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
+    EXPECT_EQ(titleFigure(Column::vola), "4.01");
+    EXPECT_EQ(titleFigure(Column::duration), "4.34");
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
 
     chooseYieldMode();
@@ -57,11 +59,12 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(shown(230, 235), "95.00");
-    EXPECT_EQ(shown(2, 21), "8.78");
-    EXPECT_EQ(shown(68, 21), "95.00");
-    EXPECT_EQ(shown(165, 21), "3.98");
-    EXPECT_EQ(shown(228, 21), "4.33");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::yieldHeadings]);
+    EXPECT_EQ(titleFigure(Column::rate), "8.78");
+    EXPECT_EQ(titleFigure(Column::price), "95.00");
+    EXPECT_EQ(titleFigure(Column::vola), "3.98");
+    EXPECT_EQ(titleFigure(Column::duration), "4.33");
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY),
+              program->shell.texts.bondTexts[BondText::yieldHeadings]);
     EXPECT_EQ(stringAt(3, 235), "Bond price:");
 }
 
@@ -74,8 +77,8 @@ TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(bond().couponPerYear, 0);
-    EXPECT_EQ(shown(68, 21), "69.65");
-    EXPECT_EQ(shown(228, 21), "5.00");
+    EXPECT_EQ(titleFigure(Column::price), "69.65");
+    EXPECT_EQ(titleFigure(Column::duration), "5.00");
 }
 
 // One click on an area of a field, from the start values.
@@ -165,11 +168,11 @@ TEST_F(BondScreenTest, LifeIsMeasuredOnEveryClickBeforeAnyGo) {
     openBond();
     platform.click(100, 293); // maturity 2 January 2027
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(shown(290, 21), "0.003");
+    EXPECT_EQ(titleFigure(Column::life), "0.003");
     platform.rightClick(100, 293); // back to today
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(shown(290, 21), "0.000");
-    EXPECT_EQ(shown(412, 21), "0.000");
+    EXPECT_EQ(titleFigure(Column::life), "0.000");
+    EXPECT_EQ(titleFigure(Column::shortenedLife), "0.000");
 }
 
 TEST_F(BondScreenTest, ShorteningIsCutToTheWholeMonthsAndTurnsBlackWhenTheLifeShrinks) {
@@ -188,7 +191,7 @@ TEST_F(BondScreenTest, ShorteningIsCutToTheWholeMonthsAndTurnsBlackWhenTheLifeSh
     EXPECT_EQ(bond().shorteningMonths, 60);
     EXPECT_EQ(pixel(515, 290), black);
     EXPECT_EQ(textAt(512, 280)->colour, white);
-    EXPECT_EQ(shown(412, 21), "0.000");
+    EXPECT_EQ(titleFigure(Column::shortenedLife), "0.000");
 }
 
 TEST_F(BondScreenTest, SwitchingTheSelectorComputesNothing) {
@@ -200,8 +203,8 @@ TEST_F(BondScreenTest, SwitchingTheSelectorComputesNothing) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(bond().computeMode, 2);
     EXPECT_EQ(program->analysis.inputsChanged, 1);
-    EXPECT_EQ(shown(68, 21), "100.00");
-    EXPECT_EQ(shown(165, 21), "4.05");
+    EXPECT_EQ(titleFigure(Column::price), "100.00");
+    EXPECT_EQ(titleFigure(Column::vola), "4.05");
     EXPECT_EQ(textAt(258, 199)->colour, yellow);
     EXPECT_EQ(textAt(135, 199)->colour, black);
     EXPECT_EQ(pixel(125, 210), white);
@@ -219,8 +222,8 @@ TEST_F(BondScreenTest, WhatIfGoAfterAnInputChangeRunsGoFirstAndKeepsTheShortenin
     EXPECT_EQ(bond().whatIf, 1);
     EXPECT_EQ(bond().shorteningMonths, 10);
     // The normal run filled the title rows; the what-if run the table.
-    EXPECT_EQ(shown(68, 21), "100.00");
-    EXPECT_EQ(shown(412, 21), "4.167");
+    EXPECT_EQ(titleFigure(Column::price), "100.00");
+    EXPECT_EQ(titleFigure(Column::shortenedLife), "4.167");
     // The table at the life shortened by 10 months, 4 2/12 years: a 7.5 coupon on 100, entries
     // 1 ... 300 for the yields 0.1 % ... 30 %, in hundredths; at 7.5 % (entry 75) still par.
     const int32_t shortened[300] = {
@@ -269,7 +272,7 @@ TEST_F(BondScreenTest, RestoreClearsTheShorteningAndRunsGo) {
     EXPECT_EQ(bond().whatIf, 0);
     EXPECT_EQ(bond().effectiveLife, bond().remainingLife);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
-    EXPECT_EQ(shown(412, 21), "5.000");
+    EXPECT_EQ(titleFigure(Column::shortenedLife), "5.000");
 }
 
 TEST_F(BondScreenTest, TableOpensOnePointBelowTheRate) {
@@ -279,10 +282,10 @@ TEST_F(BondScreenTest, TableOpensOnePointBelowTheRate) {
     clickGo();
     openTable();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(shown(2, 321), "6.5");
-    EXPECT_EQ(shown(2, 41), "8.5");
-    EXPECT_EQ(shown(68, 181), "100.00"); // 7.5 % in the middle
-    EXPECT_EQ(shown(165, 181), "4.05");
+    EXPECT_EQ(shown(Column::rate.x, 321), "6.5");
+    EXPECT_EQ(shown(Column::rate.x, 41), "8.5");
+    EXPECT_EQ(shown(Column::price.x, 181), "100.00"); // 7.5 % in the middle
+    EXPECT_EQ(shown(Column::vola.x, 181), "4.05");
     EXPECT_EQ(textAt(350, 352)->colour, black);
     EXPECT_EQ(stringAt(420, 352), "Life:    5.000 Years");
     EXPECT_EQ(pixel(310, 200), black); // the 5-pixel axis
@@ -318,8 +321,8 @@ TEST_F(BondScreenTest, TableScrollsWithoutPauseBetweenItsLimits) {
         const int pausedBefore = platform.pauseCount;
         ASSERT_TRUE(runMainMenu());
         EXPECT_EQ(bond().tableStart, c.tableStart);
-        EXPECT_EQ(shown(2, 321), trimmed(formatNumber(c.tableStart / 10.0, 6, 1)));
-        EXPECT_EQ(shown(2, 41), trimmed(formatNumber((c.tableStart + 20) / 10.0, 6, 1)));
+        EXPECT_EQ(shown(Column::rate.x, 321), trimmed(formatNumber(c.tableStart / 10.0, 6, 1)));
+        EXPECT_EQ(shown(Column::rate.x, 41), trimmed(formatNumber((c.tableStart + 20) / 10.0, 6, 1)));
         EXPECT_EQ(stringAt(165, 321 - 14 * c.blankRow), std::string(28, ' '));
         EXPECT_NE(trimmed(stringAt(165, 321 - 14 * c.fullRow)), "");
         // Only the clicks before the sheet opened paused.
@@ -339,7 +342,7 @@ TEST_F(BondScreenTest, YieldNotFoundOpensTheTableAtTheFirstRow) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(bond().yieldToMaturity, 0);
     EXPECT_EQ(bond().tableStart, 1);
-    EXPECT_EQ(shown(2, 321), "0.1");
+    EXPECT_EQ(shown(Column::rate.x, 321), "0.1");
 }
 
 TEST_F(BondScreenTest, TableAfterAWhatIfRunShowsRedLabelsAndTheShortenedLife) {

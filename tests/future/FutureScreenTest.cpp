@@ -5,6 +5,8 @@
 namespace tarvolix {
 namespace {
 
+using Column = FutureTitleColumns;
+
 constexpr int L = LeftButton;
 constexpr int R = RightButton;
 
@@ -16,10 +18,10 @@ class FutureScreenTest : public AnalysisScreenTest {
     void maturityInAYear() { platform.click(280, 293); }
     void chooseInterestMode() { platform.click(280, 207); }
     FutureRecord& future() { return program->securities.currentFuture(); }
-    // The text of the table row whose spot price is `spot` in column x.
-    std::string row(int spot, int x) {
+    // The text of the table row whose spot price is `spot` in the column.
+    std::string row(int spot, const TitleColumn& column) {
         const int k = spot / 10 - future().tableStart;
-        return shown(x, 321 - 14 * k);
+        return shown(column.x, 321 - 14 * k);
     }
 };
 
@@ -31,14 +33,14 @@ TEST_F(FutureScreenTest, FairPriceInTheTitleAndOnTheTable) {
     openTable();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(program->analysis.module, Module::futures);
-    EXPECT_EQ(shown(80, 21), "1060.0");
-    EXPECT_EQ(shown(225, 21), "1.000");
-    EXPECT_EQ(shown(4, 321), "900.0");
-    EXPECT_EQ(shown(4, 41), "1100.0");
-    EXPECT_EQ(row(1000, 80), "1060.0");
-    EXPECT_EQ(row(1000, 160), "0.0");
-    EXPECT_EQ(row(1100, 80), "1166.0");
-    EXPECT_EQ(row(1100, 160), "106.0");
+    EXPECT_EQ(titleFigure(Column::future), "1060.0");
+    EXPECT_EQ(titleFigure(Column::life), "1.000");
+    EXPECT_EQ(shown(Column::spot.x, 321), "900.0");
+    EXPECT_EQ(shown(Column::spot.x, 41), "1100.0");
+    EXPECT_EQ(row(1000, Column::future), "1060.0");
+    EXPECT_EQ(row(1000, Column::net), "0.0");
+    EXPECT_EQ(row(1100, Column::future), "1166.0");
+    EXPECT_EQ(row(1100, Column::net), "106.0");
     EXPECT_EQ(textAt(342, 100)->colour, black);
     EXPECT_EQ(textAt(342, 84), nullptr);
     EXPECT_EQ(shown(525, 116), "6.0");
@@ -53,7 +55,7 @@ TEST_F(FutureScreenTest, PremiumDiscountLowersTheCarryingBase) {
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(shown(230, 165), "50.0 %");
-    EXPECT_EQ(shown(80, 21), "1030.0");
+    EXPECT_EQ(titleFigure(Column::future), "1030.0");
 }
 
 TEST_F(FutureScreenTest, ImpliedRateBecomesTheInputAndTheFairValueModeIsChosen) {
@@ -109,7 +111,7 @@ TEST_F(FutureScreenTest, ExpensesShowAsTheNetAtTheSpot) {
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(shown(95, 335), "1.0");
-    EXPECT_EQ(shown(160, 21), "-50.0");
+    EXPECT_EQ(titleFigure(Column::net), "-50.0");
 }
 
 struct FieldCase {
@@ -222,7 +224,7 @@ TEST_F(FutureScreenTest, WeeksAreCutToTheLifeAndTurnBlackWhenTheLifeShrinks) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(pixel(515, 290), black);
     EXPECT_EQ(textAt(512, 280)->colour, white);
-    EXPECT_EQ(stringAt(350, 21), "    00.000");
+    EXPECT_EQ(stringAt(Column::shortenedLife.x, titleValueY), "    00.000");
 }
 
 TEST_F(FutureScreenTest, WhatIfRunChangesOnlyTheTableAndShowsRedLabels) {
@@ -235,8 +237,8 @@ TEST_F(FutureScreenTest, WhatIfRunChangesOnlyTheTableAndShowsRedLabels) {
     clickWhatIfGo();
     openTable();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(shown(80, 21), "1060.0"); // the title keeps the normal run
-    EXPECT_EQ(row(1000, 80), "1100.0");
+    EXPECT_EQ(titleFigure(Column::future), "1060.0"); // the title keeps the normal run
+    EXPECT_EQ(row(1000, Column::future), "1100.0");
     EXPECT_EQ(textAt(342, 84)->text, "What-if-calculations:");
     EXPECT_EQ(textAt(342, 84)->colour, red);
     EXPECT_EQ(textAt(342, 100)->colour, red);
@@ -254,7 +256,7 @@ TEST_F(FutureScreenTest, RestoreCopiesTheRateIntoTheExpectedRateAndRunsGo) {
     EXPECT_EQ(future().whatIfRate, future().interestRate);
     EXPECT_EQ(future().shorteningWeeks, 0);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
-    EXPECT_EQ(shown(80, 21), "1060.0");
+    EXPECT_EQ(titleFigure(Column::future), "1060.0");
     EXPECT_EQ(shown(512, 310), "6.0");
 }
 
@@ -279,8 +281,8 @@ TEST_F(FutureScreenTest, TableStartsBelowTheSpotWithinItsLimits) {
         clicks(240, 137, c.clicks, c.buttons);
         openTable();
         ASSERT_TRUE(runMainMenu());
-        EXPECT_EQ(shown(4, 321), c.bottom);
-        EXPECT_EQ(shown(4, 41), c.top);
+        EXPECT_EQ(shown(Column::spot.x, 321), c.bottom);
+        EXPECT_EQ(shown(Column::spot.x, 41), c.top);
     }
 }
 
@@ -292,7 +294,7 @@ TEST_F(FutureScreenTest, TableScrollsWithoutPauseUpToItsLastRow) {
     const int pausedBefore = platform.pauseCount;
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(future().tableStart, 980);
-    EXPECT_EQ(shown(4, 41), "10000.0");
+    EXPECT_EQ(shown(Column::spot.x, 41), "10000.0");
     EXPECT_EQ(platform.pauseCount - pausedBefore, 2); // the menu button and the title row
 }
 

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
 #include "panels/AnalysisScreen.h"
+#include "panels/TitleRows.h"
 #include "support/ScriptedPlatform.h"
 #include "ui/Toolkit.h"
 
@@ -81,6 +82,8 @@ class AnalysisScreenTest : public ScreenTest {
     void openTable() { platform.click(300, 10); }
     // The text last drawn at (x, y), without its blanks.
     std::string shown(int x, int y) const { return trimmed(stringAt(x, y)); }
+    // The figure last written in the title rows' column, without its blanks.
+    std::string titleFigure(const TitleColumn& column) const { return shown(column.x, titleValueY); }
 
   private:
     static int stepButtonY(int step);

@@ -52,5 +52,30 @@ TEST(Buttons, CaptionIsCentredAndAWideOneStartsLeftOfTheButton) {
     EXPECT_LT(canvas.textLog().back().x, 100);
 }
 
+TEST(Buttons, ChoiceFaceChosenInItsRowsColoursWithItsCaptionWhereTheRowPutsIt) {
+    // The side panel's Futures button: blue with a white caption one pixel further right when chosen.
+    const ChoiceFace face{{13, 168, 66, 185}, 15, 16};
+    struct Case {
+        bool chosen;
+        int faceColour;
+        int captionX;
+        int captionColour;
+    };
+    for (const Case c : {Case{true, blue, 16, white}, Case{false, white, 15, black}}) {
+        SCOPED_TRACE(c.chosen);
+        Canvas canvas;
+        canvas.setTextLogging(true);
+        face.draw(canvas, "Futures", c.chosen, {blue, white});
+        EXPECT_EQ(canvas.colourAt(13, 168), c.faceColour);
+        EXPECT_EQ(canvas.colourAt(66, 185), c.faceColour);
+        EXPECT_EQ(canvas.colourAt(12, 167), white); // nothing outside the face
+        const TextItem& caption = canvas.textLog().back();
+        EXPECT_EQ(caption.x, c.captionX);
+        EXPECT_EQ(caption.y, 169);
+        EXPECT_EQ(caption.colour, c.captionColour);
+        EXPECT_EQ(caption.background, c.faceColour);
+    }
+}
+
 } // namespace
 } // namespace tarvolix

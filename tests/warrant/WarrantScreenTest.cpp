@@ -1,4 +1,5 @@
 #include "support/ScreenTest.h"
+#include "warrant/WarrantResults.h"
 #include "base/FormatNumber.h"
 #include "warrant/WarrantScreen.h"
 
@@ -6,6 +7,9 @@
 
 namespace tarvolix {
 namespace {
+
+using Column = WarrantTitleColumns;
+using Box = WarrantResultsBox;
 
 class WarrantScreenTest : public AnalysisScreenTest {
   protected:
@@ -38,25 +42,25 @@ TEST_F(WarrantScreenTest, WorkedCallExampleShowsItsFiguresInTheTitleBandAndResul
     EXPECT_EQ(option().maturityMonth, 4);
     EXPECT_EQ(shown(188, 285), "Apr");
     // The title band, under its headings.
-    EXPECT_EQ(shown(4, 21), "1000.0");
-    EXPECT_EQ(shown(68, 21), "25.0");
-    EXPECT_EQ(shown(140, 21), "0.0");
-    EXPECT_EQ(shown(218, 21), "0.29");
-    EXPECT_EQ(shown(263, 21), "1.75");
-    EXPECT_EQ(shown(308, 21), "-0.30");
-    EXPECT_EQ(shown(353, 21), "40.0");
-    EXPECT_EQ(shown(408, 21), "2.5 %");
-    EXPECT_EQ(shown(468, 21), "10.0 %");
-    EXPECT_EQ(textAt(218, 21)->colour, yellow);
-    EXPECT_EQ(textAt(218, 21)->background, black);
+    EXPECT_EQ(titleFigure(Column::underlying), "1000.0");
+    EXPECT_EQ(titleFigure(Column::warrant), "25.0");
+    EXPECT_EQ(titleFigure(Column::net), "0.0");
+    EXPECT_EQ(titleFigure(Column::delta), "0.29");
+    EXPECT_EQ(titleFigure(Column::vega), "1.75");
+    EXPECT_EQ(titleFigure(Column::theta), "-0.30");
+    EXPECT_EQ(titleFigure(Column::gearing), "40.0");
+    EXPECT_EQ(titleFigure(Column::premium), "2.5 %");
+    EXPECT_EQ(titleFigure(Column::yearlyPremium), "10.0 %");
+    EXPECT_EQ(textAt(Column::delta.x, titleValueY)->colour, yellow);
+    EXPECT_EQ(textAt(Column::delta.x, titleValueY)->background, black);
     // The results box.
-    EXPECT_EQ(shown(520, 87), "0.250");
-    EXPECT_EQ(shown(520, 117), "27");
-    EXPECT_EQ(shown(520, 147), "-3.17");
-    EXPECT_EQ(shown(520, 177), "68.25");
-    EXPECT_EQ(shown(520, 207), "-99.96");
-    EXPECT_EQ(stringAt(540, 1), "01.01.2027");
-    EXPECT_EQ(textAt(540, 1)->colour, darkRed);
+    EXPECT_EQ(shown(Box::figureX, Box::lifeY), "0.250");
+    EXPECT_EQ(shown(Box::figureX, Box::volatilityY), "27");
+    EXPECT_EQ(shown(Box::figureX, Box::yieldY), "-3.17");
+    EXPECT_EQ(shown(Box::figureX, Box::interestY), "68.25");
+    EXPECT_EQ(shown(Box::figureX, Box::lossY), "-99.96");
+    EXPECT_EQ(stringAt(titleDateX, titleHeadingY), "01.01.2027");
+    EXPECT_EQ(textAt(titleDateX, titleHeadingY)->colour, darkRed);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
 }
@@ -82,10 +86,10 @@ TEST_F(WarrantScreenTest, WorkedCallExampleTablePageShowsTheRowsAroundThePriceAn
          {Row{195, "990.0", "22.4", "-2.6", "0.28"}, Row{181, "1000.0", "25.0", "0.0", "0.29"},
           Row{167, "1010.0", "28.2", "3.2", "0.33"}}) {
         SCOPED_TRACE(row.price);
-        EXPECT_EQ(shown(4, row.y), row.price);
-        EXPECT_EQ(shown(68, row.y), row.value);
-        EXPECT_EQ(shown(140, row.y), row.net);
-        EXPECT_EQ(shown(218, row.y), row.delta);
+        EXPECT_EQ(shown(Column::underlying.x, row.y), row.price);
+        EXPECT_EQ(shown(Column::warrant.x, row.y), row.value);
+        EXPECT_EQ(shown(Column::net.x, row.y), row.net);
+        EXPECT_EQ(shown(Column::delta.x, row.y), row.delta);
     }
     EXPECT_EQ(stringAt(420, 352), "Interest rate: ");
     EXPECT_EQ(textAt(420, 352)->colour, black);
@@ -100,7 +104,7 @@ TEST_F(WarrantScreenTest, WorkedCallExampleTablePageShowsTheRowsAroundThePriceAn
     for (int y = 40; y < 320; ++y)
         EXPECT_NE(pixel(630, y), red) << y;
     // The title band stays visible above the page.
-    EXPECT_EQ(shown(218, 21), "0.29");
+    EXPECT_EQ(titleFigure(Column::delta), "0.29");
 }
 
 TEST_F(WarrantScreenTest, PutShowsNegativeGearingAndNoPremiumFigures) {
@@ -117,10 +121,10 @@ TEST_F(WarrantScreenTest, PutShowsNegativeGearingAndNoPremiumFigures) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(option().optionType, OptionType::europeanPut);
     EXPECT_EQ(option().warrantPrice, 120);
-    EXPECT_EQ(shown(520, 117), "34");
-    EXPECT_EQ(shown(353, 21), "-8.3");
-    EXPECT_EQ(stringAt(408, 21), std::string(18, ' '));
-    EXPECT_EQ(stringAt(468, 21), std::string(18, ' '));
+    EXPECT_EQ(shown(Box::figureX, Box::volatilityY), "34");
+    EXPECT_EQ(titleFigure(Column::putGearing), "-8.3");
+    EXPECT_EQ(stringAt(Column::premium.x, titleValueY), std::string(18, ' '));
+    EXPECT_EQ(stringAt(Column::yearlyPremium.x, titleValueY), std::string(18, ' '));
     EXPECT_EQ(textAt(251, 199)->colour, yellow);
     EXPECT_EQ(textAt(47, 199)->colour, black);
 }
@@ -309,7 +313,7 @@ TEST_F(WarrantScreenTest, InputClicksMarkTheInputsChangedButWhatIfClicksDoNot) {
     // The input shows the new value at once; the results box keeps the figures of the last
     // run (none yet).
     EXPECT_EQ(shown(97, 130), "1001.0");
-    EXPECT_EQ(shown(520, 117), "0");
+    EXPECT_EQ(shown(Box::figureX, Box::volatilityY), "0");
 }
 
 TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {
@@ -349,7 +353,7 @@ TEST_F(WarrantScreenTest, WhatIfGoAfterAnInputChangeRunsTheNormalValuationFirst)
     EXPECT_EQ(program->analysis.inputsChanged, 0);
     EXPECT_NEAR(r.shortenedLife, r.remainingLife, 1e-12);
     EXPECT_LT(r.valueTable[100], 250); // 10 % instead of the calibrated 27 %
-    EXPECT_EQ(shown(218, 21), "0.29");
+    EXPECT_EQ(titleFigure(Column::delta), "0.29");
     // The table page says which valuation it shows.
     EXPECT_EQ(stringAt(350, 337), "What-if-calculations:");
     EXPECT_EQ(textAt(350, 352)->colour, red);
@@ -431,9 +435,9 @@ TEST_F(WarrantScreenTest, TablePageScrollsBetweenRowZeroAndKMinus20) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(option().firstTableRow, 0);
     // k = 0 is shown as k = 1: the two lowest rows both show price 10.
-    EXPECT_EQ(shown(4, 321), "10.0");
-    EXPECT_EQ(shown(4, 307), "10.0");
-    EXPECT_EQ(shown(4, 293), "20.0");
+    EXPECT_EQ(shown(Column::underlying.x, 321), "10.0");
+    EXPECT_EQ(shown(Column::underlying.x, 307), "10.0");
+    EXPECT_EQ(shown(Column::underlying.x, 293), "20.0");
 
     start();
     openWarrant();
@@ -444,13 +448,13 @@ TEST_F(WarrantScreenTest, TablePageScrollsBetweenRowZeroAndKMinus20) {
         platform.click(500, 200);
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(option().firstTableRow, 180);
-    EXPECT_EQ(shown(4, 41), "2000.0");
+    EXPECT_EQ(shown(Column::underlying.x, 41), "2000.0");
     // The top row has no row above it; its delta is the one-sided difference with the row below.
     // The worked-example call (S 1000, X 1100, P 25, 7 %, implied 27 %, a quarter of a year) holds
     // 8993 and 9092 tenths at the prices 1990 and 2000: (9092 - 8993) / 100 = 0.99.
     EXPECT_EQ(option().valueTable[199], 8993);
     EXPECT_EQ(option().valueTable[200], 9092);
-    EXPECT_EQ(shown(218, 41), "0.99");
+    EXPECT_EQ(shown(Column::delta.x, 41), "0.99");
 }
 
 TEST_F(WarrantScreenTest, TablePageReturnsToTheScreenAsItWas) {
@@ -565,7 +569,7 @@ TEST_F(WarrantScreenTest, TodaysDateBoxOpensTheDateScreenAndTheScreenComesBack) 
     EXPECT_EQ(program->securities.today.todayDay, 2);
     EXPECT_EQ(program->analysis.module, Module::warrants);
     EXPECT_EQ(stringAt(92, 95), "02.01.2027");
-    EXPECT_EQ(stringAt(540, 1), "02.01.2027");
+    EXPECT_EQ(stringAt(titleDateX, titleHeadingY), "02.01.2027");
     // The screen is back from its copy, with the STEP chosen before and the type buttons.
     EXPECT_EQ(pixel(5, 390), white);
     EXPECT_EQ(pixel(345, 126), red);
@@ -622,7 +626,7 @@ TEST_F(WarrantScreenTest, NameBoxNamesTheWarrantOnTheScreenAndInTheTitleBand) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(option().name, "AB");
     EXPECT_EQ(stringAt(215, 165), "AB");
-    EXPECT_EQ(stringAt(540, 21), "AB");
+    EXPECT_EQ(stringAt(titleDateX, titleValueY), "AB");
     EXPECT_EQ(program->analysis.inputsChanged, 0); // a name is no input of the valuation
     EXPECT_EQ(stringAt(2, 62), "Input value for warrant analysis:"); // the screen is back
 }
@@ -645,7 +649,7 @@ TEST_F(WarrantScreenTest, PrintOnTheScreenAndOnTheTablePagePrintsOrCopies) {
     ASSERT_TRUE(platform.clipboard.has_value());
     EXPECT_EQ(platform.clipboard->size(), QSize(638, 400));
     // The page is back as it was before its PRINT.
-    EXPECT_EQ(shown(4, 321), "900.0");
+    EXPECT_EQ(shown(Column::underlying.x, 321), "900.0");
 }
 
 } // namespace

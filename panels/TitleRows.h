@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/FormatNumber.h"
+
+#include <string>
+
+namespace tarvolix {
+
+class Canvas;
+struct Today;
+
+// The title rows of the warrant, bond and future screens: the headings, dark red on light grey,
+// in the band at y 1 from x 2, and one row of figures below them at y 21, yellow on black. Today's
+// date stands at the band's right end and the security's name under it.
+inline constexpr int titleHeadingX = 2;
+inline constexpr int titleHeadingY = 1;
+inline constexpr int titleValueY = 21;
+inline constexpr int titleDateX = 540;
+
+// A column of the figures' row: where its figure starts and how formatNumber writes it.
+struct TitleColumn {
+    int x;
+    int width;
+    int decimals;
+
+    std::string text(double value) const { return formatNumber(value, width, decimals); }
+};
+
+// The column's figure and `suffix` in the figures' row, in the colours of the moment.
+void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, const std::string& suffix = "");
+// A text in the figures' row at x (a blank figure, or one the screen writes itself).
+void showTitleText(Canvas& canvas, int x, const std::string& text);
+// The name at the end of the figures' row, over the blanks of a longer name before it.
+void showTitleName(Canvas& canvas, const std::string& name);
+// Today's date at the end of the band, dark red on light grey in the standard font.
+void showTitleDate(Canvas& canvas, const Today& today);
+
+} // namespace tarvolix
