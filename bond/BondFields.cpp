@@ -62,7 +62,7 @@ const InputField inputFields[] = {
 };
 
 const InputField whatIfFields[] = {
-    shorteningField<&Securities::currentBond, &BondRecord::shorteningMonths, 12>({510, 277, 580, 297}),
+    shorteningField<&Securities::currentBond, &BondRecord::shorteningMonths, monthsPerYear>({510, 277, 580, 297}),
 };
 
 } // namespace

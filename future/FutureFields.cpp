@@ -82,7 +82,7 @@ const InputField inputFields[] = {
 };
 
 const InputField whatIfFields[] = {
-    shorteningField<&Securities::currentFuture, &FutureRecord::shorteningWeeks, 52>({510, 277, 580, 297}),
+    shorteningField<&Securities::currentFuture, &FutureRecord::shorteningWeeks, weeksPerYear>({510, 277, 580, 297}),
     // The expected rate: a point left of x 555, a tenth of a point from there on.
     {.frame = {510, 307, 580, 327},
      .rowY1 = 306,

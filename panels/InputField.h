@@ -154,7 +154,7 @@ template <auto record, auto shortening, int unitsPerYear> constexpr InputField s
         [](Securities& s) { return truncateKeepingWhole((s.*record)().remainingLife * unitsPerYear); },
         [](Securities& s) {
             const auto& r = (s.*record)();
-            return (r.*shortening) / static_cast<double>(unitsPerYear) > r.remainingLife;
+            return shorteningYears(r.*shortening, unitsPerYear) > r.remainingLife;
         });
 }
 

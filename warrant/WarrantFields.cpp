@@ -119,7 +119,7 @@ const InputField whatIfFields[] = {
      .limits = OptionLimits::whatIfInterestRate,
      .value = [](Securities& s) { return FieldValue(s.currentOption().whatIfInterestRate); },
      .display = {FieldDisplay::number, 538, 310, 5, 1}},
-    shorteningField<&Securities::currentOption, &OptionRecord::whatIfShortening, 52>({520, 337, 590, 357}),
+    shorteningField<&Securities::currentOption, &OptionRecord::whatIfShortening, weeksPerYear>({520, 337, 590, 357}),
 };
 
 } // namespace
