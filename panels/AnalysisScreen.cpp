@@ -29,8 +29,33 @@ AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layo
     : shell(context.shell), state(context.state), securities(context.securities), layout(layout),
       behaviour(behaviour) {}
 
+void drawLabels(Canvas& canvas, const TextCatalogue& texts, std::span<const Label> labels) {
+    for (const Label& label : labels) {
+        canvas.selectFont(label.font);
+        canvas.setColour(label.colour);
+        canvas.setTextBackground(label.background);
+        canvas.drawText(label.x, label.y,
+                        label.literal ? std::string(label.literal) : textOf(texts, label.text));
+    }
+    canvas.selectFont(FontRole::Standard);
+}
+
 void AnalysisScreen::drawButton(const Button& button, int caption, bool pressed) {
     button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
+}
+
+void AnalysisScreen::drawWhatIfButtons() {
+    if (!whatIfShown())
+        return;
+    drawButton(ButtonRow::restoreButton, restoreCaption, false);
+    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+}
+
+// The part that shows the slot, with the what-if buttons that it may cover.
+void AnalysisScreen::drawSlotPart() {
+    if (behaviour.drawSlotPart)
+        behaviour.drawSlotPart(context());
+    drawWhatIfButtons();
 }
 
 void AnalysisScreen::drawStaticLayout() {
@@ -44,14 +69,7 @@ void AnalysisScreen::drawStaticLayout() {
             canvas.drawBox(box.secondFrame);
     }
 
-    for (const Label& label : layout.labels) {
-        canvas.selectFont(label.font);
-        canvas.setColour(label.colour);
-        canvas.setTextBackground(label.background);
-        canvas.drawText(label.x, label.y,
-                        label.literal ? std::string(label.literal) : textOf(shell.texts, label.text));
-    }
-    canvas.selectFont(FontRole::Standard);
+    drawLabels(canvas, shell.texts, layout.labels);
 
     drawFieldFrames(canvas, layout.inputFields);
     drawFieldFrames(canvas, layout.whatIfFields);
@@ -60,11 +78,12 @@ void AnalysisScreen::drawStaticLayout() {
     for (const Rect& box : layout.valueBoxes)
         canvas.fillBox(box);
 
+    if (behaviour.drawOwnPart)
+        behaviour.drawOwnPart(context());
     drawButton(ButtonRow::returnButton, returnCaption, false);
     drawButton(ButtonRow::printButton, printCaption, false);
     drawButton(ButtonRow::goButton, goCaption, false);
-    drawButton(ButtonRow::restoreButton, restoreCaption, false);
-    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+    drawSlotPart();
 }
 
 void AnalysisScreen::enter() {
@@ -77,7 +96,7 @@ void AnalysisScreen::enter() {
     state.panelY = 58;
     state.stepValue = 1;
     state.module = layout.module;
-    state.slotChoice = behaviour.currentSlot(securities);
+    panelChoice(state) = behaviour.currentSlot(securities);
     drawSidePanel(shell, state);
     state.redrawSelector = true;
     drawStaticLayout();
@@ -91,13 +110,17 @@ void AnalysisScreen::showValues() {
     showResults();
 }
 
-// The screen from its copy, with the selectors and values that the copy does not hold.
-void AnalysisScreen::repaint() {
-    setWindowEnabled(shell, false);
+// The screen from its copy, with the selectors that the copy does not hold; the values follow.
+void AnalysisScreen::paintFromCopy() {
     shell.canvas.paintCopy(0, 0, *shell.moduleScreen);
     drawStepSelector(shell, state);
-    drawSlotSelector(shell, state);
+    drawPanelChoice(shell, state);
     state.redrawSelector = true;
+}
+
+void AnalysisScreen::repaint() {
+    setWindowEnabled(shell, false);
+    paintFromCopy();
     showResults();
     setWindowEnabled(shell, true);
 }
@@ -117,14 +140,16 @@ void AnalysisScreen::goClicked() {
     drawButton(ButtonRow::goButton, goCaption, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.computeNormal(context());
-    if (state.inputsChanged == 2) {
-        showResults();
+    if (behaviour.goChainsThroughInputsChanged) {
+        if (state.inputsChanged == 2) {
+            showResults();
+            state.inputsChanged = 0;
+            drawButton(ButtonRow::goButton, goCaption, false);
+            whatIfGoClicked();
+            return;
+        }
         state.inputsChanged = 0;
-        drawButton(ButtonRow::goButton, goCaption, false);
-        whatIfGoClicked();
-        return;
     }
-    state.inputsChanged = 0;
     drawButton(ButtonRow::goButton, goCaption, false);
 }
 
@@ -132,7 +157,7 @@ void AnalysisScreen::goClicked() {
 void AnalysisScreen::whatIfGoClicked() {
     drawButton(ButtonRow::whatIfGoButton, goCaption, true);
     showCursor(shell, Cursor::Hourglass);
-    if (state.inputsChanged == 1) {
+    if (behaviour.goChainsThroughInputsChanged && state.inputsChanged == 1) {
         state.inputsChanged = 2;
         goClicked();
         return;
@@ -145,7 +170,8 @@ void AnalysisScreen::restoreClicked() {
     drawButton(ButtonRow::restoreButton, restoreCaption, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.restoreWhatIf(context());
-    pause(shell, clickPauseTicks);
+    if (behaviour.restorePauses)
+        pause(shell, clickPauseTicks);
     drawButton(ButtonRow::restoreButton, restoreCaption, false);
     goClicked();
 }
@@ -161,9 +187,9 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
         repaint();
     } else if (ButtonRow::goButton.contains(x, y)) {
         goClicked();
-    } else if (ButtonRow::restoreButton.contains(x, y)) {
+    } else if (whatIfShown() && ButtonRow::restoreButton.contains(x, y)) {
         restoreClicked();
-    } else if (ButtonRow::whatIfGoButton.contains(x, y)) {
+    } else if (whatIfShown() && ButtonRow::whatIfGoButton.contains(x, y)) {
         whatIfGoClicked();
     } else {
         // Between the buttons the row belongs to the regions below it (the slot buttons).
@@ -182,12 +208,27 @@ bool AnalysisScreen::clickSidePanel(int x, int y) {
                                if (behaviour.load(context()))
                                    state.inputsChanged = 1;
                            }};
+    const PanelChange change = sidePanelClick(shell, state, x, y, files);
     uint8_t& slot = behaviour.currentSlot(securities);
-    if (sidePanelClick(shell, state, x, y, files) == PanelChange::slot && state.slotChoice != slot) {
-        slot = state.slotChoice;
-        state.redrawSelector = true;
+    if ((change == PanelChange::slot || change == PanelChange::combinationMode) &&
+        panelChoice(state) != slot) {
+        slot = panelChoice(state);
+        slotChanged();
     }
     return true;
+}
+
+// Another slot: its selectors are drawn afresh, and the part of the screen that shows the slot
+// goes into a new screen copy.
+void AnalysisScreen::slotChanged() {
+    if (!behaviour.drawSlotPart) {
+        state.redrawSelector = true;
+        return;
+    }
+    paintFromCopy();
+    shell.moduleScreen.reset();
+    drawSlotPart();
+    shell.moduleScreen = captureScreenOrEnd(shell);
 }
 
 void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
@@ -224,7 +265,7 @@ bool AnalysisScreen::clickField(int x, int y, int direction) {
 }
 
 bool AnalysisScreen::click(int x, int y, int direction) {
-    if (inTitleRows(y) && shell.platform.windowVisible()) {
+    if (behaviour.openTableSheet && inTitleRows(y) && shell.platform.windowVisible()) {
         showTableSheet();
         return false;
     }
@@ -232,8 +273,19 @@ bool AnalysisScreen::click(int x, int y, int direction) {
         return state.module != layout.module;
     if (clickSidePanel(x, y))
         return state.module != layout.module;
+    if (behaviour.clickOwnArea && behaviour.clickOwnArea(context(), x, y, direction))
+        return false;
     clickField(x, y, direction);
     return false;
+}
+
+void AnalysisScreen::leave() {
+    if (behaviour.valueOnLeaving) {
+        showCursor(shell, Cursor::Hourglass);
+        drawButton(ButtonRow::goButton, goCaption, true);
+        behaviour.valueOnLeaving(context());
+    }
+    shell.moduleScreen.reset();
 }
 
 void AnalysisScreen::run() {
@@ -242,14 +294,14 @@ void AnalysisScreen::run() {
         showValues();
         Click input;
         while ((input = waitForClick(shell)).event != ScreenEvent::click) {
-            if (input.event == ScreenEvent::stayed)
+            if (input.event == ScreenEvent::stayed && behaviour.quitDeclined)
                 behaviour.quitDeclined(securities);
             repaint();
         }
         if (click(input.x, input.y, input.direction))
             break;
     }
-    shell.moduleScreen.reset();
+    leave();
 }
 
 } // namespace tarvolix

@@ -82,6 +82,23 @@ bool between(int value, int low, int high) {
     return low < value && value < high;
 }
 
+void drawSlotSelector(Shell& shell, const AnalysisState& state) {
+    for (size_t i = 0; i < slotButtons.size(); ++i) {
+        const SlotButton& button = slotButtons[i];
+        const bool chosen = state.slotChoice == i;
+        drawChoice(shell, state, {button.x1, 311, button.x2, 328}, button.x1 + 3, button.caption,
+                   chosen ? black : white, chosen ? yellow : black);
+    }
+}
+
+void drawFinalActual(Shell& shell, const AnalysisState& state) {
+    const bool actual = state.combinationMode == 1;
+    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black,
+               actual ? black : yellow);
+    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white,
+               actual ? yellow : black);
+}
+
 } // namespace
 
 bool inSidePanel(const AnalysisState& state, int x) {
@@ -100,21 +117,15 @@ void drawTypeSelector(Shell& shell, const AnalysisState& state) {
     }
 }
 
-void drawSlotSelector(Shell& shell, const AnalysisState& state) {
-    for (size_t i = 0; i < slotButtons.size(); ++i) {
-        const SlotButton& button = slotButtons[i];
-        const bool chosen = state.slotChoice == i;
-        drawChoice(shell, state, {button.x1, 311, button.x2, 328}, button.x1 + 3, button.caption,
-                   chosen ? black : white, chosen ? yellow : black);
-    }
+uint8_t& panelChoice(AnalysisState& state) {
+    return combination(state) ? state.combinationMode : state.slotChoice;
 }
 
-void drawFinalActual(Shell& shell, const AnalysisState& state) {
-    const bool actual = state.combinationMode == 1;
-    drawChoice(shell, state, {13, 253, 66, 270}, 23, "Final", actual ? white : black,
-               actual ? black : yellow);
-    drawChoice(shell, state, {13, 277, 66, 294}, 20, "Actual", actual ? black : white,
-               actual ? yellow : black);
+void drawPanelChoice(Shell& shell, const AnalysisState& state) {
+    if (combination(state))
+        drawFinalActual(shell, state);
+    else
+        drawSlotSelector(shell, state);
 }
 
 void drawSidePanel(Shell& shell, const AnalysisState& state) {

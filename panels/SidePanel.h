@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace tarvolix {
@@ -11,8 +12,11 @@ struct AnalysisState;
 // type, and SAVE, LOAD and the slots (or Final / Actual on the combination screen).
 void drawSidePanel(Shell& shell, const AnalysisState& state);
 void drawTypeSelector(Shell& shell, const AnalysisState& state);
-void drawSlotSelector(Shell& shell, const AnalysisState& state);
-void drawFinalActual(Shell& shell, const AnalysisState& state);
+
+// The choice of the panel's bottom row, and its drawing: the slot, or Final (0) and Actual (1) on
+// the combination screen.
+uint8_t& panelChoice(AnalysisState& state);
+void drawPanelChoice(Shell& shell, const AnalysisState& state);
 
 // What a click in the panel changed.
 enum class PanelChange { nothing, step, module, slot, combinationMode, save, load };

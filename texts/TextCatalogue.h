@@ -52,6 +52,9 @@ constexpr TextRef bondText(int index) {
 constexpr TextRef futureText(int index) {
     return {TextArray::futureTexts, index};
 }
+constexpr TextRef combinationText(int index) {
+    return {TextArray::combinationTexts, index};
+}
 
 // The language codes of the main menu's selector.
 inline constexpr int englishLanguage = 1;
