@@ -35,7 +35,8 @@ struct CombinationAtWork {
         c.optionCount = {10, -10, 5};
         c.futureCount = 1;
         c.bondCount = 10;
-        screen = std::make_unique<CombinationScreen>(program->context());
+        screen =
+            std::make_unique<AnalysisScreen>(program->context(), combinationLayout(), combinationBehaviour());
         screen->enter();
     }
     CombinationAtWork(const CombinationAtWork&) = delete;
@@ -44,7 +45,7 @@ struct CombinationAtWork {
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;
-    std::unique_ptr<CombinationScreen> screen;
+    std::unique_ptr<AnalysisScreen> screen;
 };
 
 // One click on the share count, alternately up and down, with the figures redrawn.
@@ -53,7 +54,7 @@ void combinationClickOnCount(benchmark::State& state) {
     int direction = 1;
     for (auto _ : state) {
         at.screen->click(290, 20, direction);
-        at.screen->showFigures();
+        at.screen->showValues();
         direction = -direction;
         benchmark::DoNotOptimize(at.picture());
     }
@@ -65,7 +66,7 @@ void combinationGoActual(benchmark::State& state) {
     CombinationAtWork at;
     for (auto _ : state) {
         at.screen->click(270, 382, +1);
-        at.screen->showFigures();
+        at.screen->showValues();
         benchmark::DoNotOptimize(at.program->securities.combination.valueGrid.data());
     }
 }
@@ -78,7 +79,7 @@ void combinationSwitchTableGraph(benchmark::State& state) {
     bool graph = true;
     for (auto _ : state) {
         at.screen->click(graph ? 580 : 470, 235, +1);
-        at.screen->showFigures();
+        at.screen->showValues();
         graph = !graph;
         benchmark::DoNotOptimize(at.picture());
     }

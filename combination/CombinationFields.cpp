@@ -120,10 +120,81 @@ const InputField fields[] = {
         [](Securities& s) { return FieldValue(s.combination.accountAmount); }, 315, actual),
 };
 
+// The table above holds the what-if box's fields first, then from `percents` the percentages
+// (shares, future, bond, account), then from `counts` the counts (shares, option slots 1 to 3,
+// future, bond, account).
+constexpr size_t percents = 3;
+constexpr size_t counts = 7;
+
+// The row of option slot `slot`: 65 pixels high, with a count and no percentage.
+template <int slot> constexpr LegRow optionRow() {
+    constexpr int16_t y = 34 + 65 * slot;
+    return {.kind = LegKind::option,
+            .leg = slot,
+            .y = y,
+            .separatorY = y + 64,
+            .count = &fields[counts + 1 + slot],
+            .messages = {5, 25, 45},
+            .cash = [](const CombinationRecord& c) { return c.optionCash[slot]; }};
+}
+
+const LegRow legRows[] = {
+    {.kind = LegKind::shares,
+     .y = 4,
+     .separatorY = 33,
+     .percent = &fields[percents],
+     .count = &fields[counts],
+     .boxCaption = combinationText(CombinationText::expenses),
+     .boxCaptionX = 210,
+     .cash = [](const CombinationRecord& c) { return c.shareCash; }},
+    optionRow<0>(),
+    optionRow<1>(),
+    optionRow<2>(),
+    {.kind = LegKind::future,
+     .leg = futureLeg,
+     .y = 230,
+     .separatorY = 262,
+     .percent = &fields[percents + 1],
+     .count = &fields[counts + 4],
+     .boxCaption = combinationText(CombinationText::margin),
+     .boxCaptionX = 206,
+     .messages = {.wrongUnderlying = 0, .noRemainingLife = 16},
+     .cash = [](const CombinationRecord& c) { return c.futureMarginCash; }},
+    {.kind = LegKind::bond,
+     .leg = bondLeg,
+     .y = 264,
+     .separatorY = 311,
+     .percent = &fields[percents + 2],
+     .count = &fields[counts + 5],
+     .boxCaption = combinationText(CombinationText::expenses),
+     .boxCaptionX = 210,
+     .messages = {.noRemainingLife = 14},
+     .cash = [](const CombinationRecord& c) { return c.bondCash; }},
+    {.kind = LegKind::account,
+     .y = 320,
+     .separatorY = 344,
+     .percent = &fields[percents + 3],
+     .count = &fields[counts + 6],
+     .boxCaption = combinationText(CombinationText::interest),
+     .boxCaptionX = 208},
+};
+
 } // namespace
 
 std::span<const InputField> combinationFields() {
     return fields;
+}
+
+std::span<const InputField> combinationWhatIfFields() {
+    return std::span(fields).first(percents);
+}
+
+std::span<const LegRow> combinationLegRows() {
+    return legRows;
+}
+
+bool legRowShown(const LegRow& row, Securities& securities) {
+    return !row.count->applies || row.count->applies(securities);
 }
 
 } // namespace tarvolix

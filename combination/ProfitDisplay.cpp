@@ -30,11 +30,13 @@ void clearProfitArea(Canvas& canvas) {
 
 // A cash flow in the tiny font under its count, with blanks that clear a longer one. A large
 // amount with its blanks is wider than the box, so the text stays inside the box's white face
-// (x 264 .. 325) and never cuts its frame.
-void cashText(Canvas& canvas, int x, int y, double cash) {
+// and never cuts its frame.
+void cashText(Canvas& canvas, const InputField& count, double cash) {
+    const Rect face = count.frame.grown(-1);
+    const int y = count.display.y + 16;
     canvas.selectFont(FontRole::Tiny);
-    canvas.clipTo(264, y, 62, canvas.textHeight());
-    canvas.drawText(x, y, formatNumber(cash, 12, 1) + "   ");
+    canvas.clipTo(face.x1, y, face.x2 - face.x1 + 1, canvas.textHeight());
+    canvas.drawText(count.display.x, y, formatNumber(cash, 12, 1) + "   ");
     canvas.unclip();
     canvas.selectFont(FontRole::Standard);
 }
@@ -131,7 +133,7 @@ void showCombinationFigures(AnalysisContext context) {
 
     canvas.selectFont(FontRole::Standard);
     canvas.setLineWidth(1);
-    if (state.shownProfitDisplayMode != state.profitDisplayMode) {
+    if (state.redrawSelector || state.shownProfitDisplayMode != state.profitDisplayMode) {
         const bool table = state.profitDisplayMode == 0;
         drawChoiceFace(canvas, tableFace, 445, 227, shell.texts.combinationTexts[CombinationText::table],
                        table);
@@ -140,20 +142,16 @@ void showCombinationFigures(AnalysisContext context) {
         clearProfitArea(canvas);
         drawProfitDisplay(context);
         state.shownProfitDisplayMode = state.profitDisplayMode;
+        state.redrawSelector = false;
     }
 
     showFieldValues(canvas, context.securities, combinationFields());
     canvas.setColour(black);
     canvas.setTextBackground(white);
-    cashText(canvas, 265, 23, combination.shareCash);
-    for (size_t i = 0; i < 3; ++i)
-        if (combination.legValid[i])
-            cashText(canvas, 265, 34 + 65 * static_cast<int>(i) + 36, combination.optionCash[i]);
+    for (const LegRow& row : combinationLegRows())
+        if (row.cash && legRowShown(row, context.securities))
+            cashText(canvas, *row.count, row.cash(combination));
     const bool actual = combination.combinationMode == 1;
-    if (actual && combination.legValid[futureLeg])
-        cashText(canvas, 265, 249, combination.futureMarginCash);
-    if (actual && combination.legValid[bondLeg])
-        cashText(canvas, 265, 298, combination.bondCash);
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);

@@ -27,6 +27,20 @@ void AnalysisScreen::drawButton(const Button& button, std::size_t caption, bool 
     button.draw(shell.canvas, shell.texts.messages[caption], pressed);
 }
 
+void AnalysisScreen::drawWhatIfButtons() {
+    if (!whatIfShown())
+        return;
+    drawButton(ButtonRow::restoreButton, Message::restore, false);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
+}
+
+// The part that shows the slot, with the what-if buttons that it may cover.
+void AnalysisScreen::drawSlotPart() {
+    if (behaviour.drawSlotPart)
+        behaviour.drawSlotPart(context());
+    drawWhatIfButtons();
+}
+
 void AnalysisScreen::drawStaticLayout() {
     Canvas& canvas = shell.canvas;
     canvas.setLineWidth(1);
@@ -48,11 +62,12 @@ void AnalysisScreen::drawStaticLayout() {
     for (const Rect& box : layout.valueBoxes)
         canvas.fillBox(box);
 
+    if (behaviour.drawOwnPart)
+        behaviour.drawOwnPart(context());
     drawButton(ButtonRow::returnButton, Message::returnFromScreen, false);
     drawButton(ButtonRow::printButton, Message::print, false);
     drawButton(ButtonRow::goButton, Message::go, false);
-    drawButton(ButtonRow::restoreButton, Message::restore, false);
-    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
+    drawSlotPart();
 }
 
 void AnalysisScreen::enter() {
@@ -65,7 +80,7 @@ void AnalysisScreen::enter() {
     state.panelY = 58;
     state.stepValue = 1;
     state.module = layout.module;
-    state.slotChoice = behaviour.currentSlot(securities);
+    bottomRowChoice(state) = behaviour.currentSlot(securities);
     drawSidePanel(shell, state);
     state.redrawSelector = true;
     drawStaticLayout();
@@ -79,13 +94,17 @@ void AnalysisScreen::showValues() {
     showResults();
 }
 
-// The screen from its copy, with the selectors and values that the copy does not hold.
-void AnalysisScreen::repaint() {
-    setWindowEnabled(shell, false);
+// The screen from its copy, with the selectors that the copy does not hold; the values follow.
+void AnalysisScreen::paintFromCopy() {
     shell.canvas.paintCopy(0, 0, *shell.moduleScreen);
     drawStepSelector(shell, state);
-    drawSlotSelector(shell, state);
+    drawBottomRowChoice(shell, state);
     state.redrawSelector = true;
+}
+
+void AnalysisScreen::repaint() {
+    setWindowEnabled(shell, false);
+    paintFromCopy();
     showResults();
     setWindowEnabled(shell, true);
 }
@@ -105,14 +124,16 @@ void AnalysisScreen::goClicked() {
     drawButton(ButtonRow::goButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.computeNormal(context());
-    if (state.inputsChanged == 2) {
-        showResults();
+    if (behaviour.goChainsThroughInputsChanged) {
+        if (state.inputsChanged == 2) {
+            showResults();
+            state.inputsChanged = 0;
+            drawButton(ButtonRow::goButton, Message::go, false);
+            whatIfGoClicked();
+            return;
+        }
         state.inputsChanged = 0;
-        drawButton(ButtonRow::goButton, Message::go, false);
-        whatIfGoClicked();
-        return;
     }
-    state.inputsChanged = 0;
     drawButton(ButtonRow::goButton, Message::go, false);
 }
 
@@ -120,7 +141,7 @@ void AnalysisScreen::goClicked() {
 void AnalysisScreen::whatIfGoClicked() {
     drawButton(ButtonRow::whatIfGoButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
-    if (state.inputsChanged == 1) {
+    if (behaviour.goChainsThroughInputsChanged && state.inputsChanged == 1) {
         state.inputsChanged = 2;
         goClicked();
         return;
@@ -133,7 +154,8 @@ void AnalysisScreen::restoreClicked() {
     drawButton(ButtonRow::restoreButton, Message::restore, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.restoreWhatIf(context());
-    pause(shell, clickPauseTicks);
+    if (behaviour.restorePauses)
+        pause(shell, clickPauseTicks);
     drawButton(ButtonRow::restoreButton, Message::restore, false);
     goClicked();
 }
@@ -149,9 +171,9 @@ bool AnalysisScreen::clickButtonRow(int x, int y) {
         repaint();
     } else if (ButtonRow::goButton.contains(x, y)) {
         goClicked();
-    } else if (ButtonRow::restoreButton.contains(x, y)) {
+    } else if (whatIfShown() && ButtonRow::restoreButton.contains(x, y)) {
         restoreClicked();
-    } else if (ButtonRow::whatIfGoButton.contains(x, y)) {
+    } else if (whatIfShown() && ButtonRow::whatIfGoButton.contains(x, y)) {
         whatIfGoClicked();
     } else {
         // Between the buttons the row belongs to the regions below it (the slot buttons).
@@ -170,12 +192,27 @@ bool AnalysisScreen::clickSidePanel(int x, int y) {
                                if (behaviour.load(context()))
                                    state.inputsChanged = 1;
                            }};
+    const PanelChange change = sidePanelClick(shell, state, x, y, files);
     uint8_t& slot = behaviour.currentSlot(securities);
-    if (sidePanelClick(shell, state, x, y, files) == PanelChange::slot && state.slotChoice != slot) {
-        slot = state.slotChoice;
-        state.redrawSelector = true;
+    if ((change == PanelChange::slot || change == PanelChange::combinationMode) &&
+        bottomRowChoice(state) != slot) {
+        slot = bottomRowChoice(state);
+        slotChanged();
     }
     return true;
+}
+
+// Another slot: its selectors are drawn afresh, and the part of the screen that shows the slot
+// goes into a new screen copy.
+void AnalysisScreen::slotChanged() {
+    if (!behaviour.drawSlotPart) {
+        state.redrawSelector = true;
+        return;
+    }
+    paintFromCopy();
+    shell.moduleScreen.reset();
+    drawSlotPart();
+    shell.moduleScreen = captureScreenOrEnd(shell);
 }
 
 void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
@@ -212,7 +249,7 @@ bool AnalysisScreen::clickField(int x, int y, int direction) {
 }
 
 bool AnalysisScreen::click(int x, int y, int direction) {
-    if (inTitleRows(y) && shell.platform.windowVisible()) {
+    if (behaviour.openTableSheet && inTitleRows(y) && shell.platform.windowVisible()) {
         showTableSheet();
         return false;
     }
@@ -220,8 +257,19 @@ bool AnalysisScreen::click(int x, int y, int direction) {
         return state.module != layout.module;
     if (clickSidePanel(x, y))
         return state.module != layout.module;
+    if (behaviour.clickOwnArea && behaviour.clickOwnArea(context(), x, y, direction))
+        return false;
     clickField(x, y, direction);
     return false;
+}
+
+void AnalysisScreen::leave() {
+    if (behaviour.valueOnLeaving) {
+        showCursor(shell, Cursor::Hourglass);
+        drawButton(ButtonRow::goButton, Message::go, true);
+        behaviour.valueOnLeaving(context());
+    }
+    shell.moduleScreen.reset();
 }
 
 void AnalysisScreen::run() {
@@ -230,14 +278,14 @@ void AnalysisScreen::run() {
         showValues();
         Click input;
         while ((input = waitForClick(shell)).event != ScreenEvent::click) {
-            if (input.event == ScreenEvent::stayed)
+            if (input.event == ScreenEvent::stayed && behaviour.quitDeclined)
                 behaviour.quitDeclined(securities);
             repaint();
         }
         if (click(input.x, input.y, input.direction))
             break;
     }
-    shell.moduleScreen.reset();
+    leave();
 }
 
 } // namespace tarvolix

@@ -71,25 +71,46 @@ struct ButtonRow {
 // What differs between the analysis screens besides their layout: the slot the screen shows, the
 // display of everything that changes, GO's valuation and the what-if GO's, RESTORE's reset of the
 // what-if inputs (GO follows), what a declined quit resets, the table sheet of the title rows, the
-// name dialog of the name box, SAVE and LOAD of the current security, and PRINT.
+// name dialog of the name box, SAVE and LOAD of the current security, and PRINT. The entries
+// after PRINT are the combination screen's, whose rows and lower part depend on its data.
 struct ScreenBehaviour {
+    // The slot that the side panel's bottom row chooses; on the combination screen that row
+    // chooses Final or Actual.
     uint8_t& (*currentSlot)(Securities&);
     void (*showResults)(AnalysisContext);
     void (*computeNormal)(AnalysisContext);
     void (*computeWhatIf)(AnalysisContext);
     void (*restoreWhatIf)(AnalysisContext);
-    void (*quitDeclined)(Securities&);
-    void (*openTableSheet)(AnalysisContext);
-    void (*editName)(AnalysisContext);
-    void (*save)(AnalysisContext);
-    bool (*load)(AnalysisContext); // true when a security was read into the slot
+    void (*quitDeclined)(Securities&) = nullptr;       // none: nothing to reset
+    void (*openTableSheet)(AnalysisContext) = nullptr; // none: the title rows take no clicks
+    void (*editName)(AnalysisContext) = nullptr;
+    // None where the side panel has no SAVE and LOAD (the combination screen).
+    void (*save)(AnalysisContext) = nullptr;
+    bool (*load)(AnalysisContext) = nullptr; // true when a security was read into the slot
     void (*print)(AnalysisContext);
+
+    // GO clears inputsChanged and the what-if GO runs GO first after an input change; without
+    // this they leave inputsChanged to the other screens.
+    bool goChainsThroughInputsChanged = true;
+    // RESTORE keeps its pressed look for the click pause before GO.
+    bool restorePauses = true;
+    // What the screen draws after its layout's tables: the parts that stay, then the part that
+    // shows the slot, which a change of slot draws again over the screen copy into a new copy.
+    void (*drawOwnPart)(AnalysisContext) = nullptr;
+    void (*drawSlotPart)(AnalysisContext) = nullptr;
+    // Whether RESTORE and the what-if GO are there; none: always.
+    bool (*whatIfShown)(Securities&) = nullptr;
+    // A click after the side panel's, before the input fields'; true when it was the screen's.
+    bool (*clickOwnArea)(AnalysisContext, int x, int y, int direction) = nullptr;
+    // A valuation on leaving the screen, shown as GO at work.
+    void (*valueOnLeaving)(AnalysisContext) = nullptr;
 };
 
 // The frame of every analysis screen: entering it, its click loop with the hit tests in their
-// order (title rows, button row, side panel, input fields, what-if fields), the repaint and close
-// handling, the slot syncing with the side panel, and GO, the what-if GO and RESTORE with their
-// chaining through inputsChanged. A screen is its layout and its behaviour.
+// order (title rows, button row, side panel, the screen's own area, input fields, what-if
+// fields), the repaint and close handling, the slot syncing with the side panel, GO, the what-if
+// GO and RESTORE with their chaining through inputsChanged, and leaving. A screen is its layout
+// and its behaviour.
 class AnalysisScreen {
   public:
     AnalysisScreen(AnalysisContext context, const ScreenLayout& layout, const ScreenBehaviour& behaviour);
@@ -107,18 +128,24 @@ class AnalysisScreen {
 
   private:
     AnalysisContext context() { return {shell, state, securities}; }
+    bool whatIfShown() { return !behaviour.whatIfShown || behaviour.whatIfShown(securities); }
     void drawButton(const Button& button, std::size_t caption, bool pressed);
+    void drawWhatIfButtons();
     void drawStaticLayout();
+    void drawSlotPart();
     void showResults() { behaviour.showResults(context()); }
+    void paintFromCopy();
     void repaint();
     void showTableSheet();
     bool clickButtonRow(int x, int y);
     bool clickSidePanel(int x, int y);
+    void slotChanged();
     bool clickField(int x, int y, int direction);
     void fieldAction(const InputField& field, FieldAction action);
     void goClicked();
     void whatIfGoClicked();
     void restoreClicked();
+    void leave();
 
     Shell& shell;
     AnalysisState& state;

@@ -77,6 +77,17 @@ void pressWhile(Shell& shell, const AnalysisState& state, const Button& button, 
     at.draw(shell.canvas, caption, false);
 }
 
+void drawSlotSelector(Shell& shell, const AnalysisState& state) {
+    for (size_t i = 0; i < slotButtons.size(); ++i)
+        drawChoice(shell, state, slotButtons[i].button, slotButtons[i].caption, state.slotChoice == i);
+}
+
+void drawFinalActual(Shell& shell, const AnalysisState& state) {
+    const bool actual = state.combinationMode == 1;
+    drawChoice(shell, state, finalButton, "Final", !actual);
+    drawChoice(shell, state, actualButton, "Actual", actual);
+}
+
 } // namespace
 
 bool inSidePanel(const AnalysisState& state, int x) {
@@ -91,15 +102,15 @@ void drawTypeSelector(Shell& shell, const AnalysisState& state) {
     }
 }
 
-void drawSlotSelector(Shell& shell, const AnalysisState& state) {
-    for (size_t i = 0; i < slotButtons.size(); ++i)
-        drawChoice(shell, state, slotButtons[i].button, slotButtons[i].caption, state.slotChoice == i);
+uint8_t& bottomRowChoice(AnalysisState& state) {
+    return combination(state) ? state.combinationMode : state.slotChoice;
 }
 
-void drawFinalActual(Shell& shell, const AnalysisState& state) {
-    const bool actual = state.combinationMode == 1;
-    drawChoice(shell, state, finalButton, "Final", !actual);
-    drawChoice(shell, state, actualButton, "Actual", actual);
+void drawBottomRowChoice(Shell& shell, const AnalysisState& state) {
+    if (combination(state))
+        drawFinalActual(shell, state);
+    else
+        drawSlotSelector(shell, state);
 }
 
 void drawSidePanel(Shell& shell, const AnalysisState& state) {

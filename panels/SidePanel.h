@@ -2,6 +2,8 @@
 
 #include "ui/Button.h"
 
+#include <cstdint>
+
 #include <functional>
 
 namespace tarvolix {
@@ -25,8 +27,11 @@ constexpr Rect panelFrame(const ChoiceButton& choice) {
 // type, and SAVE, LOAD and the slots (or Final / Actual on the combination screen).
 void drawSidePanel(Shell& shell, const AnalysisState& state);
 void drawTypeSelector(Shell& shell, const AnalysisState& state);
-void drawSlotSelector(Shell& shell, const AnalysisState& state);
-void drawFinalActual(Shell& shell, const AnalysisState& state);
+
+// The choice of the panel's bottom row, and its drawing: the slot, or Final (0) and Actual (1) on
+// the combination screen.
+uint8_t& bottomRowChoice(AnalysisState& state);
+void drawBottomRowChoice(Shell& shell, const AnalysisState& state);
 
 // What a click in the panel changed.
 enum class PanelChange { nothing, step, module, slot, combinationMode, save, load };

@@ -55,6 +55,9 @@ constexpr TextRef bondText(std::size_t index) {
 constexpr TextRef futureText(std::size_t index) {
     return {TextArray::futureTexts, index};
 }
+constexpr TextRef combinationText(std::size_t index) {
+    return {TextArray::combinationTexts, index};
+}
 
 // The language codes of the main menu's selector.
 inline constexpr int englishLanguage = 1;

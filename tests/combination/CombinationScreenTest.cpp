@@ -408,3 +408,88 @@ TEST_F(CombinationScreenTest, TheWidestNetStaysInsideTheWindow) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// What each leg row of the table shows after one click on its count: calls in slots 1 and 2, slot
+// 3 never valued, the future valued and the bond not. Final mode shows none of the lower part.
+struct RowSeen {
+    bool final;  // shown in Final mode
+    bool actual; // shown in Actual mode
+    const char* cash;
+    const char* caption;
+    const char* message; // the text of a failed test, where the row is not shown
+    int messageY = 0;
+};
+
+const RowSeen rowsSeen[] = {
+    {true, true, "-1000.0", "EXPENSES:", nullptr}, // shares
+    {true, true, "-75.0", nullptr, nullptr},       // option slot 1: 25 and the minimum expenses
+    {true, true, "-75.0", nullptr, nullptr},       // option slot 2: 25 and the minimum expenses
+    {false, false, nullptr, nullptr, "No remaining life !", 209}, // option slot 3
+    {false, true, "0.0", "MARGIN:", nullptr},                     // future
+    {false, false, nullptr, nullptr, "No remaining life !", 278}, // bond
+    {false, true, nullptr, "INTEREST:", nullptr},                 // account
+};
+
+TEST_F(CombinationScreenTest, EveryLegRowShowsItsBoxesCashAndChecksWhereTheTableSays) {
+    const std::span<const LegRow> rows = combinationLegRows();
+    ASSERT_EQ(rows.size(), std::size(rowsSeen));
+    for (const bool actual : {false, true}) {
+        SCOPED_TRACE(actual ? "Actual" : "Final");
+        start();
+        valueOption(0, 4);
+        valueOption(1, 4);
+        valueFuture();
+        combination().combinationMode = actual ? 1 : 0;
+        for (const LegRow& row : rows) {
+            const Rect& box = row.count->frame;
+            platform.click((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+        }
+        ASSERT_TRUE(runCombination());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const LegRow& row = rows[i];
+            const RowSeen& seen = rowsSeen[i];
+            const bool visible = actual ? seen.actual : seen.final;
+            const bool drawn = actual || row.y < 230; // Final mode leaves the lower part empty
+            const Rect& box = row.count->frame;
+            EXPECT_EQ(pixel(box.x1 + 1, box.y1 + 1), visible ? white : lightGrey);
+            EXPECT_EQ(row.count->value(securities()).get(), visible ? 1 : 0);
+            EXPECT_EQ(shown(row.count->display.x, row.count->display.y + 16),
+                      visible && seen.cash ? seen.cash : "");
+            if (row.percent) {
+                EXPECT_EQ(pixel(row.percent->frame.x1 + 1, row.percent->frame.y2 - 1),
+                          visible ? white : lightGrey);
+                EXPECT_EQ(shown(row.boxCaptionX, row.percent->frame.y1 + 1), visible ? seen.caption : "");
+            }
+            if (seen.message) {
+                EXPECT_EQ(stringAt(5, seen.messageY), drawn ? seen.message : "");
+            }
+            EXPECT_EQ(pixel(100, row.separatorY), drawn ? black : lightGrey);
+        }
+    }
+}
+
+// The combination's GO and what-if GO leave a change of the other screens' inputs for them, and
+// RESTORE runs GO without a pause of its own.
+TEST_F(CombinationScreenTest, GoButtonsLeaveInputsChangedAndRestoreDoesNotPause) {
+    valueOption(0, 4);
+    combination().combinationMode = 1;
+    program->analysis.inputsChanged = 1;
+    clickWhatIfGo();
+    clickGo();
+    ASSERT_TRUE(runCombination());
+    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(combination().lastRunWhatIf, 0);
+
+    clickRestore();
+    const int pausedBefore = platform.pauseCount;
+    ASSERT_TRUE(runCombination());
+    EXPECT_EQ(platform.pauseCount - pausedBefore, 1); // the click's
+    EXPECT_EQ(program->analysis.inputsChanged, 1);
+}
+
+} // namespace
+} // namespace tarvolix
