@@ -1,6 +1,6 @@
 #include "bond/BondFields.h"
 
-#include "model/Securities.h"
+#include "model/bond/BondModel.h"
 #include "model/bond/BondLimits.h"
 #include "panels/ComputeSelector.h"
 #include "panels/DateAndName.h"
@@ -9,15 +9,15 @@ namespace tarvolix {
 
 namespace {
 
-const InputField inputFields[] = {
-    actionField(bondAndFutureDateAndName.name, FieldAction::name, true),
-    actionField(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
+const InputField<BondRecord> inputFields[] = {
+    actionField<BondRecord>(bondAndFutureDateAndName.name, FieldAction::name, true),
+    actionField<BondRecord>(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
     {.frame = {210, 127, 330, 147},
      .rowY1 = 126,
      .rowY2 = 148,
      .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
      .limits = BondLimits::redemption,
-     .value = [](Securities& s) { return FieldValue(s.currentBond().redemption); },
+     .value = [](BondRecord& r) { return FieldValue(r.redemption); },
      .display = {FieldDisplay::number, 222, 130, 8, 1},
      .marksInputsChanged = true},
     {.frame = {210, 162, 330, 182},
@@ -25,11 +25,11 @@ const InputField inputFields[] = {
      .rowY2 = 183,
      .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
      .limits = BondLimits::couponPerYear,
-     .value = [](Securities& s) { return FieldValue(s.currentBond().couponPerYear); },
+     .value = [](BondRecord& r) { return FieldValue(r.couponPerYear); },
      .display = {FieldDisplay::number, 230, 165, 8, 2},
      .marksInputsChanged = true},
-    choiceButton(fairValueChoice.frame, 1, computeModeOf<&Securities::currentBond>),
-    choiceButton(otherChoice.frame, 2, computeModeOf<&Securities::currentBond>),
+    choiceButton<BondRecord>(fairValueChoice.frame, 1, computeModeOf<BondRecord>),
+    choiceButton<BondRecord>(otherChoice.frame, 2, computeModeOf<BondRecord>),
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
@@ -37,40 +37,40 @@ const InputField inputFields[] = {
                 {275, 285, Change::fixed, 0.001},
                 {284, 330, Change::fixed, 0.0001}}},
      .limits = BondLimits::marketRate,
-     .value = [](Securities& s) { return FieldValue(s.currentBond().marketRate); },
+     .value = [](BondRecord& r) { return FieldValue(r.marketRate); },
      .display = {FieldDisplay::number, 230, 235, 6, 2, 0.01, " %", "    "},
      .marksInputsChanged = true,
-     .applies = computeModeIs<&Securities::currentBond, 1>},
+     .applies = computeModeIs<BondRecord, 1>},
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
      .limits = BondLimits::bondPrice,
-     .value = [](Securities& s) { return FieldValue(s.currentBond().bondPrice); },
+     .value = [](BondRecord& r) { return FieldValue(r.bondPrice); },
      .display = {FieldDisplay::number, 230, 235, 8, 2, 1, "    "},
      .marksInputsChanged = true,
-     .applies = computeModeIs<&Securities::currentBond, 2>},
-    dateField({80, 282, 160, 302}, 272, 304, Change::day,
-              [](Securities& s) { return FieldValue(s.currentBond().maturityDay); },
+     .applies = computeModeIs<BondRecord, 2>},
+    dateField<BondRecord>({80, 282, 160, 302}, 272, 304, Change::day,
+              [](BondRecord& r) { return FieldValue(r.maturityDay); },
               {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
-    dateField({160, 282, 240, 302}, 272, 304, Change::month,
-              [](Securities& s) { return FieldValue(s.currentBond().maturityMonth); },
+    dateField<BondRecord>({160, 282, 240, 302}, 272, 304, Change::month,
+              [](BondRecord& r) { return FieldValue(r.maturityMonth); },
               {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
-    dateField({240, 282, 320, 302}, 272, 304, Change::year,
-              [](Securities& s) { return FieldValue(s.currentBond().maturityYear); },
+    dateField<BondRecord>({240, 282, 320, 302}, 272, 304, Change::year,
+              [](BondRecord& r) { return FieldValue(r.maturityYear); },
               {FieldDisplay::number, 255, 285, 5, 0}),
 };
 
-const InputField whatIfFields[] = {
-    shorteningField<&Securities::currentBond, &BondRecord::shorteningMonths, monthsPerYear>({510, 277, 580, 297}),
+const InputField<BondRecord> whatIfFields[] = {
+    shorteningField<&BondRecord::shorteningMonths, monthsPerYear>({510, 277, 580, 297}),
 };
 
 } // namespace
 
-std::span<const InputField> bondInputFields() {
+std::span<const InputField<BondRecord>> bondInputFields() {
     return inputFields;
 }
-std::span<const InputField> bondWhatIfFields() {
+std::span<const InputField<BondRecord>> bondWhatIfFields() {
     return whatIfFields;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/bond/BondModel.h"
 #include "panels/InputField.h"
 
 #include <span>
@@ -7,8 +8,8 @@
 namespace tarvolix {
 
 // The input box of the bond screen, in the order of its hit tests.
-std::span<const InputField> bondInputFields();
+std::span<const InputField<BondRecord>> bondInputFields();
 // The what-if box: the shortening in months.
-std::span<const InputField> bondWhatIfFields();
+std::span<const InputField<BondRecord>> bondWhatIfFields();
 
 } // namespace tarvolix

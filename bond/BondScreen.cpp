@@ -73,6 +73,11 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
                     shell.texts.bondTexts[fairValue ? BondText::fairValueHeadings : BondText::yieldHeadings]);
 }
 
+// The fields read the bond of the slot shown.
+BondRecord& currentBond(Securities& s) {
+    return s.currentBond();
+}
+
 } // namespace
 
 std::string shortenedLifeText(const BondRecord& bond) {
@@ -81,8 +86,10 @@ std::string shortenedLifeText(const BondRecord& bond) {
 }
 
 const ScreenLayout& bondLayout() {
+    static const BoundFields<BondRecord> inputFields{bondInputFields, currentBond};
+    static const BoundFields<BondRecord> whatIfFields{bondWhatIfFields, currentBond};
     static const ScreenLayout layout{
-        Module::bonds, darkGreen, titleRowsAndTwoBoxes, labels, bondInputFields(), bondWhatIfFields(), {}};
+        Module::bonds, darkGreen, titleRowsAndTwoBoxes, labels, &inputFields, &whatIfFields, {}};
     return layout;
 }
 
@@ -95,10 +102,10 @@ void showBondResults(AnalysisContext context) {
         context.state.redrawSelector = false;
     }
     canvas.setFill(solidFill);
-    showFieldValues(canvas, context.securities, bondInputFields());
+    showFieldValues(canvas, context.securities.currentBond(), bondInputFields());
     showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, bond.name);
     showTitleRows(shell, bond);
-    showFieldValues(canvas, context.securities, bondWhatIfFields());
+    showFieldValues(canvas, context.securities.currentBond(), bondWhatIfFields());
     showTitleDate(canvas, context.securities.today);
 }
 

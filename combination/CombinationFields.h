@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/combination/CombinationModel.h"
 #include "panels/InputField.h"
 #include "texts/TextCatalogue.h"
 
@@ -13,9 +14,9 @@ struct CombinationRecord;
 // The count, percentage and what-if fields of the combination screen, in the order of their hit
 // tests. A field of a leg takes clicks only while its leg is valid; the future, bond, account and
 // what-if fields only in Actual mode.
-std::span<const InputField> combinationFields();
+std::span<const InputField<CombinationRecord>> combinationFields();
 // The fields of the what-if box, the first of them.
-std::span<const InputField> combinationWhatIfFields();
+std::span<const InputField<CombinationRecord>> combinationWhatIfFields();
 
 // What a leg row shows besides its boxes.
 enum class LegKind : uint8_t { shares, option, future, bond, account };
@@ -39,8 +40,8 @@ struct LegRow {
     int8_t leg = noLeg;     // its place in legValid and legChecks (the option slot for an option)
     int16_t y = 0;          // the row's first line of text
     int16_t separatorY = 0; // the black line under the row
-    const InputField* percent = nullptr; // the left box, with a "%" and a tiny caption
-    const InputField* count = nullptr;   // the right box
+    const InputField<CombinationRecord>* percent = nullptr; // the left box, with a "%" and a tiny caption
+    const InputField<CombinationRecord>* count = nullptr;   // the right box
     TextRef boxCaption{};
     int16_t boxCaptionX = 0;
     LegMessages messages{};
@@ -53,6 +54,6 @@ struct LegRow {
 std::span<const LegRow> combinationLegRows();
 
 // Whether the row shows its data and boxes now.
-bool legRowShown(const LegRow& row, Securities& securities);
+bool legRowShown(const LegRow& row, const CombinationRecord& combination);
 
 } // namespace tarvolix

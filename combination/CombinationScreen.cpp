@@ -148,7 +148,7 @@ void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
         if (check.noRemainingLife && at.noRemainingLife != noMessage)
             write(5, row.y + at.noRemainingLife, texts.combinationTexts[CombinationText::noRemainingLife]);
     }
-    if (legRowShown(row, securities)) {
+    if (legRowShown(row, securities.combination)) {
         drawLegData(write, row, securities, texts);
         if (row.percent)
             inputBox(canvas, row.percent->frame);
@@ -227,8 +227,8 @@ bool clickOwnArea(AnalysisContext c, int x, int y, int direction) {
         profitAreaClick(c, x, y, direction);
         return true;
     }
-    if (const FieldHit hit = hitField(combinationFields(), c.securities, x, y)) {
-        stepField(c.state, c.securities, hit, direction);
+    if (const auto hit = hitField(combinationFields(), c.securities.combination, x, y)) {
+        stepField(c.state, c.securities.combination, hit, direction, todaysYear(c.securities));
         showCombinationFigures(c);
         pause(c.shell, clickPauseTicks);
         return true;

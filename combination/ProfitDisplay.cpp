@@ -31,7 +31,7 @@ void clearProfitArea(Canvas& canvas) {
 // A cash flow in the tiny font under its count, with blanks that clear a longer one. A large
 // amount with its blanks is wider than the box, so the text stays inside the box's white face
 // and never cuts its frame.
-void cashText(Canvas& canvas, const InputField& count, double cash) {
+void cashText(Canvas& canvas, const InputField<CombinationRecord>& count, double cash) {
     const Rect face = count.frame.grown(-1);
     const int y = count.display.y + 16;
     canvas.selectFont(FontRole::Tiny);
@@ -145,11 +145,11 @@ void showCombinationFigures(AnalysisContext context) {
         state.redrawSelector = false;
     }
 
-    showFieldValues(canvas, context.securities, combinationFields());
+    showFieldValues(canvas, context.securities.combination, combinationFields());
     canvas.setColour(black);
     canvas.setTextBackground(white);
     for (const LegRow& row : combinationLegRows())
-        if (row.cash && legRowShown(row, context.securities))
+        if (row.cash && legRowShown(row, context.securities.combination))
             cashText(canvas, *row.count, row.cash(combination));
     const bool actual = combination.combinationMode == 1;
 

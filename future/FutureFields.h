@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/future/FutureModel.h"
 #include "panels/InputField.h"
 
 #include <span>
@@ -7,8 +8,8 @@
 namespace tarvolix {
 
 // The input box of the future screen, in the order of its hit tests.
-std::span<const InputField> futureInputFields();
+std::span<const InputField<FutureRecord>> futureInputFields();
 // The what-if box: the shortening in weeks and the expected interest rate.
-std::span<const InputField> futureWhatIfFields();
+std::span<const InputField<FutureRecord>> futureWhatIfFields();
 
 } // namespace tarvolix

@@ -85,11 +85,18 @@ void showTitleRow(Shell& shell, const FutureRecord& future) {
     showTitleName(canvas, future.name);
 }
 
+// The fields read the future of the slot shown.
+FutureRecord& currentFuture(Securities& s) {
+    return s.currentFuture();
+}
+
 } // namespace
 
 const ScreenLayout& futureLayout() {
+    static const BoundFields<FutureRecord> inputFields{futureInputFields, currentFuture};
+    static const BoundFields<FutureRecord> whatIfFields{futureWhatIfFields, currentFuture};
     static const ScreenLayout layout{
-        Module::futures, blue, titleRowsAndTwoBoxes, labels, futureInputFields(), futureWhatIfFields(), {}};
+        Module::futures, blue, titleRowsAndTwoBoxes, labels, &inputFields, &whatIfFields, {}};
     return layout;
 }
 
@@ -104,8 +111,8 @@ void showFutureResults(AnalysisContext context) {
         context.state.redrawSelector = false;
     }
     canvas.setFill(solidFill);
-    showFieldValues(canvas, context.securities, futureWhatIfFields());
-    showFieldValues(canvas, context.securities, futureInputFields());
+    showFieldValues(canvas, context.securities.currentFuture(), futureWhatIfFields());
+    showFieldValues(canvas, context.securities.currentFuture(), futureInputFields());
     showDateAndName(canvas, bondAndFutureDateAndName, context.securities.today, future.name);
     showTitleRow(shell, future);
     showTitleDate(canvas, context.securities.today);

@@ -55,8 +55,9 @@ void AnalysisScreen::drawStaticLayout() {
     drawLabels(canvas, shell.texts, layout.labels);
     canvas.selectFont(FontRole::Standard);
 
-    drawFieldFrames(canvas, layout.inputFields);
-    drawFieldFrames(canvas, layout.whatIfFields);
+    for (const FieldTable* fields : {layout.inputFields, layout.whatIfFields})
+        if (fields)
+            drawFieldFrames(canvas, *fields);
     canvas.setFill(solidFill);
     canvas.setColour(black);
     for (const Rect& box : layout.valueBoxes)
@@ -215,18 +216,18 @@ void AnalysisScreen::slotChanged() {
     shell.moduleScreen = captureScreenOrEnd(shell);
 }
 
-void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
+void AnalysisScreen::fieldAction(FieldAction action, bool marksInputsChanged) {
     switch (action) {
     case FieldAction::todaysDate:
         // The remaining life is measured from the new date from now on.
         confirmDateTime(shell, securities.today);
-        if (field.marksInputsChanged)
+        if (marksInputsChanged)
             state.inputsChanged = 1;
         repaint();
         break;
     case FieldAction::name:
         behaviour.editName(context());
-        if (field.marksInputsChanged)
+        if (marksInputsChanged)
             state.inputsChanged = 1;
         repaint();
         break;
@@ -234,15 +235,14 @@ void AnalysisScreen::fieldAction(const InputField& field, FieldAction action) {
 }
 
 bool AnalysisScreen::clickField(int x, int y, int direction) {
-    if (const FieldHit hit = hitField(layout.inputFields, securities, x, y)) {
-        if (hit.area->change == Change::action)
-            fieldAction(*hit.field, static_cast<FieldAction>(hit.area->amount));
-        else
-            stepField(state, securities, hit, direction);
-        return true;
-    }
-    if (const FieldHit hit = hitField(layout.whatIfFields, securities, x, y)) {
-        stepField(state, securities, hit, direction);
+    for (const FieldTable* fields : {layout.inputFields, layout.whatIfFields}) {
+        if (!fields)
+            continue;
+        const FieldTable::Click click = fields->click(state, securities, x, y, direction);
+        if (!click.hit)
+            continue;
+        if (click.action)
+            fieldAction(*click.action, click.marksInputsChanged);
         return true;
     }
     return false;

@@ -54,8 +54,8 @@ struct ScreenLayout {
     int checkerColour; // the background's checkerboard, on white
     std::span<const LayoutBox> boxes;
     std::span<const Label> labels;
-    std::span<const InputField> inputFields;  // hit-tested after the side panel
-    std::span<const InputField> whatIfFields; // hit-tested after the input fields
+    const FieldTable* inputFields;  // hit-tested after the side panel; none: the screen's own
+    const FieldTable* whatIfFields; // hit-tested after the input fields
     std::span<const Rect> valueBoxes;         // black boxes the results are written into
 };
 
@@ -141,7 +141,7 @@ class AnalysisScreen {
     bool clickSidePanel(int x, int y);
     void slotChanged();
     bool clickField(int x, int y, int direction);
-    void fieldAction(const InputField& field, FieldAction action);
+    void fieldAction(FieldAction action, bool marksInputsChanged);
     void goClicked();
     void whatIfGoClicked();
     void restoreClicked();

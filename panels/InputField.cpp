@@ -40,29 +40,14 @@ void FieldValue::set(double value) const {
     }
 }
 
-namespace {
-
-bool applies(const InputField& field, Securities& securities) {
-    return !field.applies || field.applies(securities);
+int todaysYear(const Securities& securities) {
+    return securities.today.todayYear;
 }
 
-} // namespace
+namespace fieldRules {
 
-FieldHit hitField(std::span<const InputField> fields, Securities& securities, int x, int y) {
-    for (const InputField& field : fields) {
-        if (!(field.rowY1 < y && y < field.rowY2) || !applies(field, securities))
-            continue;
-        for (const ClickArea& area : field.areas)
-            if (area.change != Change::none && area.x1 < x && x < area.x2)
-                return {&field, &area};
-    }
-    return {};
-}
-
-namespace {
-
-// The value after one click, before the limits. The arithmetic is done in double, so that an
-// integer field cannot overflow before its limits apply.
+// The arithmetic is done in double, so that an integer field cannot overflow before its limits
+// apply.
 double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
                     int todayYear) {
     switch (area.change) {
@@ -96,71 +81,56 @@ bool hasLimits(Change change) {
            change == Change::fixed;
 }
 
-} // namespace
-
-bool stepField(AnalysisState& state, Securities& securities, const FieldHit& hit, int direction) {
-    const InputField& field = *hit.field;
-    if (!field.value || hit.area->change == Change::action)
-        return false;
-    const FieldValue value = field.value(securities);
+bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits, bool marksInputsChanged,
+          bool redrawsSelector, int direction, int todayYear) {
     const double before = value.get();
-    double after = steppedValue(*hit.area, before, value.integral(), direction, state.stepValue,
-                                securities.today.todayYear);
-    if (hasLimits(hit.area->change)) {
-        Limits limits = field.limits;
-        if (field.upperLimit)
-            limits.high = field.upperLimit(securities);
+    double after = steppedValue(area, before, value.integral(), direction, state.stepValue, todayYear);
+    if (hasLimits(area.change))
         after = limits.clamped(after);
-    }
     value.set(after);
     const bool changed = value.get() != before;
-    if (field.marksInputsChanged)
+    if (marksInputsChanged)
         state.inputsChanged = 1;
-    if (field.redrawsSelector && changed)
+    if (redrawsSelector && changed)
         state.redrawSelector = true;
     return changed;
 }
 
-std::string fieldText(Securities& securities, const InputField& field) {
-    const FieldDisplay& display = field.display;
-    if (!field.value || display.kind == FieldDisplay::nothing)
-        return {};
-    const double value = field.value(securities).get();
+std::string displayText(const FieldDisplay& display, double value) {
     if (display.kind == FieldDisplay::monthName)
         return monthName(static_cast<int>(value)) + display.suffix;
     return display.prefix + formatNumber(value / display.divisor, display.width, display.decimals) +
            display.suffix;
 }
 
-void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field) {
-    if (field.display.kind == FieldDisplay::nothing || !applies(field, securities))
-        return;
+void drawFieldText(Canvas& canvas, const Rect& frame, const FieldDisplay& display, const std::string& text,
+                   bool invertible, bool inverted) {
     canvas.selectFont(FontRole::Standard);
-    if (field.inverted) {
-        const bool inverted = field.inverted(securities);
+    if (invertible) {
         canvas.setLineWidth(1);
         canvas.setFill(solidFill);
         canvas.setColour(inverted ? black : white);
-        canvas.fillBox(field.frame.grown(-1));
+        canvas.fillBox(frame.grown(-1));
         canvas.setColour(inverted ? white : black);
         canvas.setTextBackground(inverted ? black : white);
     } else {
         canvas.setColour(black);
         canvas.setTextBackground(white);
     }
-    canvas.drawText(field.display.x, field.display.y, fieldText(securities, field));
+    canvas.drawText(display.x, display.y, text);
 }
 
-void showFieldValues(Canvas& canvas, Securities& securities, std::span<const InputField> fields) {
-    for (const InputField& field : fields)
-        showFieldValue(canvas, securities, field);
-}
+} // namespace fieldRules
 
-void drawFieldFrames(Canvas& canvas, std::span<const InputField> fields) {
+void drawFieldFrame(Canvas& canvas, const Rect& frame) {
     canvas.setLineWidth(1);
     canvas.setColour(black);
-    for (const InputField& field : fields)
-        canvas.drawBox(field.frame);
+    canvas.drawBox(frame);
+}
+
+void drawFieldFrames(Canvas& canvas, const FieldTable& fields) {
+    for (const FieldPlace& field : fields.places())
+        drawFieldFrame(canvas, field.frame);
 }
 
 } // namespace tarvolix

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
@@ -76,30 +78,33 @@ struct FieldDisplay {
     const char* prefix = "";
 };
 
-// One input field of an analysis screen: the hit test, the stepping and the display all read it.
-struct InputField {
+// One input field of an analysis screen, on the record of type `Record` that it reads (the
+// option, bond or future record of the slot shown, or the combination): the hit test, the stepping
+// and the display all read it.
+template <typename Record> struct InputField {
     Rect frame;        // its one-pixel black outline
     int16_t rowY1 = 0; // the click row, strict: rowY1 < y < rowY2
     int16_t rowY2 = 0;
     std::array<ClickArea, 3> areas{}; // tested from left to right; the first that holds x acts
     Limits limits{};                  // applied after every change
     // The record's value; nothing for an action field.
-    FieldValue (*value)(Securities&) = nullptr;
+    FieldValue (*value)(Record&) = nullptr;
     FieldDisplay display{};
     bool marksInputsChanged = false; // a click sets inputsChanged to 1
     bool redrawsSelector = false;    // a different choice sets redrawSelector
     // An upper limit that depends on the record, used instead of the upper one of `limits`.
-    double (*upperLimit)(Securities&) = nullptr;
+    double (*upperLimit)(const Record&) = nullptr;
     // When given, the value is shown inside its frame, white on black while this says so.
-    bool (*inverted)(Securities&) = nullptr;
+    bool (*inverted)(const Record&) = nullptr;
     // When given, the field takes clicks and shows its value only while this says so: two
     // fields that share a row and a frame, one for each compute mode.
-    bool (*applies)(Securities&) = nullptr;
+    bool (*applies)(const Record&) = nullptr;
 };
 
 // A button of a row of choices (option type, compute mode): a click anywhere on it chooses
 // `choice`, marks the inputs changed and, when the choice is a different one, redrawSelector.
-constexpr InputField choiceButton(Rect frame, uint8_t choice, FieldValue (*value)(Securities&)) {
+template <typename Record>
+constexpr InputField<Record> choiceButton(Rect frame, uint8_t choice, FieldValue (*value)(Record&)) {
     return {.frame = frame,
             .rowY1 = static_cast<int16_t>(frame.y1 - 1),
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
@@ -111,7 +116,8 @@ constexpr InputField choiceButton(Rect frame, uint8_t choice, FieldValue (*value
 }
 
 // A box that opens a dialog when clicked (`marksInputsChanged`: what it sets counts as an input).
-constexpr InputField actionField(Rect frame, FieldAction action, bool marksInputsChanged) {
+template <typename Record>
+constexpr InputField<Record> actionField(Rect frame, FieldAction action, bool marksInputsChanged) {
     return {.frame = frame,
             .rowY1 = static_cast<int16_t>(frame.y1 - 1),
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
@@ -122,8 +128,9 @@ constexpr InputField actionField(Rect frame, FieldAction action, bool marksInput
 
 // The what-if shortening of a life: stepped by the STEP in whole units, cut to the units of the
 // remaining life (`limit`), and shown inverted while a later change made it longer than the life.
-constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&),
-                                     double (*limit)(Securities&), bool (*tooLong)(Securities&)) {
+template <typename Record>
+constexpr InputField<Record> shorteningField(Rect frame, FieldValue (*value)(Record&),
+                                             double (*limit)(const Record&), bool (*tooLong)(const Record&)) {
     return {.frame = frame,
             .rowY1 = static_cast<int16_t>(frame.y1 - 1),
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
@@ -136,31 +143,36 @@ constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&
             .inverted = tooLong};
 }
 
-// The compute mode of the record `record` of the securities (as &Securities::currentBond), and
-// whether it is `mode`: the bond and future screens keep the rate in one field in mode 1 and the
-// price in another in mode 2, in the same row and frame.
-template <auto record> FieldValue computeModeOf(Securities& s) {
-    return FieldValue((s.*record)().computeMode);
+// The compute mode of a record, and whether it is `mode`: the bond and future screens keep the
+// rate in one field in mode 1 and the price in another in mode 2, in the same row and frame.
+template <typename Record> FieldValue computeModeOf(Record& r) {
+    return FieldValue(r.computeMode);
 }
-template <auto record, int mode> bool computeModeIs(Securities& s) {
-    return (s.*record)().computeMode == mode;
+template <typename Record, int mode> bool computeModeIs(const Record& r) {
+    return r.computeMode == mode;
 }
 
-// The same for the record `record` of the securities (as &Securities::currentBond) and its
-// shortening field (as &BondRecord::shorteningMonths), counted in `unitsPerYear` to the year.
-template <auto record, auto shortening, int unitsPerYear> constexpr InputField shorteningField(Rect frame) {
-    return shorteningField(
-        frame, [](Securities& s) { return FieldValue((s.*record)().*shortening); },
-        [](Securities& s) { return truncateKeepingWhole((s.*record)().remainingLife * unitsPerYear); },
-        [](Securities& s) {
-            const auto& r = (s.*record)();
-            return shorteningYears(r.*shortening, unitsPerYear) > r.remainingLife;
-        });
+namespace detail {
+template <typename Member> struct MemberOf;
+template <typename Record, typename Value> struct MemberOf<Value Record::*> {
+    using type = Record;
+};
+} // namespace detail
+
+// The same for the shortening field of a record (as &BondRecord::shorteningMonths), counted in
+// `unitsPerYear` to the year.
+template <auto shortening, int unitsPerYear, typename Record = typename detail::MemberOf<decltype(shortening)>::type>
+constexpr InputField<Record> shorteningField(Rect frame) {
+    return shorteningField<Record>(
+        frame, [](Record& r) { return FieldValue(r.*shortening); },
+        [](const Record& r) { return truncateKeepingWhole(r.remainingLife * unitsPerYear); },
+        [](const Record& r) { return shorteningYears(r.*shortening, unitsPerYear) > r.remainingLife; });
 }
 
 // A field of a maturity date (day, month or year) that takes its clicks in the given row.
-constexpr InputField dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change change,
-                               FieldValue (*value)(Securities&), FieldDisplay display) {
+template <typename Record>
+constexpr InputField<Record> dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change change,
+                                       FieldValue (*value)(Record&), FieldDisplay display) {
     return {.frame = frame,
             .rowY1 = rowY1,
             .rowY2 = rowY2,
@@ -171,27 +183,161 @@ constexpr InputField dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change 
 }
 
 // Where a click landed: the field and its area, or nothing.
-struct FieldHit {
-    const InputField* field = nullptr;
+template <typename Record> struct FieldHit {
+    const InputField<Record>* field = nullptr;
     const ClickArea* area = nullptr;
     explicit operator bool() const { return field != nullptr; }
 };
 
+// The rules every record's fields share, apart from the record.
+namespace fieldRules {
+// The value after one click of the area in the direction `sign`, before the limits.
+double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
+                    int todayYear);
+// Whether the area's change is held to the field's limits (steps are; dates wrap or stop by
+// their own rule, choices set a value).
+bool hasLimits(Change change);
+// The text of a value as the display says.
+std::string displayText(const FieldDisplay& display, double value);
+// Draws the text of a field, inverted inside its frame where `inverted` holds.
+void drawFieldText(Canvas& canvas, const Rect& frame, const FieldDisplay& display, const std::string& text,
+                   bool invertible, bool inverted);
+// Steps the value by the area's rule and holds it to the limits where the rule has them; sets
+// inputsChanged and redrawSelector as told. True when the value changed.
+bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits, bool marksInputsChanged,
+          bool redrawsSelector, int direction, int todayYear);
+} // namespace fieldRules
+
+// Today's year, where a maturity year starts.
+int todaysYear(const Securities& securities);
+
+template <typename Record> bool applies(const InputField<Record>& field, const Record& record) {
+    return !field.applies || field.applies(record);
+}
+
 // The first field of the table that applies now and whose row and one of whose areas hold (x, y).
-FieldHit hitField(std::span<const InputField> fields, Securities& securities, int x, int y);
+template <typename Record>
+FieldHit<Record> hitField(std::span<const InputField<Record>> fields, const Record& record, int x, int y) {
+    for (const InputField<Record>& field : fields) {
+        if (!(field.rowY1 < y && y < field.rowY2) || !applies(field, record))
+            continue;
+        for (const ClickArea& area : field.areas)
+            if (area.change != Change::none && area.x1 < x && x < area.x2)
+                return {&field, &area};
+    }
+    return {};
+}
 
 // Applies one click to the field's value: steps it by the area's rule in the click's direction
-// (+1 or -1) and by the STEP, then applies the limits. Sets inputsChanged and redrawSelector as
-// the field says. Returns true when the value changed.
-bool stepField(AnalysisState& state, Securities& securities, const FieldHit& hit, int direction);
+// (+1 or -1) and by the STEP, then applies the limits (a maturity year starts at today's year).
+// Sets inputsChanged and redrawSelector as the field says. Returns true when the value changed.
+template <typename Record>
+bool stepField(AnalysisState& state, Record& record, const FieldHit<Record>& hit, int direction, int todayYear) {
+    const InputField<Record>& field = *hit.field;
+    if (!field.value || hit.area->change == Change::action)
+        return false;
+    Limits limits = field.limits;
+    if (field.upperLimit)
+        limits.high = field.upperLimit(record);
+    return fieldRules::step(state, field.value(record), *hit.area, limits, field.marksInputsChanged,
+                            field.redrawsSelector, direction, todayYear);
+}
 
 // The text a field shows for its current value.
-std::string fieldText(Securities& securities, const InputField& field);
+template <typename Record> std::string fieldText(Record& record, const InputField<Record>& field) {
+    if (!field.value || field.display.kind == FieldDisplay::nothing)
+        return {};
+    return fieldRules::displayText(field.display, field.value(record).get());
+}
+
 // Draws the value of each field that has a display, black on white in the standard font
 // (an inverted field chooses its own colours).
-void showFieldValues(Canvas& canvas, Securities& securities, std::span<const InputField> fields);
-void showFieldValue(Canvas& canvas, Securities& securities, const InputField& field);
-// Draws the one-pixel black frames of the fields.
-void drawFieldFrames(Canvas& canvas, std::span<const InputField> fields);
+template <typename Record> void showFieldValue(Canvas& canvas, Record& record, const InputField<Record>& field) {
+    if (field.display.kind == FieldDisplay::nothing || !applies(field, record))
+        return;
+    fieldRules::drawFieldText(canvas, field.frame, field.display, fieldText(record, field), field.inverted != nullptr,
+                              field.inverted && field.inverted(record));
+}
+template <typename Record>
+void showFieldValues(Canvas& canvas, Record& record, std::span<const InputField<Record>> fields) {
+    for (const InputField<Record>& field : fields)
+        showFieldValue(canvas, record, field);
+}
+
+// Where a field lies and takes its clicks, whatever record it reads: for drawing frames and for
+// the tests that walk a screen's fields.
+struct FieldPlace {
+    Rect frame;
+    int16_t rowY1 = 0;
+    int16_t rowY2 = 0;
+    std::array<ClickArea, 3> areas{};
+};
+template <typename Record> FieldPlace placeOf(const InputField<Record>& field) {
+    return {field.frame, field.rowY1, field.rowY2, field.areas};
+}
+
+// A table of fields bound to the record they read: the screen's frame hands it the securities,
+// the table picks its record from them (the current slot of its kind, or the combination), and the
+// fields see only that record.
+class FieldTable {
+  public:
+    virtual ~FieldTable() = default;
+    // The field and area at (x, y) as a place, or nothing.
+    virtual std::optional<FieldPlace> placeAt(Securities& securities, int x, int y) const = 0;
+    // Applies a click at (x, y) that hit a field's step area; true when a field took it. An action
+    // area is not stepped: its action and whether it marks the inputs changed are answered.
+    struct Click {
+        bool hit = false;
+        std::optional<FieldAction> action;
+        bool marksInputsChanged = false;
+    };
+    virtual Click click(AnalysisState& state, Securities& securities, int x, int y, int direction) const = 0;
+    virtual void showValues(Canvas& canvas, Securities& securities) const = 0;
+    virtual std::vector<FieldPlace> places() const = 0;
+};
+
+template <typename Record> class BoundFields final : public FieldTable {
+  public:
+    constexpr BoundFields(std::span<const InputField<Record>> (*fields)(), Record& (*record)(Securities&))
+        : fields(fields), record(record) {}
+
+    std::optional<FieldPlace> placeAt(Securities& securities, int x, int y) const override {
+        if (const FieldHit<Record> hit = hitField(fields(), record(securities), x, y))
+            return placeOf(*hit.field);
+        return std::nullopt;
+    }
+    Click click(AnalysisState& state, Securities& securities, int x, int y, int direction) const override {
+        Record& r = record(securities);
+        const FieldHit<Record> hit = hitField(fields(), r, x, y);
+        if (!hit)
+            return {};
+        if (hit.area->change == Change::action)
+            return {true, static_cast<FieldAction>(hit.area->amount), hit.field->marksInputsChanged};
+        stepField(state, r, hit, direction, todaysYear(securities));
+        return {true, std::nullopt, false};
+    }
+    void showValues(Canvas& canvas, Securities& securities) const override {
+        showFieldValues(canvas, record(securities), fields());
+    }
+    std::vector<FieldPlace> places() const override {
+        std::vector<FieldPlace> all;
+        for (const InputField<Record>& field : fields())
+            all.push_back(placeOf(field));
+        return all;
+    }
+
+  private:
+    std::span<const InputField<Record>> (*fields)();
+    Record& (*record)(Securities&);
+};
+
+// Draws the one-pixel black frame of a field.
+void drawFieldFrame(Canvas& canvas, const Rect& frame);
+// The same for every field of a table.
+void drawFieldFrames(Canvas& canvas, const FieldTable& fields);
+template <typename Record> void drawFieldFrames(Canvas& canvas, std::span<const InputField<Record>> fields) {
+    for (const InputField<Record>& field : fields)
+        drawFieldFrame(canvas, field.frame);
+}
 
 } // namespace tarvolix

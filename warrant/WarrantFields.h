@@ -29,8 +29,8 @@ inline constexpr std::array<OptionTypeButton, 3> optionTypeButtons = {{
 }};
 
 // The input box of the warrant screen, in the order of its hit tests.
-std::span<const InputField> warrantInputFields();
+std::span<const InputField<OptionRecord>> warrantInputFields();
 // The what-if box: volatility, interest rate and shortening (x 520 .. 590).
-std::span<const InputField> warrantWhatIfFields();
+std::span<const InputField<OptionRecord>> warrantWhatIfFields();
 
 } // namespace tarvolix

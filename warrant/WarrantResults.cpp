@@ -65,8 +65,8 @@ void WarrantResults::showTitleBand() {
 
 void WarrantResults::showInputValues() {
     Canvas& canvas = shell.canvas;
-    showFieldValues(canvas, securities, warrantInputFields());
-    showFieldValues(canvas, securities, warrantWhatIfFields());
+    showFieldValues(canvas, record(), warrantInputFields());
+    showFieldValues(canvas, record(), warrantWhatIfFields());
     showDateAndName(canvas, warrantDateAndName, securities.today, record().name);
 }
 

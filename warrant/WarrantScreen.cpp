@@ -78,11 +78,17 @@ constexpr Rect valueBoxes[] = {
     {520, 174, 590, 194}, {520, 204, 590, 224},
 };
 
+// The fields read the option of the slot shown.
+OptionRecord& currentOption(Securities& s) {
+    return s.currentOption();
+}
+
 } // namespace
 
 const ScreenLayout& warrantLayout() {
-    static const ScreenLayout layout{Module::warrants,      red,       boxes, labels, warrantInputFields(),
-                                     warrantWhatIfFields(), valueBoxes};
+    static const BoundFields<OptionRecord> inputFields{warrantInputFields, currentOption};
+    static const BoundFields<OptionRecord> whatIfFields{warrantWhatIfFields, currentOption};
+    static const ScreenLayout layout{Module::warrants, red, boxes, labels, &inputFields, &whatIfFields, valueBoxes};
     return layout;
 }
 

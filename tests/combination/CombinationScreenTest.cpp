@@ -349,7 +349,9 @@ TEST_F(CombinationScreenTest, EveryBoxIsWholeInBothLanguages) {
             count(y, 1, y == 131 ? R : L);
         clickGo();
         ASSERT_TRUE(runCombination());
-        const ScreenLayout boxes{Module::combinations, yellow, {}, {}, combinationFields(), {}, {}};
+        const BoundFields<CombinationRecord> fields{
+            combinationFields, [](Securities& s) -> CombinationRecord& { return s.combination; }};
+        const ScreenLayout boxes{Module::combinations, yellow, {}, {}, &fields, {}, {}};
         EXPECT_EQ(brokenFrames(boxes), std::vector<std::string>{});
         for (const TextItem& item : canvas().textLog()) {
             canvas().selectFont(item.font);
@@ -456,7 +458,7 @@ TEST_F(CombinationScreenTest, EveryLegRowShowsItsBoxesCashAndChecksWhereTheTable
             const bool drawn = actual || row.y < 230; // Final mode leaves the lower part empty
             const Rect& box = row.count->frame;
             EXPECT_EQ(pixel(box.x1 + 1, box.y1 + 1), visible ? white : lightGrey);
-            EXPECT_EQ(row.count->value(securities()).get(), visible ? 1 : 0);
+            EXPECT_EQ(row.count->value(combination()).get(), visible ? 1 : 0);
             EXPECT_EQ(shown(row.count->display.x, row.count->display.y + 16),
                       visible && seen.cash ? seen.cash : "");
             if (row.percent) {

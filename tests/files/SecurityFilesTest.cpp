@@ -284,19 +284,20 @@ std::string everyNumberAs(const std::string& file, int lineCount, const char* nu
 
 // What a field of the screen holds after a load of extreme values: each field's own limits, as its
 // clicks would keep them.
-void expectWithinFieldLimits(std::span<const InputField> fields, Securities& securities, const char* number,
+template <typename Record>
+void expectWithinFieldLimits(std::span<const InputField<Record>> fields, Record& record, const char* number,
                              int todayYear, bool choicesStored) {
     const double read = std::strtod(number, nullptr);
     const bool high = !std::isnan(read) && read > 0;
     std::vector<double> choices;
-    for (const InputField& field : fields)
+    for (const InputField<Record>& field : fields)
         if (field.areas[0].change == Change::choose)
             choices.push_back(field.areas[0].amount);
-    for (const InputField& field : fields) {
+    for (const InputField<Record>& field : fields) {
         if (!field.value)
             continue;
         SCOPED_TRACE("field at " + std::to_string(field.frame.x1) + "," + std::to_string(field.frame.y1));
-        const double value = field.value(securities).get();
+        const double value = field.value(record).get();
         switch (field.areas[0].change) {
         case Change::choose:
             EXPECT_NE(std::find(choices.begin(), choices.end(), value), choices.end()) << value;
@@ -334,16 +335,16 @@ TEST_F(SecurityFiles, LoadedValuesStayInsideTheLimitsOfTheScreensFields) {
         ASSERT_EQ(
             readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption(), year),
             FileReadResult::ok);
-        expectWithinFieldLimits(warrantInputFields(), securities, number, year, true);
+        expectWithinFieldLimits(warrantInputFields(), securities.currentOption(), number, year, true);
         ASSERT_EQ(
             readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture(), year),
             FileReadResult::ok);
         // The future's compute mode is not in its file.
-        expectWithinFieldLimits(futureInputFields(), securities, number, year, false);
+        expectWithinFieldLimits(futureInputFields(), securities.currentFuture(), number, year, false);
         ASSERT_EQ(
             readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond(), year),
             FileReadResult::ok);
-        expectWithinFieldLimits(bondInputFields(), securities, number, year, true);
+        expectWithinFieldLimits(bondInputFields(), securities.currentBond(), number, year, true);
     }
 }
 

@@ -357,16 +357,22 @@ class Monkey {
     static constexpr long textMemory = 150; // events
 
     // The fields of the screen now running, or of every screen on the main menu and in dialogs.
-    std::vector<std::span<const InputField>> fieldTables() const {
+    template <typename Record> static std::vector<FieldPlace> placesOf(std::span<const InputField<Record>> fields) {
+        std::vector<FieldPlace> places;
+        for (const InputField<Record>& field : fields)
+            places.push_back(placeOf(field));
+        return places;
+    }
+    std::vector<std::vector<FieldPlace>> fieldTables() const {
         switch (program->analysis.module) {
         case Module::warrants:
-            return {warrantInputFields(), warrantWhatIfFields()};
+            return {placesOf(warrantInputFields()), placesOf(warrantWhatIfFields())};
         case Module::bonds:
-            return {bondInputFields(), bondWhatIfFields()};
+            return {placesOf(bondInputFields()), placesOf(bondWhatIfFields())};
         case Module::futures:
-            return {futureInputFields(), futureWhatIfFields()};
+            return {placesOf(futureInputFields()), placesOf(futureWhatIfFields())};
         case Module::combinations:
-            return {combinationFields()};
+            return {placesOf(combinationFields())};
         case Module::mainMenu:
             break;
         }
@@ -379,7 +385,7 @@ class Monkey {
         if (where < 0.4 && !tables.empty()) {
             const auto& table =
                 tables[static_cast<std::size_t>(between(0, static_cast<int>(tables.size()) - 1))];
-            const InputField& field =
+            const FieldPlace& field =
                 table[static_cast<std::size_t>(between(0, static_cast<int>(table.size()) - 1))];
             std::vector<const ClickArea*> areas;
             for (const ClickArea& area : field.areas)

@@ -33,12 +33,13 @@ bool wraps(Change change) {
 }
 
 // The fields of the screens that hold the value at `address`.
-std::vector<const InputField*> fieldsOf(std::span<const std::span<const InputField>> tables, Securities& s,
-                                        const void* address) {
-    std::vector<const InputField*> fields;
-    for (std::span<const InputField> table : tables)
-        for (const InputField& field : table)
-            if (field.value && field.value(s).refersTo(address))
+template <typename Record>
+std::vector<const InputField<Record>*> fieldsOf(const std::vector<std::span<const InputField<Record>>>& tables,
+                                                Record& record, const void* address) {
+    std::vector<const InputField<Record>*> fields;
+    for (std::span<const InputField<Record>> table : tables)
+        for (const InputField<Record>& field : table)
+            if (field.value && field.value(record).refersTo(address))
                 fields.push_back(&field);
     return fields;
 }
@@ -49,7 +50,7 @@ std::vector<const InputField*> fieldsOf(std::span<const std::span<const InputFie
 // value against the table.
 template <typename Record>
 void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
-                               std::vector<std::span<const InputField>> tables, Securities& s, Record& record,
+                               std::vector<std::span<const InputField<Record>>> tables, Record& record,
                                const std::set<std::string>& notOnScreen = {}) {
     AnalysisState state;
     state.stepValue = 1000; // any step from an end of the limits leaves them
@@ -57,7 +58,7 @@ void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
     for (const LimitedInput<Record>& input : inputs) {
         SCOPED_TRACE(input.name);
         listed.insert(input.address(record));
-        const std::vector<const InputField*> fields = fieldsOf(tables, s, input.address(record));
+        const std::vector<const InputField<Record>*> fields = fieldsOf(tables, record, input.address(record));
         if (notOnScreen.count(input.name)) {
             EXPECT_TRUE(fields.empty()) << "a field after all";
             continue;
@@ -65,20 +66,20 @@ void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
         ASSERT_FALSE(fields.empty()) << "no field of its screen";
         const Limits limits = input.limitsFor(todayYear);
         std::vector<double> choices;
-        for (const InputField* field : fields) {
+        for (const InputField<Record>* field : fields) {
             for (const ClickArea& area : field->areas) {
                 if (area.change == Change::none)
                     continue;
                 if (area.change == Change::choose) {
                     choices.push_back(area.amount);
-                    stepField(state, s, {field, &area}, +1);
+                    stepField(state, record, FieldHit<Record>{field, &area}, +1, todayYear);
                     EXPECT_GE(input.get(record), limits.low);
                     EXPECT_LE(input.get(record), limits.high);
                     continue;
                 }
                 SCOPED_TRACE("area " + std::to_string(area.x1) + " ... " + std::to_string(area.x2));
                 input.set(record, limits.low);
-                stepField(state, s, {field, &area}, -1);
+                stepField(state, record, FieldHit<Record>{field, &area}, -1, todayYear);
                 if (wraps(area.change))
                     EXPECT_EQ(input.get(record), limits.high) << "from the lower limit down";
                 else
@@ -87,7 +88,7 @@ void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
                 if (limits.high == noUpperLimit || field->upperLimit)
                     continue;
                 input.set(record, limits.high);
-                stepField(state, s, {field, &area}, +1);
+                stepField(state, record, FieldHit<Record>{field, &area}, +1, todayYear);
                 if (wraps(area.change))
                     EXPECT_EQ(input.get(record), limits.low) << "from the upper limit up";
                 else
@@ -102,12 +103,12 @@ void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
             EXPECT_EQ(fields.size(), 1u) << "more than one field of its screen";
         }
     }
-    for (std::span<const InputField> table : tables)
-        for (const InputField& field : table) {
+    for (std::span<const InputField<Record>> table : tables)
+        for (const InputField<Record>& field : table) {
             if (!field.value)
                 continue;
             const bool found = std::any_of(listed.begin(), listed.end(), [&](const void* address) {
-                return field.value(s).refersTo(address);
+                return field.value(record).refersTo(address);
             });
             EXPECT_TRUE(found) << "the field framed at " << field.frame.x1 << "," << field.frame.y1
                                << " holds a value the limit table does not list";
@@ -117,14 +118,13 @@ void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
 TEST(RecordLimits, AreWhatTheScreensFieldsHoldTheirValuesTo) {
     Securities s;
     s.today = makeToday(1, 6, todayYear);
-    expectFieldsHoldTheLimits(OptionLimits::inputs(), {warrantInputFields(), warrantWhatIfFields()}, s,
+    expectFieldsHoldTheLimits(OptionLimits::inputs(), {warrantInputFields(), warrantWhatIfFields()},
                               s.currentOption());
-    expectFieldsHoldTheLimits(FutureLimits::inputs(), {futureInputFields(), futureWhatIfFields()}, s,
+    expectFieldsHoldTheLimits(FutureLimits::inputs(), {futureInputFields(), futureWhatIfFields()},
                               s.currentFuture());
-    expectFieldsHoldTheLimits(BondLimits::inputs(), {bondInputFields(), bondWhatIfFields()}, s,
-                              s.currentBond());
+    expectFieldsHoldTheLimits(BondLimits::inputs(), {bondInputFields(), bondWhatIfFields()}, s.currentBond());
     // The combination's mode is chosen on the side panel, not in a field.
-    expectFieldsHoldTheLimits(CombinationLimits::inputs(), {combinationFields()}, s, s.combination,
+    expectFieldsHoldTheLimits(CombinationLimits::inputs(), {combinationFields()}, s.combination,
                               {"combinationMode"});
 }
 

@@ -85,10 +85,12 @@ std::vector<std::string> ScreenTest::brokenFrames(const ScreenLayout& layout) co
             walk("box", box.box);
             walk("inner frame", box.secondFrame);
         }
-    for (const InputField& field : layout.inputFields)
-        walk("field", field.frame);
-    for (const InputField& field : layout.whatIfFields)
-        walk("what-if field", field.frame);
+    if (layout.inputFields)
+        for (const FieldPlace& field : layout.inputFields->places())
+            walk("field", field.frame);
+    if (layout.whatIfFields)
+        for (const FieldPlace& field : layout.whatIfFields->places())
+            walk("what-if field", field.frame);
     for (const Rect& box : layout.valueBoxes)
         walk("value box", box);
     return broken;
