@@ -406,17 +406,17 @@ ValuationOutcome valueSecurityText(const std::string& path, const std::string& b
 
 ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
                                    const NormalTable& normalTable, const TextCatalogue& texts) {
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
+    const ReadResult read = readFile(path);
+    if (!read.bytes) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path, error);
         if (!std::filesystem::exists(status))
             return {nullptr, "no such file"};
         if (std::filesystem::is_directory(status))
             return {nullptr, "is a folder, not a security file"};
-        return {nullptr, "cannot be read"};
+        return {nullptr, "cannot be read: " + read.reason};
     }
-    return valueSecurityText(path, *bytes, today, futures, normalTable, texts);
+    return valueSecurityText(path, *read.bytes, today, futures, normalTable, texts);
 }
 
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts) {

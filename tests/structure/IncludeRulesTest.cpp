@@ -125,11 +125,22 @@ TEST(IncludeRules, EveryFolderOfTheProgramHasItsFloorAndHoldsSources) {
     }
 }
 
+// The file store alone speaks to the operating system: a file created only if it is new and not
+// through a link, flushed to the disk, locked, a folder flushed and listed have no form in the
+// standard library.
+bool isFileStoreSystemHeader(const SourceFile& file, const Include& include) {
+    static const std::set<std::string> fileCalls = {"dirent.h", "fcntl.h", "sys/file.h", "sys/stat.h",
+                                                    "unistd.h"};
+    return file.path == "model/files/FileStore.cpp" && fileCalls.count(include.target) > 0;
+}
+
 TEST(IncludeRules, TheCoreIncludesOnlyTheStandardLibraryAndItself) {
     for (const SourceFile& file : programSources()) {
         if (!inCore(folderOf(file.path)))
             continue;
         for (const Include& include : file.includes) {
+            if (include.angled && isFileStoreSystemHeader(file, include))
+                continue;
             if (include.angled) {
                 EXPECT_NE(include.target.front(), 'Q') << where(file, include);
                 EXPECT_EQ(include.target.find('/'), std::string::npos) << where(file, include);
