@@ -61,7 +61,7 @@ int16_t stepMonth(int month, int sign) {
 
 int16_t stepYear(int year, int sign, int todayYear) {
     const int next = year + sign;
-    return static_cast<int16_t>(next < todayYear ? todayYear : next > 2200 ? 2200 : next);
+    return static_cast<int16_t>(next < todayYear ? todayYear : next > lastAcceptedYear ? lastAcceptedYear : next);
 }
 
 } // namespace tarvolix

@@ -14,6 +14,11 @@ struct Today {
     double todayDayNumber = 0;
 };
 
+// The years a date of the program may have: today's, and a maturity's (one long past is kept as
+// a file gives it).
+inline constexpr int firstAcceptedYear = 1900;
+inline constexpr int lastAcceptedYear = 2200;
+
 // Builds today's date with its day number.
 Today makeToday(int day, int month, int year);
 

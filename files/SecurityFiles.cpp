@@ -14,6 +14,7 @@ constexpr std::uintmax_t leastFreeSpace = 1024;
 constexpr int unnamedMessage = 65;
 constexpr int driveFullMessage = 66;
 constexpr int wrongFileMessage = 70;
+constexpr int notWrittenMessage = 71;
 
 int wrongKindMessage(SecurityKind kind) {
     switch (kind) {
@@ -45,15 +46,14 @@ void saveSecurity(Shell& shell, SecurityKind kind, const std::string& name, cons
         showMessage(shell, driveFullMessage);
         return;
     }
-    switch (replaceFile(path, bytes)) {
+    switch (replaceFile(path, bytes).outcome) {
     case WriteOutcome::written:
         break;
     case WriteOutcome::noSpace:
         showMessage(shell, driveFullMessage);
         break;
     case WriteOutcome::failed:
-        // No message of the catalogue speaks of writing; this one names the file as the fault.
-        showMessage(shell, wrongFileMessage);
+        showMessage(shell, notWrittenMessage);
         break;
     }
 }

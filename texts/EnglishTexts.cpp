@@ -142,6 +142,8 @@ void loadEnglishTexts(TextCatalogue& texts) {
     texts.messages[68] = "This is not a future file !";
     texts.messages[69] = "This is not a bond file !";
     texts.messages[70] = "Wrong file or reading error !";
+    texts.messages[71] = "The file could not be written !";
+    texts.messages[72] = "expired";
 
     texts.warrantTexts[1] = "Input value for warrant analysis:";
     texts.warrantTexts[2] = "Actual values:";

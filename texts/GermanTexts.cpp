@@ -143,6 +143,8 @@ void loadGermanTexts(TextCatalogue& texts) {
     texts.messages[68] = "Dies ist keine Futures-Datei !";
     texts.messages[69] = "Dies ist keine Anleihen-Datei !";
     texts.messages[70] = "Falsche Datei oder Lesefehler !";
+    texts.messages[71] = "Die Datei konnte nicht geschrieben werden !";
+    texts.messages[72] = "abgelaufen";
 
     texts.warrantTexts[1] = "Eingabewerte zur Optionsscheinanalyse:";
     texts.warrantTexts[2] = "Gemessene Echt-Werte:";

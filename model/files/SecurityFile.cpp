@@ -1,5 +1,6 @@
 #include "model/files/SecurityFile.h"
 
+#include "base/DateArithmetic.h"
 #include "model/files/SecurityName.h"
 
 #include <charconv>
@@ -22,7 +23,6 @@ constexpr double unbounded = 1e300; // the prices have no upper limit on the scr
 
 constexpr Limits dayLimits{1, 31};
 constexpr Limits monthLimits{1, 12};
-constexpr int lastMaturityYear = 2200;
 constexpr Limits expenseAmountLimits{0, 32000};
 constexpr Limits expensePercentLimits{0, 50};
 
@@ -56,8 +56,10 @@ template <typename Integer> Integer clampedInteger(double value, Limits limits) 
     return static_cast<Integer>(std::trunc(clamped(value, limits)));
 }
 
-Limits yearLimits(int todayYear) {
-    return {static_cast<double>(todayYear), static_cast<double>(lastMaturityYear)};
+// A maturity long past is kept as the file says: the security has expired, and saving it again
+// writes the same date.
+Limits yearLimits() {
+    return {static_cast<double>(firstAcceptedYear), static_cast<double>(lastAcceptedYear)};
 }
 
 // --- Writing ---
@@ -151,11 +153,12 @@ LeadingNumber leadingNumber(std::string_view text) {
     return number;
 }
 
-// A numeric line: one number and nothing else but blanks.
+// A numeric line: one finite decimal number and nothing else but blanks; "nan", "inf" and a
+// number too large for a double are none.
 bool readNumber(std::string_view line, double& value) {
     line = withoutBlanks(line);
     const LeadingNumber number = leadingNumber(line);
-    if (!number.found || number.end != line.data() + line.size())
+    if (!number.found || number.end != line.data() + line.size() || !std::isfinite(number.value))
         return false;
     value = number.value;
     return true;
@@ -306,7 +309,7 @@ std::string bondFileText(const BondRecord& record) {
     return file.bytes;
 }
 
-FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear) {
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::option, optionLineCount);
         result != FileReadResult::ok)
@@ -317,7 +320,7 @@ FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int 
     read.optionType = clampedInteger<uint8_t>(file.number(5), optionTypeLimits);
     read.maturityDay = clampedInteger<int16_t>(file.number(6), dayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(7), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(8), yearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(8), yearLimits());
     read.fixedExpenses = clampedInteger<int16_t>(file.number(9), expenseAmountLimits);
     read.minimumExpenses = clampedInteger<int16_t>(file.number(10), expenseAmountLimits);
     read.interestRate = clamped(file.number(12), optionRateLimits);
@@ -330,7 +333,7 @@ FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int 
     return FileReadResult::ok;
 }
 
-FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear) {
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::future, futureLineCount);
         result != FileReadResult::ok)
@@ -340,7 +343,7 @@ FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int 
     read.premiumDiscountPercent = clampedInteger<int16_t>(file.number(4), premiumDiscountLimits);
     read.maturityDay = clampedInteger<int16_t>(file.number(5), dayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(6), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(7), yearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(7), yearLimits());
     read.expenseFixed = clampedInteger<int16_t>(file.number(8), expenseAmountLimits);
     read.expenseMinimum = clampedInteger<int16_t>(file.number(9), expenseAmountLimits);
     read.interestRate = clamped(file.number(11), futureRateLimits);
@@ -351,7 +354,7 @@ FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int 
     return FileReadResult::ok;
 }
 
-FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear) {
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::bond, bondLineCount);
         result != FileReadResult::ok)
@@ -360,7 +363,7 @@ FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int toda
     read.name = file.name;
     read.maturityDay = clampedInteger<int16_t>(file.number(4), dayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(5), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(6), yearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(6), yearLimits());
     read.computeMode = clampedInteger<uint8_t>(file.number(7), bondComputeModeLimits);
     read.couponPerYear = clamped(file.number(8), couponLimits);
     read.redemption = clamped(file.number(9), redemptionLimits);

@@ -35,10 +35,12 @@ enum class FileReadResult {
 };
 
 // Reads a file's bytes into the record. Numeric lines may have any leading blanks and any number
-// of decimals; integer fields are truncated toward zero. Nothing is stored unless the whole file
+// of decimals; integer fields are truncated toward zero; a line that is no finite decimal number
+// ("nan", "inf", "1e400", hexadecimal) is a reading error. Nothing is stored unless the whole file
 // reads: then the stored fields are replaced at once and the results stay those of the last
-// valuation. Values outside what the screens' fields allow are clamped to those limits (maturity
-// year from `todayYear` to 2200), and the name is decoded and cleaned by cleanedName.
+// valuation. Values outside what the screens' fields allow are clamped to those limits, except
+// that the maturity year may lie before today's (`todayYear` is no limit): it is kept from 1900
+// to 2200. The name is decoded and cleaned by cleanedName.
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear);
 FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear);
 FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear);

@@ -153,21 +153,53 @@ TEST_F(SecurityFiles, SaveRefusesADriveWithLessThan1024BytesFree) {
     EXPECT_EQ(folder.contents(), std::set<std::string>{"ABC_____.BON"});
 }
 
+// Whatever stands at the chosen path, a save that cannot write says so in the program's own
+// message, and every file stays as it was: no pipe waited on, no device or link turned into a
+// plain file, no temporary file left.
 TEST_F(SecurityFiles, AFailedSaveSaysSoAndLeavesTheFolderAsItWas) {
-    const char* targets[] = {"missing/ABC_____.OPT", "plain/ABC_____.OPT", "taken"};
+    const char* targets[] = {"missing/ABC_____.OPT", "plain/ABC_____.OPT", "taken", "pipe.opt",
+                             "dangling.opt", "protected.opt", "device.opt"};
     for (const char* target : targets) {
         SCOPED_TRACE(target);
         TemporaryFolder folder;
         folder.write("plain", "a plain file");
         std::filesystem::create_directory(folder.path("taken"));
         folder.write("taken/ABC_____.OPT", "the old file");
+        folder.makePipe("pipe.opt");
+        std::filesystem::create_symlink("nowhere.opt", folder.path("dangling.opt"));
+        folder.write("protected.opt", "protected");
+        std::filesystem::permissions(folder.path("protected.opt"), std::filesystem::perms::owner_read);
+        if (!folder.makeDevice("device.opt") && std::string(target) == "device.opt") {
+            std::printf("[  SKIPPED ] a device node needs root\n");
+            continue;
+        }
         const std::set<std::string> before = folder.contents();
         platform.chooseFile(folder.path(target));
         kinds[0].save(shell(), "ABC", plentyOfSpace);
-        EXPECT_EQ(onlyMessage(), "Wrong file or reading error !");
+        EXPECT_EQ(onlyMessage(), "The file could not be written !");
         EXPECT_EQ(folder.contents(), before);
         EXPECT_EQ(folder.read("taken/ABC_____.OPT"), "the old file");
+        EXPECT_EQ(folder.read("protected.opt"), "protected");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.opt")));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path("dangling.opt")));
     }
+    useLanguage(germanLanguage);
+    platform.chooseFile("/nowhere/ABC_____.OPT");
+    kinds[0].save(shell(), "ABC", plentyOfSpace);
+    EXPECT_EQ(onlyMessage(), "Die Datei konnte nicht geschrieben werden !");
+}
+
+// Saving through a link writes the file the link names, as copying onto it would.
+TEST_F(SecurityFiles, SaveWritesThroughALink) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path("data"));
+    folder.write("data/ABC_____.OPT", "the old file");
+    std::filesystem::create_symlink("data/ABC_____.OPT", folder.path("ABC_____.OPT"));
+    platform.chooseFile(folder.path("ABC_____.OPT"));
+    kinds[0].save(shell(), "ABC", plentyOfSpace);
+    EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("ABC_____.OPT")));
+    EXPECT_EQ(folder.read("data/ABC_____.OPT"), withLine(withLine(kinds[0].sampleFile, 2, "ABC"), 3, "ABC_____"));
 }
 
 TEST_F(SecurityFiles, LoadOffersTheKindsFilterAndDoesNothingWhenCancelled) {
@@ -257,8 +289,18 @@ TEST_F(SecurityFiles, LoadReportsAMissingShortOrNonNumericFileAndKeepsTheSlot) {
     const std::string whole = kinds[0].sampleFile;
     folder.write("short.opt", firstLines(whole, 11));
     folder.write("letters.opt", withLine(whole, 13, "    100.0O00"));
+    folder.write("nan.opt", withLine(whole, 15, "nan"));
+    folder.write("huge.opt", "");
+    std::filesystem::resize_file(folder.path("huge.opt"), std::uintmax_t{64} << 30); // sparse
+    folder.makePipe("pipe.opt"); // nobody writes to it: a reader that waited would hang here
     std::filesystem::create_directory(folder.path("folder.opt"));
-    for (const char* name : {"missing.opt", "short.opt", "letters.opt", "folder.opt"}) {
+    const bool device = folder.makeDevice("device.opt");
+    for (const char* name : {"missing.opt", "short.opt", "letters.opt", "nan.opt", "huge.opt", "pipe.opt",
+                             "folder.opt", "device.opt"}) {
+        if (std::string(name) == "device.opt" && !device) {
+            std::printf("[  SKIPPED ] a device node needs root\n");
+            continue;
+        }
         SCOPED_TRACE(name);
         OptionRecord& slot = program->securities.currentOption();
         setResults(slot);
@@ -285,7 +327,7 @@ std::string everyNumberAs(const std::string& file, int lineCount, const char* nu
 // What a field of the screen holds after a load of extreme values: each field's own limits, as its
 // clicks would keep them.
 void expectWithinFieldLimits(std::span<const InputField> fields, Securities& securities, const char* number,
-                             int todayYear, bool choicesStored) {
+                             bool choicesStored) {
     const double read = std::strtod(number, nullptr);
     const bool high = !std::isnan(read) && read > 0;
     std::vector<double> choices;
@@ -312,7 +354,9 @@ void expectWithinFieldLimits(std::span<const InputField> fields, Securities& sec
             EXPECT_EQ(value, high ? 12 : 1);
             break;
         case Change::year:
-            EXPECT_EQ(value, high ? 2200 : todayYear);
+            // A year long past is kept, as far back as the program's dates go: the security has
+            // expired.
+            EXPECT_EQ(value, high ? lastAcceptedYear : firstAcceptedYear);
             break;
         default:
             if (!high)
@@ -329,21 +373,21 @@ void expectWithinFieldLimits(std::span<const InputField> fields, Securities& sec
 TEST_F(SecurityFiles, LoadedValuesStayInsideTheLimitsOfTheScreensFields) {
     Securities& securities = program->securities;
     const int year = todayYear();
-    for (const char* number : {"999999999999", "-999999999999", "nan"}) {
+    for (const char* number : {"999999999999", "-999999999999"}) {
         SCOPED_TRACE(number);
         ASSERT_EQ(
             readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption(), year),
             FileReadResult::ok);
-        expectWithinFieldLimits(warrantInputFields(), securities, number, year, true);
+        expectWithinFieldLimits(warrantInputFields(), securities, number, true);
         ASSERT_EQ(
             readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture(), year),
             FileReadResult::ok);
         // The future's compute mode is not in its file.
-        expectWithinFieldLimits(futureInputFields(), securities, number, year, false);
+        expectWithinFieldLimits(futureInputFields(), securities, number, false);
         ASSERT_EQ(
             readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond(), year),
             FileReadResult::ok);
-        expectWithinFieldLimits(bondInputFields(), securities, number, year, true);
+        expectWithinFieldLimits(bondInputFields(), securities, number, true);
     }
 }
 
