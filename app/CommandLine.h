@@ -48,6 +48,14 @@ std::optional<Today> parseIsoDate(std::string_view text);
 // Today's date by the computer's clock.
 Today computerToday();
 
+// The day `value` and `print` value on: --today, or the computer's date when its year is one that
+// --today accepts; otherwise nothing and the message why.
+struct DayToValue {
+    std::optional<Today> today;
+    std::string error;
+};
+DayToValue valuationDay(const CommandLine& command, const Today& clock);
+
 std::string helpText();
 std::string versionText();
 

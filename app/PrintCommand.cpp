@@ -1,8 +1,10 @@
 #include "app/PrintCommand.h"
 
+#include "base/PrintableText.h"
 #include "model/report/SecurityReport.h"
 #include "model/files/FileStore.h"
 #include "model/pages/PrintedTables.h"
+#include "output/PrintDialog.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QDir>
@@ -48,19 +50,34 @@ void printSecurityPage(Page& job, const TextCatalogue& texts, const ValuedSecuri
     }
 }
 
-std::optional<std::string> printToPdf(const std::string& path, const TextCatalogue& texts,
-                                      const ValuedSecurity& security, const Today& today) {
+// The name the window's print gives the job of the security in its first slot.
+std::string jobName(const ValuedSecurity& security) {
+    PrintNaming naming;
+    switch (security.kind) {
+    case SecurityKind::option:
+        return printDocumentName(naming, {Module::warrants, security.option.name, 0});
+    case SecurityKind::future:
+        return printDocumentName(naming, {Module::futures, security.future.name, 0});
+    case SecurityKind::bond:
+        break;
+    }
+    return printDocumentName(naming, {Module::bonds, security.bond.name, 0});
+}
+
+ReadResult printToPdf(const std::string& path, const TextCatalogue& texts, const ValuedSecurity& security,
+                      const Today& today) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
-    printer->setFullPage(true);
+    printer->setDocName(QString::fromStdString(jobName(security)));
     printer->setPageSize(QPageSize(QPageSize::A4));
     std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
     printSecurityPage(*job, texts, security, today);
     job->endPage();
     job->endDocument();
     job.reset(); // the printer closes its file here
-    return readWholeFile(path, std::size_t{1} << 30);
+    // A page of text is a few ten kilobytes.
+    return readFile(path, std::size_t{64} << 20);
 }
 
 } // namespace
@@ -68,21 +85,28 @@ std::optional<std::string> printToPdf(const std::string& path, const TextCatalog
 int runPrintCommand(const CommandLine& command, const char* programName, std::ostream& err) {
     const std::string& file = command.files.front();
     const std::string& target = command.pdfPath;
+    const std::string shownFile = withControlsEscaped(file);
+    const std::string shownTarget = withControlsEscaped(target);
     if (sameFile(file, target)) {
-        err << "tarvolix: " << target << ": is the security file itself; choose another --pdf file\n";
+        err << "tarvolix: " << shownTarget << ": is the security file itself; choose another --pdf file\n";
         return exitFailed;
     }
     if (std::filesystem::is_directory(target)) {
-        err << "tarvolix: " << target << ": is a folder; --pdf needs a file name\n";
+        err << "tarvolix: " << shownTarget << ": is a folder; --pdf needs a file name\n";
         return exitFailed;
     }
-    const Today today = command.today ? *command.today : computerToday();
+    const DayToValue day = valuationDay(command, computerToday());
+    if (!day.today) {
+        err << "tarvolix: " << day.error << '\n';
+        return exitFailed;
+    }
+    const Today today = *day.today;
     TextCatalogue texts;
     loadTexts(texts, command.language);
     const auto normalTable = std::make_unique<NormalTable>(buildNormalTable());
     const ValuationOutcome outcome = valueSecurityFile(file, today, command.futures, *normalTable, texts);
     if (!outcome.security) {
-        err << "tarvolix: " << file << ": " << outcome.error << '\n';
+        err << "tarvolix: " << shownFile << ": " << outcome.error << '\n';
         return exitFailed;
     }
 
@@ -98,22 +122,16 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
         err << "tarvolix: no temporary folder for the page\n";
         return exitFailed;
     }
-    const std::optional<std::string> pdf =
+    const ReadResult pdf =
         printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, *outcome.security, today);
-    if (!pdf || pdf->empty()) {
-        err << "tarvolix: " << target << ": the page could not be printed\n";
+    if (!pdf.bytes || pdf.bytes->empty()) {
+        err << "tarvolix: " << shownTarget << ": the page could not be printed\n";
         return exitFailed;
     }
-    switch (replaceFile(target, *pdf)) {
-    case WriteOutcome::written:
+    const WriteResult written = replaceFile(target, *pdf.bytes);
+    if (written.outcome == WriteOutcome::written)
         return 0;
-    case WriteOutcome::noSpace:
-        err << "tarvolix: " << target << ": " << texts.messages[66] << '\n';
-        return exitFailed;
-    case WriteOutcome::failed:
-        break;
-    }
-    err << "tarvolix: " << target << ": cannot be written\n";
+    err << "tarvolix: " << shownTarget << ": write error: " << written.reason << '\n';
     return exitFailed;
 }
 

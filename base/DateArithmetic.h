@@ -26,6 +26,9 @@ Today makeToday(int day, int month, int year);
 // There is no calendar check; 31 February is a valid date just before 1 March.
 double dayNumber(int day, int month);
 
+// Whether the date lies before today: a security that matured then has expired.
+bool isBeforeToday(int day, int month, int year, const Today& today);
+
 // Remaining life in years (365-day years) from today to the given date; never negative.
 double remainingLifeYears(int day, int month, int year, const Today& today);
 
