@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,12 +35,18 @@ namespace {
 constexpr int layoutResolution = 300;
 
 // Prints text at the coordinates of a page laid out for 300 dots per inch, scaled to the
-// printer's resolution.
+// printer's resolution, from the corner of the printer's printable area: the paper's corner may
+// lie in a margin that the printer cannot reach.
 class QtPrintJob : public PrintJob {
   public:
     QtPrintJob(std::unique_ptr<QPrinter> device, const QFont& chosen) : printer(std::move(device)) {
+        printer->setFullPage(true);
         const int resolution = printer->resolution();
         factor = resolution / static_cast<double>(layoutResolution);
+        QPageLayout printable = printer->pageLayout();
+        printable.setMode(QPageLayout::StandardMode);
+        printable.setMargins(printable.minimumMargins());
+        area = printable.paintRectPixels(resolution);
         QFont font(chosen, printer.get());
         const int points = chosen.pointSize() > 0 ? chosen.pointSize() : defaultPrintFont().pointSize();
         font.setPixelSize(std::max(1, printerFontHeight(points, resolution)));
@@ -58,8 +65,14 @@ class QtPrintJob : public PrintJob {
             printer->newPage();
             pageEnded = false;
         }
-        const int ascent = painter.fontMetrics().ascent();
-        painter.drawText(QPointF(x * factor, y * factor + ascent), QString::fromStdString(text));
+        const QFontMetrics metrics = painter.fontMetrics();
+        const double left = area.left() + x * factor;
+        // A line wider than the printable area (the long rules on A4) ends at its edge, with the
+        // last character that fits whole.
+        QString line = QString::fromStdString(text);
+        while (!line.isEmpty() && left + metrics.horizontalAdvance(line) > area.right() + 1)
+            line.chop(1);
+        painter.drawText(QPointF(left, area.top() + y * factor + metrics.ascent()), line);
     }
     void endPage() override { pageEnded = true; }
     void endDocument() override {
@@ -71,6 +84,7 @@ class QtPrintJob : public PrintJob {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     double factor = 1;
+    QRect area; // the printable area in the printer's dots, from the paper's corner
     bool pageEnded = false;
 };
 
@@ -319,7 +333,6 @@ std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title
 std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) {
     showCanvas();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setFullPage(true);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setDocName(QString::fromStdString(jobName));
     QPrintDialog printDialog(printer.get(), windowWidget.get());
