@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 namespace tarvolix {
 
@@ -72,9 +73,16 @@ ReadResult printToPdf(const std::string& path, const TextCatalogue& texts, const
     printer->setDocName(QString::fromStdString(jobName(security)));
     printer->setPageSize(QPageSize(QPageSize::A4));
     std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
-    printSecurityPage(*job, texts, security, today);
-    job->endPage();
-    job->endDocument();
+    try {
+        printSecurityPage(*job, texts, security, today);
+        job->endPage();
+        job->endDocument();
+    } catch (const std::bad_alloc&) {
+        // A painter that ran out of memory inside Qt would end its page once more, and fail once
+        // more, while it is destroyed; the command ends at once, so the job is left to the end.
+        static_cast<void>(job.release());
+        throw;
+    }
     job.reset(); // the printer closes its file here
     // A page of text is a few ten kilobytes.
     return readFile(path, std::size_t{64} << 20);
