@@ -4,6 +4,7 @@
 #include "model/files/SecurityFile.h"
 #include "future/FutureFields.h"
 #include "panels/InputField.h"
+#include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
 #include "tests/support/SecurityRecords.h"
 #include "tests/support/TemporaryFolder.h"
@@ -200,6 +201,36 @@ TEST_F(SecurityFiles, SaveWritesThroughALink) {
     EXPECT_TRUE(platform.alerts.empty());
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path("ABC_____.OPT")));
     EXPECT_EQ(folder.read("data/ABC_____.OPT"), withLine(withLine(kinds[0].sampleFile, 2, "ABC"), 3, "ABC_____"));
+}
+
+// An option that matured on 15 June 1994, loaded on a later day, keeps its maturity: GO values it
+// with no life left, as a maturity of today would, and SAVE writes the file it came from.
+TEST_F(SecurityFiles, AnExpiredSecurityStaysExpiredThroughLoadAndSave) {
+    TemporaryFolder folder;
+    const std::string expired = withLine(withLine(kinds[0].sampleFile, 7, "     6"), 8, "  1994");
+    folder.write("OLD_____.OPT", expired);
+    Securities& securities = program->securities;
+    ASSERT_GT(todayYear(), 1994);
+    platform.chooseFile(folder.path("OLD_____.OPT"));
+    ASSERT_TRUE(kinds[0].load(shell(), securities, todayYear()));
+    OptionRecord& loaded = securities.currentOption();
+    EXPECT_EQ(loaded.maturityYear, 1994);
+
+    OptionRecord atToday = loaded;
+    atToday.maturityDay = securities.today.todayDay;
+    atToday.maturityMonth = securities.today.todayMonth;
+    atToday.maturityYear = securities.today.todayYear;
+    OptionRunParameters run;
+    runNormalValuation(loaded, run, normalTable(), securities.today);
+    runNormalValuation(atToday, run, normalTable(), securities.today);
+    EXPECT_EQ(loaded.remainingLife, 0);
+    EXPECT_EQ(loaded.impliedVolatility, atToday.impliedVolatility);
+    EXPECT_EQ(loaded.delta, atToday.delta);
+
+    platform.chooseFile(folder.path("SAVED___.OPT"));
+    saveOption(shell(), loaded, plentyOfSpace);
+    EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_EQ(folder.read("SAVED___.OPT"), expired);
 }
 
 TEST_F(SecurityFiles, LoadOffersTheKindsFilterAndDoesNothingWhenCancelled) {
