@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,43 @@ void onlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "tarvolix: %s\n", message.toLocal8Bit().constData());
 }
+
+// What Qt and fontconfig write to the standard error while the page is made (fontconfig's notes
+// about a cache it cannot write, among them) is held back, and shown only if the print fails.
+class HeldBackErrors {
+  public:
+    HeldBackErrors() {
+        std::fflush(stderr);
+        held = std::tmpfile();
+        saved = held ? ::dup(STDERR_FILENO) : -1;
+        if (saved >= 0)
+            ::dup2(::fileno(held), STDERR_FILENO);
+    }
+    ~HeldBackErrors() { release(false); }
+    HeldBackErrors(const HeldBackErrors&) = delete;
+    HeldBackErrors& operator=(const HeldBackErrors&) = delete;
+
+    // Gives the standard error back, with what was held back when `show`.
+    void release(bool show) {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+        if (show) {
+            std::rewind(held);
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, held)) > 0;)
+                std::fwrite(buffer, 1, n, stderr);
+        }
+        std::fclose(held);
+    }
+
+  private:
+    std::FILE* held = nullptr;
+    int saved = -1;
+};
 
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code error;
@@ -88,6 +126,36 @@ ReadResult printToPdf(const std::string& path, const TextCatalogue& texts, const
     return readFile(path, std::size_t{64} << 20);
 }
 
+// Makes the page with Qt and puts it in place of the target.
+int printPage(const CommandLine& command, const char* programName, const ValuedSecurity& security,
+              const TextCatalogue& texts, const Today& today, std::ostream& err) {
+    int qtArgc = 1;
+    char* qtArgv[] = {const_cast<char*>(programName), nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    const std::string shownTarget = withControlsEscaped(command.pdfPath);
+    // Without its font the page would be black bars.
+    if (const MissingFonts missing = missingFonts(FontUse::printedPage); !missing.faces.empty()) {
+        err << "tarvolix: " << missingFontsMessage(missing) << '\n';
+        return exitFailed;
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        err << "tarvolix: no temporary folder for the page\n";
+        return exitFailed;
+    }
+    const ReadResult pdf =
+        printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, security, today);
+    if (!pdf.bytes || pdf.bytes->empty()) {
+        err << "tarvolix: " << shownTarget << ": the page could not be printed\n";
+        return exitFailed;
+    }
+    const WriteResult written = replaceFile(command.pdfPath, *pdf.bytes);
+    if (written.outcome == WriteOutcome::written)
+        return 0;
+    err << "tarvolix: " << shownTarget << ": write error: " << written.reason << '\n';
+    return exitFailed;
+}
+
 } // namespace
 
 int runPrintCommand(const CommandLine& command, const char* programName, std::ostream& err) {
@@ -121,26 +189,10 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
     // The page needs fonts and a paint engine but no window.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(onlyQtErrors);
-    int qtArgc = 1;
-    char* qtArgv[] = {const_cast<char*>(programName), nullptr};
-    QGuiApplication application(qtArgc, qtArgv);
-
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        err << "tarvolix: no temporary folder for the page\n";
-        return exitFailed;
-    }
-    const ReadResult pdf =
-        printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, *outcome.security, today);
-    if (!pdf.bytes || pdf.bytes->empty()) {
-        err << "tarvolix: " << shownTarget << ": the page could not be printed\n";
-        return exitFailed;
-    }
-    const WriteResult written = replaceFile(target, *pdf.bytes);
-    if (written.outcome == WriteOutcome::written)
-        return 0;
-    err << "tarvolix: " << shownTarget << ": write error: " << written.reason << '\n';
-    return exitFailed;
+    HeldBackErrors heldBack;
+    const int status = printPage(command, programName, *outcome.security, texts, today, err);
+    heldBack.release(status != 0);
+    return status;
 }
 
 } // namespace tarvolix

@@ -48,6 +48,12 @@ int runWindow(int argc, char** argv) {
     tarvolix::FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
     fontConfiguration.wait();
+    // Without its faces every text of the screens would be boxes.
+    if (const tarvolix::MissingFonts missing = tarvolix::missingFonts(tarvolix::FontUse::screens);
+        !missing.faces.empty()) {
+        std::fprintf(stderr, "tarvolix: %s\n", tarvolix::missingFontsMessage(missing).c_str());
+        return 1;
+    }
     tarvolix::QtPlatform platform;
     // The program's loops run from here, not from inside application.exec().
     return tarvolix::runProgram(platform);

@@ -441,6 +441,46 @@ TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
     EXPECT_EQ(run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, noDisplay + " faketime '2201-06-01 12:00:00'").status, 0);
 }
 
+// Without font files the window and the page are refused with the packages to install, instead
+// of boxes on the screen and black bars on the page. The fonts are hidden by an empty folder
+// mounted over them in a mount namespace of the test's own, which only root can make.
+TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToInstall) {
+    if (std::system("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "hiding the fonts needs a mount namespace (root)";
+    const std::string withoutFonts = "unshare -m sh -c 'mount -t tmpfs tmpfs /usr/share/fonts && exec \"$0\" \"$@\"'";
+    const Run print = run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"},
+                          noDisplay + " " + withoutFonts);
+    EXPECT_EQ(print.status, exitFailed);
+    EXPECT_EQ(print.err, "tarvolix: fonts missing: DejaVu Sans Mono; install fonts-dejavu-core\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("page.pdf")));
+    const Run window = run({}, "QT_QPA_PLATFORM=offscreen " + withoutFonts);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find("tarvolix: fonts missing: DejaVu Sans, DejaVu Sans Condensed; install "
+                              "fonts-dejavu-core fonts-dejavu-extra\n"),
+              std::string::npos)
+        << window.err;
+}
+
+// fontconfig's own notes (here about an element of its configuration it does not know) are no
+// news to a print that succeeds.
+TEST_F(CommandLineProcessTest, FontconfigsWarningsStayOffAPrintThatSucceeds) {
+    folder.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><include>/etc/fonts/fonts.conf</include>"
+                               "<unknown-element/></fontconfig>\n");
+    const std::string configuration = "FONTCONFIG_FILE=" + quoted(folder.path("fonts.conf"));
+    const Run print =
+        run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"}, noDisplay + " " + configuration);
+    EXPECT_EQ(print.status, 0);
+    EXPECT_EQ(print.err, "");
+    // A print that fails shows them with its own message.
+    const Run failed = run({"print", "ABC_____.OPT", "--pdf", "missing/page.pdf", "--today", "1994-01-01"},
+                           noDisplay + " " + configuration);
+    EXPECT_EQ(failed.status, exitFailed);
+    EXPECT_NE(failed.err.find("unknown-element"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("tarvolix: missing/page.pdf: write error: No such file or directory\n"),
+              std::string::npos)
+        << failed.err;
+}
+
 // The PDF of `print` is titled as the window's print job would be: the security's name, or its
 // kind and slot when it has none.
 TEST_F(CommandLineProcessTest, ThePdfCarriesTheJobNameOfTheWindowsPrint) {

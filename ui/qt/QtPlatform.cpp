@@ -1,6 +1,7 @@
 #include "ui/qt/QtPlatform.h"
 
 #include "ui/Canvas.h"
+#include "ui/Fonts.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/StartupProbe.h"
 
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -103,6 +105,41 @@ QFont defaultPrintFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
+}
+
+MissingFonts missingFonts(FontUse use) {
+    std::vector<std::string> faces;
+    if (use == FontUse::printedPage) {
+        faces.push_back(defaultPrintFont().family().toStdString());
+    } else {
+        registerDejaVuFonts();
+        for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny})
+            faces.push_back(chooseDesktopFont(makeFont(fontSize(role))).family);
+    }
+    const QStringList known = QFontDatabase::families();
+    MissingFonts missing;
+    for (const std::string& face : faces) {
+        if (known.contains(QString::fromStdString(face)) ||
+            std::find(missing.faces.begin(), missing.faces.end(), face) != missing.faces.end())
+            continue;
+        missing.faces.push_back(face);
+        // Debian keeps the condensed DejaVu faces apart from the others.
+        const std::string package =
+            face.find("Condensed") != std::string::npos ? "fonts-dejavu-extra" : "fonts-dejavu-core";
+        if (std::find(missing.packages.begin(), missing.packages.end(), package) == missing.packages.end())
+            missing.packages.push_back(package);
+    }
+    return missing;
+}
+
+std::string missingFontsMessage(const MissingFonts& missing) {
+    const auto joined = [](const std::vector<std::string>& items, const char* between) {
+        std::string text;
+        for (const std::string& item : items)
+            text += (text.empty() ? "" : between) + item;
+        return text;
+    };
+    return "fonts missing: " + joined(missing.faces, ", ") + "; install " + joined(missing.packages, " ");
 }
 
 std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font) {
