@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Version.h"
 #include "base/ClockOffset.h"
 
 #include <charconv>
@@ -94,7 +95,7 @@ class Parser {
             command.today = parseIsoDate(*value);
             if (!command.today)
                 return fail("--today: \"" + *value + "\" is no date of the calendar from " +
-                            std::to_string(firstAcceptedYear) + " to " + std::to_string(lastAcceptedYear) +
+                            std::to_string(firstAcceptedYear) + " to " + std::to_string(lastMaturityYear) +
                             " written YYYY-MM-DD");
         } else if (name == "--language") {
             if (*value == "en")
@@ -170,7 +171,7 @@ std::optional<Today> parseIsoDate(std::string_view text) {
     const std::optional<int> year = digitsValue(text.substr(0, 4), 4);
     const std::optional<int> month = digitsValue(text.substr(5, 2), 2);
     const std::optional<int> day = digitsValue(text.substr(8, 2), 2);
-    if (!year || !month || !day || *year < firstAcceptedYear || *year > lastAcceptedYear || !isValidDate(*day, *month, *year))
+    if (!year || !month || !day || *year < firstAcceptedYear || *year > lastMaturityYear || !isValidDate(*day, *month, *year))
         return std::nullopt;
     return makeToday(*day, *month, *year);
 }
@@ -185,12 +186,12 @@ Today computerToday() {
 DayToValue valuationDay(const CommandLine& command, const Today& clock) {
     if (command.today)
         return {command.today, {}};
-    if (clock.todayYear >= firstAcceptedYear && clock.todayYear <= lastAcceptedYear)
+    if (clock.todayYear >= firstAcceptedYear && clock.todayYear <= lastMaturityYear)
         return {clock, {}};
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", clock.todayYear, clock.todayMonth, clock.todayDay);
     return {std::nullopt, "the computer's date " + std::string(date) + " is not from " +
-                              std::to_string(firstAcceptedYear) + " to " + std::to_string(lastAcceptedYear) +
+                              std::to_string(firstAcceptedYear) + " to " + std::to_string(lastMaturityYear) +
                               "; give the date with --today YYYY-MM-DD"};
 }
 
@@ -223,7 +224,7 @@ std::string helpText() {
 }
 
 std::string versionText() {
-    return "tarvolix (Tarvolix 1) Aug93\n";
+    return std::string("tarvolix (Tarvolix 1) ") + programVersion + "\n";
 }
 
 } // namespace tarvolix

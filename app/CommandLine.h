@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateArithmetic.h"
-#include "model/report/SecurityReport.h"
+#include "model/report/ReportWriter.h"
 #include "texts/TextCatalogue.h"
 
 #include <optional>
@@ -41,8 +41,8 @@ struct ParsedCommandLine {
 // files, as "--format csv" or "--format=csv"; "--" ends the options.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// A date written YYYY-MM-DD that exists in the calendar, with a year from 1900 to 2200 (the
-// screens' maturities end in 2200); nothing otherwise.
+// A date written YYYY-MM-DD that exists in the calendar, with a year any date of the program
+// may have (acceptedYearLimits); nothing otherwise.
 std::optional<Today> parseIsoDate(std::string_view text);
 
 // Today's date by the computer's clock.

@@ -58,7 +58,7 @@ void showHelpBox(Program& program) {
     canvas.selectFont(FontRole::Small);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(160, 208, shell.texts.menuTexts[16]);
+    canvas.drawText(160, 208, shell.texts.menuTexts[MenuText::helpBoxFooter]);
     drawHelpLines(program);
 
     showCursor(shell, Cursor::Arrow);

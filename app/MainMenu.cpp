@@ -16,20 +16,20 @@ namespace {
 // The menu's buttons, with their captions in menuTexts.
 struct MenuButton {
     Button button;
-    int text;
+    std::size_t text;
 };
 
-constexpr MenuButton warrantButton{Button{{20, 255, 200, 280}}, 7};
-constexpr MenuButton bondButton{Button{{20, 285, 200, 310}}, 8};
-constexpr MenuButton futureButton{Button{{20, 315, 200, 340}}, 9};
-constexpr MenuButton exitButton{Button{{20, 360, 200, 385}}, 10};
+constexpr MenuButton warrantButton{Button{{20, 255, 200, 280}}, MenuText::warrantAnalysis};
+constexpr MenuButton bondButton{Button{{20, 285, 200, 310}}, MenuText::bondAnalysis};
+constexpr MenuButton futureButton{Button{{20, 315, 200, 340}}, MenuText::futureAnalysis};
+constexpr MenuButton exitButton{Button{{20, 360, 200, 385}}, MenuText::exit};
 // The information panel opens the help box.
 constexpr Rect informationPanel{20, 10, 620, 230};
 constexpr Rect englishField{463, 308, 588, 328};
 constexpr Rect germanField{463, 333, 588, 353};
 
 void drawButton(Shell& shell, const MenuButton& button, bool pressed) {
-    button.button.draw(shell.canvas, shell.texts.menuTexts[static_cast<size_t>(button.text)], pressed);
+    button.button.draw(shell.canvas, shell.texts.menuTexts[button.text], pressed);
 }
 
 void drawLanguageField(Canvas& canvas, const Rect& field, const char* text, bool current) {
@@ -125,10 +125,10 @@ void drawMainMenu(Program& program, bool withBackground) {
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
     canvas.selectFont(FontRole::Title);
-    canvas.drawText(100, 30, texts.menuTexts[0]);
+    canvas.drawText(100, 30, texts.menuTexts[MenuText::title]);
     canvas.selectFont(FontRole::Standard);
-    canvas.drawText(100, 50, texts.menuTexts[11] + program.versionText);
-    canvas.drawText(100, 190, texts.menuTexts[6]);
+    canvas.drawText(100, 50, texts.menuTexts[MenuText::versionLine] + program.versionText);
+    canvas.drawText(100, 190, texts.menuTexts[MenuText::moreInformation]);
 
     for (const MenuButton& button : {warrantButton, bondButton, futureButton, exitButton})
         drawButton(shell, button, false);

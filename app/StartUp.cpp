@@ -2,6 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "app/Program.h"
+#include "app/Version.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {
@@ -53,7 +54,7 @@ bool startUp(Program& program) {
     // The records and arrays exist with the Program; the normal table is built from its
     // stored rows.
     *program.securities.normalTable = buildNormalTable();
-    program.versionText = "Aug93";
+    program.versionText = programVersion;
     shell.language = englishLanguage;
     loadEnglishTexts(shell.texts);
     setStartValues(program.securities, shell.platform.now());
@@ -66,7 +67,8 @@ bool startUp(Program& program) {
     shell.screenWidth = static_cast<int16_t>(display.width);
     shell.screenHeight = static_cast<int16_t>(display.height);
     if (display.width < 640 || display.height < 480) {
-        alert(shell, AlertIcon::Exclamation, shell.texts.messages[60], 1, "    OK    ");
+        alert(shell, AlertIcon::Exclamation, shell.texts.messages[Message::insufficientResolution], 1,
+              "    OK    ");
         releaseAndClose(shell);
         return false;
     }

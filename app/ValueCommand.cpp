@@ -1,7 +1,7 @@
 #include "app/ValueCommand.h"
 
 #include "base/PrintableText.h"
-#include "model/report/SecurityReport.h"
+#include "model/report/ReportWriter.h"
 #include "model/warrant/NormalTable.h"
 #include "texts/TextCatalogue.h"
 

@@ -57,19 +57,27 @@ double shortenedLife(double life, double units, int unitsPerYear) {
     return used > 0 ? used : 0;
 }
 
+namespace {
+
+// One past the upper limit is the lower one, one below the lower limit the upper one.
+int16_t wrapped(int next, Limits limits) {
+    const auto low = static_cast<int>(limits.low);
+    const auto high = static_cast<int>(limits.high);
+    return static_cast<int16_t>(next < low ? high : next > high ? low : next);
+}
+
+} // namespace
+
 int16_t stepDay(int day, int sign) {
-    const int next = day + sign;
-    return static_cast<int16_t>(next <= 0 ? 31 : next > 31 ? 1 : next);
+    return wrapped(day + sign, maturityDayLimits);
 }
 
 int16_t stepMonth(int month, int sign) {
-    const int next = month + sign;
-    return static_cast<int16_t>(next <= 0 ? 12 : next > 12 ? 1 : next);
+    return wrapped(month + sign, maturityMonthLimits);
 }
 
 int16_t stepYear(int year, int sign, int todayYear) {
-    const int next = year + sign;
-    return static_cast<int16_t>(next < todayYear ? todayYear : next > lastAcceptedYear ? lastAcceptedYear : next);
+    return static_cast<int16_t>(maturityYearLimits(todayYear).clamped(year + sign));
 }
 
 } // namespace tarvolix

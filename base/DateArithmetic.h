@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Limits.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,11 +15,6 @@ struct Today {
     int16_t todayYear = 0;
     double todayDayNumber = 0;
 };
-
-// The years a date of the program may have: today's, and a maturity's (one long past is kept as
-// a file gives it).
-inline constexpr int firstAcceptedYear = 1900;
-inline constexpr int lastAcceptedYear = 2200;
 
 // Builds today's date with its day number.
 Today makeToday(int day, int month, int year);
@@ -41,6 +38,10 @@ inline double shorteningYears(double units, int unitsPerYear = weeksPerYear) {
     return units / unitsPerYear;
 }
 
+// A what-if shortening is never negative; its upper limit is the record's remaining life in its
+// units, which the screens work out when it is clicked.
+inline constexpr Limits shorteningLimits{0, noUpperLimit};
+
 // The life left after a what-if shortening of `units` (weeks unless told otherwise); 0 means at
 // maturity.
 double shortenedLife(double life, double units, int unitsPerYear = weeksPerYear);
@@ -51,11 +52,25 @@ std::string todayText(const Today& today);
 // The name a date field shows for a month, "Jan  " .. "Dec  "; blanks for a month outside 1 .. 12.
 const std::string& monthName(int month);
 
+// The limits of a maturity date: any month has 31 days here, and the year a screen sets runs from
+// today's year to the last maturity year.
+inline constexpr Limits maturityDayLimits{1, 31};
+inline constexpr Limits maturityMonthLimits{1, 12};
+inline constexpr int lastMaturityYear = 2200;
+constexpr Limits maturityYearLimits(int todayYear) {
+    return {static_cast<double>(todayYear), static_cast<double>(lastMaturityYear)};
+}
+
+// The years any date of the program may have: today's, and a maturity's as a file gives it (one
+// long past is kept, so that an expired security stays expired). Today's year ends where the
+// screens' maturities end.
+inline constexpr int firstAcceptedYear = 1900;
+inline constexpr Limits acceptedYearLimits{firstAcceptedYear, lastMaturityYear};
+
 // The date input fields step by the click sign (+1 or -1), never by the STEP.
-// The day wraps between 1 and 31, the month between 1 and 12.
+// The day and the month wrap round their limits, the year stops at its limits.
 int16_t stepDay(int day, int sign);
 int16_t stepMonth(int month, int sign);
-// The year stays between today's year and 2200.
 int16_t stepYear(int year, int sign, int todayYear);
 
 } // namespace tarvolix

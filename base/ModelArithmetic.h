@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Limits.h"
+
 #include <cmath>
 
 namespace tarvolix {
@@ -25,5 +27,9 @@ inline double tradeExpenses(double amount, double percent, double fixed, double 
     const double expenses = amount * percent / 100 + fixed;
     return minimum > expenses ? minimum : expenses;
 }
+
+// The limits of a trade's expense inputs, on options and futures alike.
+inline constexpr Limits expensePercentLimits{0, 50};
+inline constexpr Limits expenseAmountLimits{0, 32000}; // the fixed and the minimum expenses
 
 } // namespace tarvolix

@@ -1,6 +1,7 @@
 #include "bond/BondFields.h"
 
 #include "model/Securities.h"
+#include "model/bond/BondLimits.h"
 
 namespace tarvolix {
 
@@ -13,8 +14,7 @@ const InputField inputFields[] = {
      .rowY1 = 126,
      .rowY2 = 148,
      .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
-     .low = 1,
-     .high = 250000,
+     .limits = BondLimits::redemption,
      .value = [](Securities& s) { return FieldValue(s.currentBond().redemption); },
      .display = {FieldDisplay::number, 222, 130, 8, 1},
      .marksInputsChanged = true},
@@ -22,8 +22,7 @@ const InputField inputFields[] = {
      .rowY1 = 161,
      .rowY2 = 183,
      .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
-     .low = 0,
-     .high = 9999,
+     .limits = BondLimits::couponPerYear,
      .value = [](Securities& s) { return FieldValue(s.currentBond().couponPerYear); },
      .display = {FieldDisplay::number, 230, 165, 8, 2},
      .marksInputsChanged = true},
@@ -35,8 +34,7 @@ const InputField inputFields[] = {
      .areas = {{{210, 275, Change::stepHundredths},
                 {275, 285, Change::fixed, 0.001},
                 {284, 330, Change::fixed, 0.0001}}},
-     .low = 0.001,
-     .high = 0.3,
+     .limits = BondLimits::marketRate,
      .value = [](Securities& s) { return FieldValue(s.currentBond().marketRate); },
      .display = {FieldDisplay::number, 230, 235, 6, 2, 0.01, " %", "    "},
      .marksInputsChanged = true,
@@ -45,8 +43,7 @@ const InputField inputFields[] = {
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
-     .low = 1,
-     .high = noUpperLimit,
+     .limits = BondLimits::bondPrice,
      .value = [](Securities& s) { return FieldValue(s.currentBond().bondPrice); },
      .display = {FieldDisplay::number, 230, 235, 8, 2, 1, "    "},
      .marksInputsChanged = true,

@@ -19,33 +19,33 @@ constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
     // Title row 2: the units and the brackets around the shortened life.
-    {57, 21, messageText(11), standard, yellow, black},
-    {213, 21, messageText(11), standard, yellow, black},
+    {57, 21, messageText(Message::percent), standard, yellow, black},
+    {213, 21, messageText(Message::percent), standard, yellow, black},
     {405, 21, {}, standard, yellow, black, "(              )"},
-    {350, 21, messageText(29), standard, yellow, black},
-    {2, 1, bondText(2), standard, darkRed, lightGrey},
+    {350, 21, messageText(Message::years), standard, yellow, black},
+    {2, 1, bondText(BondText::titleHeadings), standard, darkRed, lightGrey},
     // The input and what-if boxes.
-    {2, 62, bondText(1)},
-    {415, 257, messageText(7)},
-    {1, 95, messageText(38)},
-    {168, 95, messageText(39)},
-    {2, 130, bondText(4)},
-    {3, 165, bondText(5)},
-    {3, 199, messageText(32)},
-    {3, 235, messageText(31)},
-    {2, 265, messageText(8)},
-    {415, 280, messageText(10)},
+    {2, 62, bondText(BondText::inputTitle)},
+    {415, 257, messageText(Message::whatIfCalculations)},
+    {1, 95, messageText(Message::todaysDate)},
+    {168, 95, messageText(Message::name)},
+    {2, 130, bondText(BondText::redemption)},
+    {3, 165, bondText(BondText::couponPerYear)},
+    {3, 199, messageText(Message::compute)},
+    {3, 235, messageText(Message::marketInterestRate)},
+    {2, 265, messageText(Message::maturityDateFields)},
+    {415, 280, messageText(Message::life)},
     // The small captions.
-    {3, 78, messageText(12), tiny},
-    {3, 148, bondText(6), tiny},
-    {3, 183, bondText(7), tiny},
-    {3, 283, bondText(8), tiny},
-    {168, 113, messageText(16), tiny},
-    {416, 298, messageText(34), tiny},
+    {3, 78, messageText(Message::clickHint), tiny},
+    {3, 148, bondText(BondText::finalBackPayment), tiny},
+    {3, 183, bondText(BondText::amountNotInPercent), tiny},
+    {3, 283, bondText(BondText::redemptionDate), tiny},
+    {168, 113, messageText(Message::nameInputOptional), tiny},
+    {416, 298, messageText(Message::shorteningInMonths), tiny},
 };
 
-constexpr ComputeSelector selector{
-    {TextArray::messages, 42}, 258, {TextArray::messages, 31}, {TextArray::messages, 35}};
+constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
+                                   messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     Canvas& canvas = shell.canvas;
@@ -67,15 +67,15 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(2, 1, shell.texts.bondTexts[fairValue ? 9 : 10]);
+    canvas.drawText(2, 1,
+                    shell.texts.bondTexts[fairValue ? BondText::fairValueHeadings : BondText::yieldHeadings]);
 }
 
 } // namespace
 
 std::string shortenedLifeText(const BondRecord& bond) {
-    if (bond.shorteningMonths / 12.0 < bond.remainingLife)
-        return formatNumber(bond.remainingLife - bond.shorteningMonths / 12.0, 7, 3);
-    return "    0.000";
+    const double life = shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear);
+    return life > 0 ? formatNumber(life, 7, 3) : "    0.000";
 }
 
 const ScreenLayout& bondLayout() {
@@ -115,22 +115,13 @@ void showResults(AnalysisContext c) {
     showBondResults(c);
 }
 
-// A normal run forgets the shortening, unless the what-if GO asked for it and follows.
+// The what-if GO that asked for this run keeps its shortening.
 void computeNormal(AnalysisContext c) {
-    BondRecord& bond = c.securities.currentBond();
-    bond.effectiveLife = bond.remainingLife;
-    if (c.state.inputsChanged < 2)
-        bond.shorteningMonths = 0;
-    bond.whatIf = 0;
-    computeBond(bond);
+    runBondGo(c.securities.currentBond(), c.state.inputsChanged >= 2);
 }
 
 void computeWhatIf(AnalysisContext c) {
-    BondRecord& bond = c.securities.currentBond();
-    bond.whatIf = 1;
-    const double life = bond.remainingLife - bond.shorteningMonths / 12.0;
-    bond.effectiveLife = life < 0 ? 0 : life;
-    computeBond(bond);
+    runBondWhatIfGo(c.securities.currentBond());
 }
 
 void restoreWhatIf(AnalysisContext c) {
@@ -157,7 +148,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
     [](AnalysisContext c) {
-        return loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear);
+        return loadBond(c.shell, c.securities.currentBond());
     },
     [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };

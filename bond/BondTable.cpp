@@ -44,12 +44,15 @@ void BondTableSheet::drawBasis() {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(whatIf ? red : black);
     canvas.setTextBackground(white);
-    canvas.drawText(350, 352, messages[25]);
+    canvas.drawText(350, 352, messages[Message::basis]);
     if (whatIf) {
-        canvas.drawText(350, 337, messages[7]);
-        canvas.drawText(420, 352, messages[28] + shortenedLifeText(bond) + messages[29]);
+        canvas.drawText(350, 337, messages[Message::whatIfCalculations]);
+        canvas.drawText(
+            420, 352, messages[Message::remainingLife] + shortenedLifeText(bond) + messages[Message::years]);
     } else {
-        canvas.drawText(420, 352, messages[28] + formatNumber(bond.remainingLife, 7, 3) + messages[29]);
+        canvas.drawText(420, 352,
+                        messages[Message::remainingLife] + formatNumber(bond.remainingLife, 7, 3) +
+                            messages[Message::years]);
     }
 }
 
@@ -63,9 +66,9 @@ void BondTableSheet::drawAxes() {
 
     canvas.selectFont(FontRole::Tiny);
     canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.bondTexts[11]);
-    canvas.drawText(317, 47, shell.texts.bondTexts[12]);
-    canvas.drawText(20, 338, shell.texts.messages[41]);
+    canvas.drawText(438, 327, shell.texts.bondTexts[BondText::yieldToMaturity]);
+    canvas.drawText(317, 47, shell.texts.bondTexts[BondText::bondValueAsPercent]);
+    canvas.drawText(20, 338, shell.texts.messages[Message::scrollHint]);
     for (int k = 1; k <= 10; ++k) {
         canvas.drawLine(310 + 32 * k, 312, 310 + 32 * k, 316);
         canvas.drawText(292 + 32 * k, 317, formatNumber(2 * k, 5, 0));

@@ -5,6 +5,7 @@
 #include "output/PrintDialog.h"
 #include "panels/AnalysisState.h"
 #include "model/Securities.h"
+#include "model/warrant/OptionTypeLabel.h"
 #include "panels/SidePanel.h"
 #include "panels/StepSelector.h"
 #include "ui/ClickLoop.h"
@@ -15,12 +16,6 @@
 namespace tarvolix {
 
 namespace {
-
-// The captions of the button row, in messages.
-constexpr int returnCaption = 43;
-constexpr int printCaption = 22;
-constexpr int goCaption = 23;
-constexpr int restoreCaption = 24;
 
 constexpr Rect leftPanel{1, 1, 330, 399};
 constexpr Rect whatIfArea{410, 253, 637, 399};
@@ -53,17 +48,6 @@ std::string dateText(int day, int dayWidth, int month, int year) {
     return formatNumber(day, dayWidth, 0) + ". " + monthName(month) + std::to_string(year % 10000);
 }
 
-const std::string& optionTypeName(const TextCatalogue& texts, uint8_t type) {
-    switch (type) {
-    case OptionType::americanPut:
-        return texts.warrantTexts[8];
-    case OptionType::europeanPut:
-        return texts.warrantTexts[9];
-    default:
-        return texts.warrantTexts[7];
-    }
-}
-
 // The texts of one row: dark red on light grey, the standard font.
 struct RowWriter {
     Canvas& canvas;
@@ -88,8 +72,8 @@ struct RowWriter {
 CombinationScreen::CombinationScreen(AnalysisContext context)
     : shell(context.shell), state(context.state), securities(context.securities) {}
 
-void CombinationScreen::drawButton(const Button& button, int caption, bool pressed) {
-    button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
+void CombinationScreen::drawButton(const Button& button, std::size_t caption, bool pressed) {
+    button.draw(shell.canvas, shell.texts.messages[caption], pressed);
 }
 
 // The title bar and the profit area on the right, the left panel and the three buttons.
@@ -102,7 +86,7 @@ void CombinationScreen::drawStaticPart() {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(black);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(415, 2, shell.texts.combinationTexts[12]);
+    canvas.drawText(415, 2, shell.texts.combinationTexts[CombinationText::titleHeadings]);
     canvas.setColour(white);
     canvas.fillBox(410, 20, 637, 243);
     canvas.setColour(black);
@@ -111,9 +95,9 @@ void CombinationScreen::drawStaticPart() {
     canvas.drawBox(410, 226, 525, 243);
     canvas.drawBox(525, 226, 639, 243);
     drawRaisedButton(canvas, leftPanel, "");
-    drawButton(ButtonRow::returnButton, returnCaption, false);
-    drawButton(ButtonRow::printButton, printCaption, false);
-    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::returnButton, Message::returnFromScreen, false);
+    drawButton(ButtonRow::printButton, Message::print, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
 }
 
 // The share row and the three option rows with their validity.
@@ -124,13 +108,13 @@ void CombinationScreen::drawUpperRows() {
     const OptionRecord& first = securities.options[0];
     const RowWriter write{canvas};
 
-    write(5, 4, texts.combinationTexts[11] + " " + first.name);
-    write(5, 17, texts.warrantTexts[33] + formatNumber(first.underlyingPrice, 6, 1));
+    write(5, 4, texts.combinationTexts[CombinationText::shares] + " " + first.name);
+    write(5, 17, texts.warrantTexts[WarrantText::underlying] + formatNumber(first.underlyingPrice, 6, 1));
     write(136, 17, "Div:" + formatNumber(first.dividend / 10.0, 4, 0));
     inputBox(canvas, {200, 6, 257, 33});
     inputBox(canvas, {263, 6, 326, 33});
-    write.inBox(243, 17, texts.messages[11], FontRole::Standard);
-    write.inBox(210, 7, texts.combinationTexts[7], FontRole::Tiny);
+    write.inBox(243, 17, texts.messages[Message::percent], FontRole::Standard);
+    write.inBox(210, 7, texts.combinationTexts[CombinationText::expenses], FontRole::Tiny);
     line(canvas, 4, 33, 328);
 
     for (int i = 0; i < 3; ++i) {
@@ -138,23 +122,28 @@ void CombinationScreen::drawUpperRows() {
         const OptionRecord& option = securities.options[static_cast<size_t>(i)];
         const LegCheck& check = combination.legChecks[static_cast<size_t>(i)];
         if (check.wrongUnderlying)
-            write(5, y0 + 5, texts.combinationTexts[4]);
+            write(5, y0 + 5, texts.combinationTexts[CombinationText::wrongUnderlyingPrice]);
         if (check.wrongDividend)
-            write(5, y0 + 25, texts.combinationTexts[6]);
+            write(5, y0 + 25, texts.combinationTexts[CombinationText::wrongDividend]);
         if (check.noRemainingLife)
-            write(5, y0 + 45, texts.combinationTexts[5]);
+            write(5, y0 + 45, texts.combinationTexts[CombinationText::noRemainingLife]);
         if (combination.legValid[static_cast<size_t>(i)]) {
             const double leverage = option.underlyingPrice / option.warrantPrice * option.ratio;
-            write(5, y0, optionTypeName(texts, option.optionType) + ": " + option.name);
+            write(5, y0, optionTypeLabel(texts, option.optionType) + ": " + option.name);
             write(200, y0, formatNumber(option.warrantPrice, 7, 1));
-            write(5, y0 + 16, texts.combinationTexts[0]);
+            write(5, y0 + 16, texts.combinationTexts[CombinationText::maturity]);
             write(58, y0 + 16, dateText(option.maturityDay, 3, option.maturityMonth, option.maturityYear));
-            write(164, y0 + 16, "- " + formatNumber(option.remainingLife, 6, 3) + texts.messages[29]);
-            write(5, y0 + 32, texts.combinationTexts[1] + formatNumber(option.strike, 7, 1));
-            write(148, y0 + 32, texts.combinationTexts[2] + formatNumber(option.ratio, 8, 2));
-            write(5, y0 + 48, texts.messages[27] + formatNumber(option.impliedVolatility, 4, 0));
-            write(90, y0 + 48, texts.messages[30] + formatNumber(option.yearlyYield * 100, 6, 2) + " %");
-            write(225, y0 + 48, texts.warrantTexts[29]);
+            write(164, y0 + 16,
+                  "- " + formatNumber(option.remainingLife, 6, 3) + texts.messages[Message::years]);
+            write(5, y0 + 32,
+                  texts.combinationTexts[CombinationText::strike] + formatNumber(option.strike, 7, 1));
+            write(148, y0 + 32,
+                  texts.combinationTexts[CombinationText::number] + formatNumber(option.ratio, 8, 2));
+            write(5, y0 + 48,
+                  texts.messages[Message::optionVolatility] + formatNumber(option.impliedVolatility, 4, 0));
+            write(90, y0 + 48,
+                  texts.messages[Message::yield] + formatNumber(option.yearlyYield * 100, 6, 2) + " %");
+            write(225, y0 + 48, texts.warrantTexts[WarrantText::gearing]);
             write(280, y0 + 48,
                   formatNumber(option.optionType == OptionType::call ? leverage : -leverage, 6, 2));
             inputBox(canvas, {263, y0 + 19, 326, y0 + 46});
@@ -186,45 +175,45 @@ void CombinationScreen::drawLowerPart() {
     const FutureRecord& future = securities.futures[0];
     const LegCheck& futureCheck = combination.legChecks[futureLeg];
     if (futureCheck.wrongUnderlying)
-        write(5, 230, texts.combinationTexts[4]);
+        write(5, 230, texts.combinationTexts[CombinationText::wrongUnderlyingPrice]);
     if (futureCheck.noRemainingLife)
-        write(5, 246, texts.combinationTexts[5]);
+        write(5, 246, texts.combinationTexts[CombinationText::noRemainingLife]);
     if (combination.legValid[futureLeg]) {
         write(5, 230, "Future: " + future.name + formatNumber(future.futurePrice, 7, 1));
         write(5, 246, dateText(future.maturityDay, 2, future.maturityMonth, future.maturityYear));
         write(100, 246, formatNumber(future.interestRate * 100, 7, 1) + " % ");
         inputBox(canvas, {200, 232, 257, 259});
         inputBox(canvas, {263, 232, 326, 259});
-        write.inBox(243, 243, texts.messages[11], FontRole::Standard);
-        write.inBox(206, 233, texts.combinationTexts[9], FontRole::Tiny);
+        write.inBox(243, 243, texts.messages[Message::percent], FontRole::Standard);
+        write.inBox(206, 233, texts.combinationTexts[CombinationText::margin], FontRole::Tiny);
     }
     line(canvas, 4, 262, 328);
 
     const BondRecord& bond = securities.bonds[0];
     if (combination.legChecks[bondLeg].noRemainingLife)
-        write(5, 278, texts.combinationTexts[5]);
+        write(5, 278, texts.combinationTexts[CombinationText::noRemainingLife]);
     if (combination.legValid[bondLeg]) {
         const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
-        write(5, 264, texts.bondTexts[13] + " " + bond.name);
+        write(5, 264, texts.bondTexts[BondText::bond] + " " + bond.name);
         write(180, 264, formatNumber(bond.bondPrice, 10, 2));
         write(5, 279,
-              texts.combinationTexts[0] +
+              texts.combinationTexts[CombinationText::maturity] +
                   dateText(bond.maturityDay, 3, bond.maturityMonth, bond.maturityYear));
         write(5, 294,
               formatNumber(bond.redemption, 8, 1) + formatNumber(bond.couponPerYear, 8, 2) +
                   formatNumber(rate * 100, 8, 2) + " %");
         inputBox(canvas, {200, 281, 257, 308});
         inputBox(canvas, {263, 281, 326, 308});
-        write.inBox(243, 292, texts.messages[11], FontRole::Standard);
-        write.inBox(210, 282, texts.combinationTexts[7], FontRole::Tiny);
+        write.inBox(243, 292, texts.messages[Message::percent], FontRole::Standard);
+        write.inBox(210, 282, texts.combinationTexts[CombinationText::expenses], FontRole::Tiny);
     }
     line(canvas, 4, 311, 328);
 
-    write(5, 320, texts.combinationTexts[10]);
+    write(5, 320, texts.combinationTexts[CombinationText::account]);
     inputBox(canvas, {200, 314, 257, 341});
     inputBox(canvas, {263, 314, 326, 341});
-    write.inBox(243, 325, texts.messages[11], FontRole::Standard);
-    write.inBox(208, 315, texts.combinationTexts[8], FontRole::Tiny);
+    write.inBox(243, 325, texts.messages[Message::percent], FontRole::Standard);
+    write.inBox(208, 315, texts.combinationTexts[CombinationText::interest], FontRole::Tiny);
     line(canvas, 4, 344, 328);
 
     // The what-if box: its texts first, then its frames.
@@ -234,24 +223,24 @@ void CombinationScreen::drawLowerPart() {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(415, 257, texts.messages[7]);
-    canvas.drawText(415, 280, texts.messages[27]);
-    canvas.drawText(605, 280, texts.messages[11]);
-    canvas.drawText(415, 310, texts.messages[26]);
-    canvas.drawText(605, 310, texts.messages[11]);
-    canvas.drawText(415, 340, texts.messages[10]);
+    canvas.drawText(415, 257, texts.messages[Message::whatIfCalculations]);
+    canvas.drawText(415, 280, texts.messages[Message::optionVolatility]);
+    canvas.drawText(605, 280, texts.messages[Message::percent]);
+    canvas.drawText(415, 310, texts.messages[Message::interestRate]);
+    canvas.drawText(605, 310, texts.messages[Message::percent]);
+    canvas.drawText(415, 340, texts.messages[Message::life]);
     canvas.selectFont(FontRole::Tiny);
-    canvas.drawText(416, 298, texts.combinationTexts[19]);
-    canvas.drawText(416, 328, texts.combinationTexts[19]);
-    canvas.drawText(416, 358, texts.messages[21]);
+    canvas.drawText(416, 298, texts.combinationTexts[CombinationText::expectedRelativeChange]);
+    canvas.drawText(416, 328, texts.combinationTexts[CombinationText::expectedRelativeChange]);
+    canvas.drawText(416, 358, texts.messages[Message::shorteningInWeeks]);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(black);
     canvas.drawBox(410, 254, 637, 399);
     canvas.drawBox(411, 253, 637, 399);
     for (int y : {278, 308, 338})
         canvas.drawBox(520, y, 590, y + 19);
-    drawButton(ButtonRow::restoreButton, restoreCaption, false);
-    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+    drawButton(ButtonRow::restoreButton, Message::restore, false);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
 }
 
 // The figures, the profit display and the copy of the finished screen.
@@ -300,10 +289,10 @@ void CombinationScreen::repaint() {
 
 void CombinationScreen::goClicked() {
     showCursor(shell, Cursor::Hourglass);
-    drawButton(ButtonRow::goButton, goCaption, true);
+    drawButton(ButtonRow::goButton, Message::go, true);
     valueCombination(securities.combination, securities.combinationLegs());
     drawProfitDisplay(context());
-    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
 }
 
 // A change between Final and Actual redraws the lower part on the screen as it was; the rows
@@ -327,14 +316,14 @@ bool CombinationScreen::clickSidePanel(int x, int y) {
 bool CombinationScreen::click(int x, int y, int direction) {
     const bool actualMode = actual(securities.combination);
     if (ButtonRow::returnButton.contains(x, y)) {
-        drawButton(ButtonRow::returnButton, returnCaption, true);
+        drawButton(ButtonRow::returnButton, Message::returnFromScreen, true);
         state.module = Module::mainMenu;
         return true;
     }
     if (ButtonRow::printButton.contains(x, y)) {
-        drawButton(ButtonRow::printButton, printCaption, true);
+        drawButton(ButtonRow::printButton, Message::print, true);
         printAnalysis(context(), Module::combinations);
-        drawButton(ButtonRow::printButton, printCaption, false);
+        drawButton(ButtonRow::printButton, Message::print, false);
         repaint();
         return false;
     }
@@ -344,18 +333,18 @@ bool CombinationScreen::click(int x, int y, int direction) {
     }
     if (actualMode && ButtonRow::restoreButton.contains(x, y)) {
         showCursor(shell, Cursor::Hourglass);
-        drawButton(ButtonRow::restoreButton, restoreCaption, true);
+        drawButton(ButtonRow::restoreButton, Message::restore, true);
         restoreCombinationWhatIf(securities.combination, securities.combinationLegs());
-        drawButton(ButtonRow::restoreButton, restoreCaption, false);
+        drawButton(ButtonRow::restoreButton, Message::restore, false);
         goClicked();
         return false;
     }
     if (actualMode && ButtonRow::whatIfGoButton.contains(x, y)) {
         showCursor(shell, Cursor::Hourglass);
-        drawButton(ButtonRow::whatIfGoButton, goCaption, true);
+        drawButton(ButtonRow::whatIfGoButton, Message::go, true);
         valueCombinationWhatIf(securities.combination, securities.combinationLegs());
         drawProfitDisplay(context());
-        drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+        drawButton(ButtonRow::whatIfGoButton, Message::go, false);
         return false;
     }
     if (inSidePanel(state, x))
@@ -375,7 +364,7 @@ bool CombinationScreen::click(int x, int y, int direction) {
 
 void CombinationScreen::leave() {
     showCursor(shell, Cursor::Hourglass);
-    drawButton(ButtonRow::goButton, goCaption, true);
+    drawButton(ButtonRow::goButton, Message::go, true);
     releaseCombination(securities.combination, securities.combinationLegs());
     shell.moduleScreen.reset();
 }

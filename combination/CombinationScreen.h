@@ -21,7 +21,7 @@ class CombinationScreen {
 
   private:
     AnalysisContext context() { return {shell, state, securities}; }
-    void drawButton(const Button& button, int caption, bool pressed);
+    void drawButton(const Button& button, std::size_t caption, bool pressed);
     void drawStaticPart();
     void drawUpperRows();
     void drawLowerPart();

@@ -65,7 +65,7 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
     canvas.setColour(black);
     canvas.setTextBackground(white);
     canvas.selectFont(FontRole::Tiny);
-    canvas.drawText(430, 216, shell.texts.messages[41]);
+    canvas.drawText(430, 216, shell.texts.messages[Message::scrollHint]);
     canvas.selectFont(FontRole::Standard);
     for (int r = 0; r <= 13; ++r) {
         const int k = std::max(state.profitTableStart + r, 1);
@@ -97,8 +97,8 @@ void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord
         canvas.drawLine(x, 220, x, 226);
         canvas.drawText(x - 15, 213, formatNumber(2.0 * j * bound, 5, 0));
     }
-    canvas.drawText(412, 100, shell.texts.combinationTexts[15]);
-    canvas.drawText(412, 133, shell.texts.combinationTexts[16]);
+    canvas.drawText(412, 100, shell.texts.combinationTexts[CombinationText::profit]);
+    canvas.drawText(412, 133, shell.texts.combinationTexts[CombinationText::loss]);
     canvas.selectFont(FontRole::Standard);
 
     const double xScale = 230.0 / bound;
@@ -133,8 +133,10 @@ void showCombinationFigures(AnalysisContext context) {
     canvas.setLineWidth(1);
     if (state.shownProfitDisplayMode != state.profitDisplayMode) {
         const bool table = state.profitDisplayMode == 0;
-        drawChoiceFace(canvas, tableFace, 445, 227, shell.texts.combinationTexts[13], table);
-        drawChoiceFace(canvas, graphFace, 565, 227, shell.texts.combinationTexts[14], !table);
+        drawChoiceFace(canvas, tableFace, 445, 227, shell.texts.combinationTexts[CombinationText::table],
+                       table);
+        drawChoiceFace(canvas, graphFace, 565, 227, shell.texts.combinationTexts[CombinationText::graph],
+                       !table);
         clearProfitArea(canvas);
         drawProfitDisplay(context);
         state.shownProfitDisplayMode = state.profitDisplayMode;
@@ -156,7 +158,8 @@ void showCombinationFigures(AnalysisContext context) {
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
     canvas.drawText(5, actual ? 346 : 230,
-                    shell.texts.combinationTexts[3] + formatNumber(combination.totalCash, 12, 1) + "  ");
+                    shell.texts.combinationTexts[CombinationText::totalCashInvestment] +
+                        formatNumber(combination.totalCash, 12, 1) + "  ");
 }
 
 void drawProfitDisplay(AnalysisContext context) {

@@ -4,6 +4,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace tarvolix {
@@ -30,8 +31,17 @@ constexpr int nameY = 151;
 constexpr Button deleteButton{{20, 360, 150, 385}, {19, 359, 151, 386}};
 constexpr Button okButton{{490, 360, 620, 385}, {489, 359, 621, 386}};
 
+// The prompt and the explanation below it, one text a line.
+struct ExplanationLine {
+    int y;
+    std::size_t text;
+};
 constexpr int explanationX = 40;
-constexpr int explanationY[] = {26, 47, 63, 79, 95};
+constexpr ExplanationLine explanationLines[] = {{26, NameText::prompt},
+                                                {47, NameText::explanationLine1},
+                                                {63, NameText::explanationLine2},
+                                                {79, NameText::explanationLine3},
+                                                {95, NameText::explanationLine4}};
 
 // The dialog waits twice the usual pause after a click: the click loop's own and as much again.
 constexpr int extraPauseTicks = clickPauseTicks;
@@ -77,11 +87,11 @@ void drawNameDialog(Shell& shell, const std::string& name) {
     }
 
     canvas.setColour(darkRed);
-    for (std::size_t line = 0; line < std::size(explanationY); ++line)
-        canvas.drawText(explanationX, explanationY[line], texts[line + 1]);
+    for (const ExplanationLine& line : explanationLines)
+        canvas.drawText(explanationX, line.y, texts[line.text]);
 
-    deleteButton.draw(canvas, texts[6], false);
-    okButton.draw(canvas, texts[7], false);
+    deleteButton.draw(canvas, texts[NameText::deleteName], false);
+    okButton.draw(canvas, texts[NameText::ok], false);
     showName(canvas, name);
 }
 
@@ -130,12 +140,12 @@ std::string editSecurityName(Shell& shell, const std::string& startingName) {
         pause(shell, extraPauseTicks);
 
         if (deleteButton.contains(input.x, input.y)) {
-            deleteButton.draw(canvas, shell.texts.nameTexts[6], true);
+            deleteButton.draw(canvas, shell.texts.nameTexts[NameText::deleteName], true);
             name.clear();
             showName(canvas, name);
-            deleteButton.draw(canvas, shell.texts.nameTexts[6], false);
+            deleteButton.draw(canvas, shell.texts.nameTexts[NameText::deleteName], false);
         } else if (okButton.contains(input.x, input.y)) {
-            okButton.draw(canvas, shell.texts.nameTexts[7], true);
+            okButton.draw(canvas, shell.texts.nameTexts[NameText::ok], true);
             showCursor(shell, Cursor::Hourglass);
             shell.screenCopy.reset();
             return name;

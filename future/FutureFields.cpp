@@ -1,20 +1,20 @@
 #include "future/FutureFields.h"
 
 #include "model/Securities.h"
+#include "model/future/FutureLimits.h"
 
 namespace tarvolix {
 
 namespace {
 
 // An expense field: the per cent by 0.1 whatever the STEP, the amounts by the STEP.
-constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, double high,
+constexpr InputField expenseField(int16_t x1, int16_t x2, ClickArea area, Limits limits,
                                   FieldValue (*value)(Securities&), FieldDisplay display) {
     return {.frame = {x1, 333, x2, 353},
             .rowY1 = 332,
             .rowY2 = 352,
             .areas = {{area}},
-            .low = 0,
-            .high = high,
+            .limits = limits,
             .value = value,
             .display = display,
             .marksInputsChanged = true};
@@ -27,8 +27,7 @@ const InputField inputFields[] = {
      .rowY1 = 126,
      .rowY2 = 148,
      .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
-     .low = 1,
-     .high = 9999,
+     .limits = FutureLimits::spotPrice,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().spotPrice); },
      .display = {FieldDisplay::number, 230, 130, 7, 1},
      .marksInputsChanged = true},
@@ -36,8 +35,7 @@ const InputField inputFields[] = {
      .rowY1 = 161,
      .rowY2 = 183,
      .areas = {{{210, 330, Change::step}}},
-     .low = 0,
-     .high = 90,
+     .limits = FutureLimits::premiumDiscountPercent,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().premiumDiscountPercent); },
      .display = {FieldDisplay::number, 230, 165, 7, 1, 1, " % "},
      .marksInputsChanged = true},
@@ -47,8 +45,7 @@ const InputField inputFields[] = {
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::stepHundredths}, {275, 330, Change::fixed, 0.001}}},
-     .low = -0.5,
-     .high = 0.5,
+     .limits = FutureLimits::interestRate,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().interestRate); },
      .display = {FieldDisplay::number, 230, 235, 7, 1, 0.01, " % "},
      .marksInputsChanged = true,
@@ -57,8 +54,7 @@ const InputField inputFields[] = {
      .rowY1 = 231,
      .rowY2 = 253,
      .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
-     .low = 1,
-     .high = noUpperLimit,
+     .limits = FutureLimits::futurePrice,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().futurePrice); },
      .display = {FieldDisplay::number, 230, 235, 7, 1, 1, "    "},
      .marksInputsChanged = true,
@@ -72,13 +68,13 @@ const InputField inputFields[] = {
     dateField({240, 282, 320, 302}, 272, 304, Change::year,
               [](Securities& s) { return FieldValue(s.currentFuture().maturityYear); },
               {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
-    expenseField(80, 160, {80, 160, Change::fixed, 0.1}, 50,
+    expenseField(80, 160, {80, 160, Change::fixed, 0.1}, FutureLimits::expensePercent,
                  [](Securities& s) { return FieldValue(s.currentFuture().expensePercent); },
                  {FieldDisplay::number, 95, 335, 5, 1, 1, "  "}),
-    expenseField(160, 240, {160, 240, Change::step}, 32000,
+    expenseField(160, 240, {160, 240, Change::step}, FutureLimits::expenseFixed,
                  [](Securities& s) { return FieldValue(s.currentFuture().expenseFixed); },
                  {FieldDisplay::number, 163, 335, 5, 0}),
-    expenseField(240, 320, {240, 320, Change::step}, 32000,
+    expenseField(240, 320, {240, 320, Change::step}, FutureLimits::expenseMinimum,
                  [](Securities& s) { return FieldValue(s.currentFuture().expenseMinimum); },
                  {FieldDisplay::number, 242, 335, 5, 0}),
 };
@@ -90,8 +86,7 @@ const InputField whatIfFields[] = {
      .rowY1 = 306,
      .rowY2 = 328,
      .areas = {{{510, 555, Change::fixed, 0.01}, {554, 580, Change::fixed, 0.001}}},
-     .low = -0.5,
-     .high = 0.5,
+     .limits = FutureLimits::whatIfRate,
      .value = [](Securities& s) { return FieldValue(s.currentFuture().whatIfRate); },
      .display = {FieldDisplay::number, 512, 310, 7, 1, 0.01}},
 };

@@ -8,9 +8,8 @@
 #include "panels/AnalysisState.h"
 #include "panels/ComputeSelector.h"
 #include "model/Securities.h"
+#include "model/future/FutureLimits.h"
 #include "ui/Shell.h"
-
-#include <algorithm>
 
 namespace tarvolix {
 
@@ -20,41 +19,38 @@ constexpr FontRole tiny = FontRole::Tiny;
 constexpr FontRole standard = FontRole::Standard;
 
 constexpr Label labels[] = {
-    {292, 21, messageText(29), standard, yellow, black},
-    {420, 21, messageText(29), standard, yellow, black},
-    {2, 1, futureText(2), standard, darkRed, lightGrey},
-    {2, 62, futureText(1)},
-    {415, 257, messageText(7)},
-    {1, 95, messageText(38)},
-    {168, 95, messageText(39)},
-    {2, 130, messageText(36)},
-    {3, 165, futureText(4)},
-    {3, 199, messageText(32)},
-    {2, 265, messageText(8)},
-    {2, 317, messageText(9)},
-    {415, 280, messageText(10)},
-    {415, 310, messageText(44)},
-    {591, 310, messageText(11)},
+    {292, 21, messageText(Message::years), standard, yellow, black},
+    {420, 21, messageText(Message::years), standard, yellow, black},
+    {2, 1, futureText(FutureText::titleHeadings), standard, darkRed, lightGrey},
+    {2, 62, futureText(FutureText::inputTitle)},
+    {415, 257, messageText(Message::whatIfCalculations)},
+    {1, 95, messageText(Message::todaysDate)},
+    {168, 95, messageText(Message::name)},
+    {2, 130, messageText(Message::spotPrice)},
+    {3, 165, futureText(FutureText::premiumOrDiscount)},
+    {3, 199, messageText(Message::compute)},
+    {2, 265, messageText(Message::maturityDateFields)},
+    {2, 317, messageText(Message::expenseFields)},
+    {415, 280, messageText(Message::life)},
+    {415, 310, messageText(Message::interest)},
+    {591, 310, messageText(Message::percent)},
     // The small captions.
-    {3, 78, messageText(12), tiny},
-    {3, 148, futureText(7), tiny},
-    {3, 183, futureText(8), tiny},
-    {3, 252, futureText(9), tiny},
-    {3, 283, futureText(10), tiny},
-    {3, 292, futureText(11), tiny},
-    {166, 113, messageText(16), tiny},
-    {90, 354, messageText(13), tiny},
-    {3, 335, messageText(14), tiny},
-    {3, 344, messageText(15), tiny},
-    {416, 298, messageText(21), tiny},
-    {416, 328, messageText(20), tiny},
+    {3, 78, messageText(Message::clickHint), tiny},
+    {3, 148, futureText(FutureText::priceOfUnderlyingAsset), tiny},
+    {3, 183, futureText(FutureText::spotFutureDifference), tiny},
+    {3, 252, futureText(FutureText::forCarryingCosts), tiny},
+    {3, 283, futureText(FutureText::forFuture), tiny},
+    {3, 292, futureText(FutureText::forFutureLine2), tiny},
+    {166, 113, messageText(Message::nameInputOptional), tiny},
+    {90, 354, messageText(Message::expenseUnits), tiny},
+    {3, 335, messageText(Message::inputOptionalLine1), tiny},
+    {3, 344, messageText(Message::inputOptionalLine2), tiny},
+    {416, 298, messageText(Message::shorteningInWeeks), tiny},
+    {416, 328, messageText(Message::expectedValue), tiny},
 };
 
-constexpr ComputeSelector selector{messageText(37), 248, messageText(26), futureText(12)};
-
-// The interest rate field holds rates from -50 % to 50 %.
-constexpr double lowestRate = -0.5;
-constexpr double highestRate = 0.5;
+constexpr ComputeSelector selector{messageText(Message::computeInterest), 248,
+                                   messageText(Message::interestRate), futureText(FutureText::futurePrice)};
 
 // The hint under the rate's label belongs to mode 1 only.
 void showRateHint(Shell& shell, bool fairValue) {
@@ -62,7 +58,8 @@ void showRateHint(Shell& shell, bool fairValue) {
     canvas.selectFont(FontRole::Tiny);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(2, 252, fairValue ? shell.texts.futureTexts[9] : std::string(80, ' '));
+    canvas.drawText(2, 252,
+                    fairValue ? shell.texts.futureTexts[FutureText::forCarryingCosts] : std::string(80, ' '));
     canvas.selectFont(FontRole::Standard);
 }
 
@@ -75,10 +72,8 @@ void showTitleRow(Shell& shell, const FutureRecord& future) {
     canvas.drawText(80, 21, formatNumber(future.futurePrice, 7, 1) + "  ");
     canvas.drawText(160, 21, formatNumber(-future.expenses, 7, 1) + "  ");
     canvas.drawText(225, 21, formatNumber(future.remainingLife, 8, 3) + "  ");
-    const double weeks = future.shorteningWeeks / 52.0;
-    canvas.drawText(350, 21,
-                    weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 8, 3) + "  "
-                                                 : "    00.000");
+    const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
+    canvas.drawText(350, 21, life > 0 ? formatNumber(life, 8, 3) + "  " : "    00.000");
     canvas.drawText(540, 21, std::string(25, ' '));
     canvas.drawText(540, 21, future.name);
 }
@@ -123,34 +118,15 @@ void showResults(AnalysisContext c) {
     showFutureResults(c);
 }
 
-// A normal run forgets the shortening, unless the what-if GO asked for it and follows. In mode 2
-// the implied rate becomes the input, and the next GO computes the future price from it; a rate
-// the search left beyond the field's limits is kept at the nearer limit.
+// The what-if GO that asked for this run keeps its shortening. In mode 2 the implied rate becomes
+// the input and the selector turns to the fair price.
 void computeNormal(AnalysisContext c) {
-    FutureRecord& future = c.securities.currentFuture();
-    FutureRun& run = c.securities.futureRun;
-    future.effectiveLife = future.remainingLife;
-    run.rateInUse = future.interestRate;
-    if (c.state.inputsChanged < 2)
-        future.shorteningWeeks = 0;
-    future.whatIf = 0;
-    const bool impliedRate = future.computeMode == 2;
-    computeFuture(future, run);
-    if (impliedRate) {
-        future.interestRate = std::clamp(run.rateInUse, lowestRate, highestRate);
-        future.computeMode = 1;
+    if (runFutureGo(c.securities.currentFuture(), c.securities.futureRun, c.state.inputsChanged >= 2))
         c.state.redrawSelector = true;
-    }
 }
 
 void computeWhatIf(AnalysisContext c) {
-    FutureRecord& future = c.securities.currentFuture();
-    FutureRun& run = c.securities.futureRun;
-    future.whatIf = 1;
-    const double life = future.remainingLife - future.shorteningWeeks / 52.0;
-    future.effectiveLife = life < 0 ? 0 : life;
-    run.rateInUse = future.whatIfRate;
-    computeFuture(future, run);
+    runFutureWhatIfGo(c.securities.currentFuture(), c.securities.futureRun);
 }
 
 void restoreWhatIf(AnalysisContext c) {
@@ -178,7 +154,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveFuture(c.shell, c.securities.currentFuture()); },
     [](AnalysisContext c) {
-        return loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear);
+        return loadFuture(c.shell, c.securities.currentFuture());
     },
     [](AnalysisContext c) { printAnalysis(c, Module::futures); },
 };

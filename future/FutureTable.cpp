@@ -37,24 +37,22 @@ void FutureTableSheet::drawContents() {
     canvas.selectFont(FontRole::Tiny);
     canvas.setColour(black);
     canvas.setTextBackground(white);
-    canvas.drawText(20, 337, messages[41]);
+    canvas.drawText(20, 337, messages[Message::scrollHint]);
     canvas.selectFont(FontRole::Standard);
 
     const bool whatIf = future.whatIf == 1;
     canvas.setColour(whatIf ? red : black);
     if (whatIf)
-        canvas.drawText(342, 84, messages[7]);
-    canvas.drawText(342, 100, messages[25]);
-    canvas.drawText(404, 100, messages[28]);
-    canvas.drawText(585, 100, messages[29]);
-    canvas.drawText(404, 116, messages[44]);
+        canvas.drawText(342, 84, messages[Message::whatIfCalculations]);
+    canvas.drawText(342, 100, messages[Message::basis]);
+    canvas.drawText(404, 100, messages[Message::remainingLife]);
+    canvas.drawText(585, 100, messages[Message::years]);
+    canvas.drawText(404, 116, messages[Message::interest]);
     canvas.drawText(585, 116, " %");
     if (whatIf) {
-        const double weeks = future.shorteningWeeks / 52.0;
+        const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
         canvas.drawText(525, 116, formatNumber(future.whatIfRate * 100, 5, 1));
-        canvas.drawText(525, 100,
-                        weeks < future.remainingLife ? formatNumber(future.remainingLife - weeks, 7, 3) + "  "
-                                                     : "    0.000");
+        canvas.drawText(525, 100, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
     } else {
         canvas.drawText(525, 100, formatNumber(future.remainingLife, 7, 3));
         canvas.drawText(525, 116, formatNumber(future.interestRate * 100, 5, 1));

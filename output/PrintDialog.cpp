@@ -73,7 +73,9 @@ std::string printDocumentName(PrintNaming& naming, const PrintSubject& subject) 
 
 void printOrCopyDialog(Shell& shell, PrintNaming& naming, const PrintSubject& subject,
                        const std::function<void(PrintJob&)>& printPage) {
-    const int answer = alert(shell, AlertIcon::Question, shell.texts.messages[0], 1, shell.texts.messages[1]);
+    const int answer =
+        alert(shell, AlertIcon::Question, shell.texts.messages[Message::printOrClipboardQuestion], 1,
+              shell.texts.messages[Message::printOrClipboardButtons]);
     if (answer == 2)
         copyScreenToClipboard(shell);
     else if (answer == 3)

@@ -11,12 +11,6 @@ namespace tarvolix {
 
 namespace {
 
-// The captions of the button row, in messages.
-constexpr int returnCaption = 43;
-constexpr int printCaption = 22;
-constexpr int goCaption = 23;
-constexpr int restoreCaption = 24;
-
 // The title rows open the table sheet.
 bool inTitleRows(int y) {
     return 3 < y && y < 40;
@@ -29,8 +23,8 @@ AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layo
     : shell(context.shell), state(context.state), securities(context.securities), layout(layout),
       behaviour(behaviour) {}
 
-void AnalysisScreen::drawButton(const Button& button, int caption, bool pressed) {
-    button.draw(shell.canvas, shell.texts.messages[static_cast<size_t>(caption)], pressed);
+void AnalysisScreen::drawButton(const Button& button, std::size_t caption, bool pressed) {
+    button.draw(shell.canvas, shell.texts.messages[caption], pressed);
 }
 
 void AnalysisScreen::drawStaticLayout() {
@@ -60,11 +54,11 @@ void AnalysisScreen::drawStaticLayout() {
     for (const Rect& box : layout.valueBoxes)
         canvas.fillBox(box);
 
-    drawButton(ButtonRow::returnButton, returnCaption, false);
-    drawButton(ButtonRow::printButton, printCaption, false);
-    drawButton(ButtonRow::goButton, goCaption, false);
-    drawButton(ButtonRow::restoreButton, restoreCaption, false);
-    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+    drawButton(ButtonRow::returnButton, Message::returnFromScreen, false);
+    drawButton(ButtonRow::printButton, Message::print, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
+    drawButton(ButtonRow::restoreButton, Message::restore, false);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
 }
 
 void AnalysisScreen::enter() {
@@ -114,23 +108,23 @@ void AnalysisScreen::showTableSheet() {
 
 // GO: the normal valuation. When the what-if GO asked for it, the what-if run follows at once.
 void AnalysisScreen::goClicked() {
-    drawButton(ButtonRow::goButton, goCaption, true);
+    drawButton(ButtonRow::goButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.computeNormal(context());
     if (state.inputsChanged == 2) {
         showResults();
         state.inputsChanged = 0;
-        drawButton(ButtonRow::goButton, goCaption, false);
+        drawButton(ButtonRow::goButton, Message::go, false);
         whatIfGoClicked();
         return;
     }
     state.inputsChanged = 0;
-    drawButton(ButtonRow::goButton, goCaption, false);
+    drawButton(ButtonRow::goButton, Message::go, false);
 }
 
 // The what-if GO values the record as the last GO left it; after an input change GO runs first.
 void AnalysisScreen::whatIfGoClicked() {
-    drawButton(ButtonRow::whatIfGoButton, goCaption, true);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
     if (state.inputsChanged == 1) {
         state.inputsChanged = 2;
@@ -138,26 +132,26 @@ void AnalysisScreen::whatIfGoClicked() {
         return;
     }
     behaviour.computeWhatIf(context());
-    drawButton(ButtonRow::whatIfGoButton, goCaption, false);
+    drawButton(ButtonRow::whatIfGoButton, Message::go, false);
 }
 
 void AnalysisScreen::restoreClicked() {
-    drawButton(ButtonRow::restoreButton, restoreCaption, true);
+    drawButton(ButtonRow::restoreButton, Message::restore, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.restoreWhatIf(context());
     pause(shell, clickPauseTicks);
-    drawButton(ButtonRow::restoreButton, restoreCaption, false);
+    drawButton(ButtonRow::restoreButton, Message::restore, false);
     goClicked();
 }
 
 bool AnalysisScreen::clickButtonRow(int x, int y) {
     if (ButtonRow::returnButton.contains(x, y)) {
-        drawButton(ButtonRow::returnButton, returnCaption, true);
+        drawButton(ButtonRow::returnButton, Message::returnFromScreen, true);
         state.module = Module::mainMenu;
     } else if (ButtonRow::printButton.contains(x, y)) {
-        drawButton(ButtonRow::printButton, printCaption, true);
+        drawButton(ButtonRow::printButton, Message::print, true);
         behaviour.print(context());
-        drawButton(ButtonRow::printButton, printCaption, false);
+        drawButton(ButtonRow::printButton, Message::print, false);
         repaint();
     } else if (ButtonRow::goButton.contains(x, y)) {
         goClicked();

@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/Rect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -117,7 +118,7 @@ class AnalysisScreen {
 
   private:
     AnalysisContext context() { return {shell, state, securities}; }
-    void drawButton(const Button& button, int caption, bool pressed);
+    void drawButton(const Button& button, std::size_t caption, bool pressed);
     void drawStaticLayout();
     void showResults() { behaviour.showResults(context()); }
     void repaint();

@@ -12,7 +12,7 @@ namespace {
 constexpr Rect fairValueFace{121, 198, 219, 216};
 constexpr Rect otherFace{231, 198, 328, 216};
 constexpr int fairValueCaptionX = 135;
-constexpr TextRef fairValueCaption{TextArray::messages, 33};
+constexpr TextRef fairValueCaption{TextArray::messages, Message::computeFairValue};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/Toolkit.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace tarvolix {
@@ -18,16 +19,18 @@ struct StepBox {
     int x1;
     int x2;
     ClockPart part;
-    int label; // index into dateTexts
+    std::size_t label;
     int labelX;
 
     int middle() const { return (x1 + x2) / 2; }
 };
 
 constexpr StepBox stepBoxes[] = {
-    {35, 125, ClockPart::Day, 8, 68},        {125, 215, ClockPart::Month, 9, 155},
-    {215, 305, ClockPart::Year, 10, 242},    {386, 476, ClockPart::Hours, 12, 404},
-    {476, 566, ClockPart::Minutes, 13, 492},
+    {35, 125, ClockPart::Day, DateText::day, 68},
+    {125, 215, ClockPart::Month, DateText::month, 155},
+    {215, 305, ClockPart::Year, DateText::year, 242},
+    {386, 476, ClockPart::Hours, DateText::hours, 404},
+    {476, 566, ClockPart::Minutes, DateText::minutes, 492},
 };
 
 constexpr int labelRowY = 178;
@@ -73,11 +76,11 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(75, 15, texts[1]);
-    canvas.drawText(75, 40, texts[2]);
-    canvas.drawText(75, 56, texts[3]);
-    canvas.drawText(75, 72, texts[4]);
-    canvas.drawText(75, 88, texts[5]);
+    canvas.drawText(75, 15, texts[DateText::confirmDate]);
+    canvas.drawText(75, 40, texts[DateText::explanationLine1]);
+    canvas.drawText(75, 56, texts[DateText::explanationLine2]);
+    canvas.drawText(75, 72, texts[DateText::explanationLine3]);
+    canvas.drawText(75, 88, texts[DateText::explanationLine4]);
 
     drawWhiteBox(canvas, {70, 130, 280, 160});
     drawWhiteBox(canvas, {370, 130, 580, 160});
@@ -100,14 +103,14 @@ void drawDateScreen(Shell& shell, const ClockTime& clock) {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(darkRed);
     canvas.setTextBackground(white);
-    canvas.drawText(85, valueTextY, texts[6]);
-    canvas.drawText(385, valueTextY, texts[11]);
+    canvas.drawText(85, valueTextY, texts[DateText::date]);
+    canvas.drawText(385, valueTextY, texts[DateText::time]);
     for (const StepBox& box : stepBoxes)
-        canvas.drawText(box.labelX, 181, texts[static_cast<size_t>(box.label)]);
+        canvas.drawText(box.labelX, 181, texts[box.label]);
     drawValue(canvas, dateTextX, dateText(clock));
     drawValue(canvas, timeTextX, timeText(clock));
 
-    okButton.draw(canvas, texts[7], false);
+    okButton.draw(canvas, texts[DateText::ok], false);
 }
 
 int& partOf(ClockTime& clock, ClockPart part) {
@@ -183,7 +186,7 @@ void confirmDateTime(Shell& shell, Today& today) {
         if (198 < input.y && input.y < 236)
             applyStep(clock, input.x);
         if (okButton.contains(input.x, input.y)) {
-            okButton.draw(canvas, shell.texts.dateTexts[7], true);
+            okButton.draw(canvas, shell.texts.dateTexts[DateText::ok], true);
             break;
         }
 

@@ -107,11 +107,10 @@ bool stepField(AnalysisState& state, Securities& securities, const FieldHit& hit
     double after = steppedValue(*hit.area, before, value.integral(), direction, state.stepValue,
                                 securities.today.todayYear);
     if (hasLimits(hit.area->change)) {
-        const double high = field.upperLimit ? field.upperLimit(securities) : field.high;
-        if (after < field.low)
-            after = field.low;
-        if (after > high)
-            after = high;
+        Limits limits = field.limits;
+        if (field.upperLimit)
+            limits.high = field.upperLimit(securities);
+        after = limits.clamped(after);
     }
     value.set(after);
     const bool changed = value.get() != before;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DateArithmetic.h"
+#include "base/Limits.h"
 #include "base/ModelArithmetic.h"
 #include "ui/Rect.h"
 
@@ -45,7 +47,7 @@ enum class Change : uint8_t {
     fixed,          // by `amount`, whatever the STEP
     day,            // by 1, wrapping between 1 and 31
     month,          // by 1, wrapping between 1 and 12
-    year,           // by 1, between today's year and 2200
+    year,           // by 1, between today's year and the last maturity year
     choose,         // set to `amount` (a choice among buttons)
     action,         // no value: the screen opens a dialog, `amount` says which
 };
@@ -74,23 +76,19 @@ struct FieldDisplay {
     const char* prefix = "";
 };
 
-// The upper limit of a field that has none.
-inline constexpr double noUpperLimit = 1e300;
-
 // One input field of an analysis screen: the hit test, the stepping and the display all read it.
 struct InputField {
     Rect frame;        // its one-pixel black outline
     int16_t rowY1 = 0; // the click row, strict: rowY1 < y < rowY2
     int16_t rowY2 = 0;
     std::array<ClickArea, 3> areas{}; // tested from left to right; the first that holds x acts
-    double low = 0;                   // the limits applied after every change
-    double high = 0;
+    Limits limits{};                  // applied after every change
     // The record's value; nothing for an action field.
     FieldValue (*value)(Securities&) = nullptr;
     FieldDisplay display{};
     bool marksInputsChanged = false; // a click sets inputsChanged to 1
     bool redrawsSelector = false;    // a different choice sets redrawSelector
-    // An upper limit that depends on the record, used instead of `high`.
+    // An upper limit that depends on the record, used instead of the upper one of `limits`.
     double (*upperLimit)(Securities&) = nullptr;
     // When given, the value is shown inside its frame, white on black while this says so.
     bool (*inverted)(Securities&) = nullptr;
@@ -130,8 +128,7 @@ constexpr InputField shorteningField(Rect frame, FieldValue (*value)(Securities&
             .rowY1 = static_cast<int16_t>(frame.y1 - 1),
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
             .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::step}}},
-            .low = 0,
-            .high = noUpperLimit,
+            .limits = shorteningLimits,
             .value = value,
             .display = {FieldDisplay::number, static_cast<int16_t>(frame.x1 + 2),
                         static_cast<int16_t>(frame.y1 + 3), 5, 0},

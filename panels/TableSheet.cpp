@@ -6,14 +6,6 @@
 
 namespace tarvolix {
 
-namespace {
-
-// The captions, in messages.
-constexpr int printCaption = 22;
-constexpr int returnCaption = 40;
-
-} // namespace
-
 TableSheet::TableSheet(Shell& shell, ClickPause clickPause, std::function<void()> print)
     : shell(shell), clickPause(clickPause), print(std::move(print)) {}
 
@@ -26,8 +18,8 @@ void TableSheet::repaint() {
 
 void TableSheet::run() {
     Canvas& canvas = shell.canvas;
-    const std::string& printText = shell.texts.messages[printCaption];
-    const std::string& returnText = shell.texts.messages[returnCaption];
+    const std::string& printText = shell.texts.messages[Message::print];
+    const std::string& returnText = shell.texts.messages[Message::returnFromTable];
 
     showCursor(shell, Cursor::Hourglass);
     canvas.setLineWidth(1);

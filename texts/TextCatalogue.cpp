@@ -11,9 +11,9 @@ void loadTexts(TextCatalogue& texts, int language) {
 
 namespace {
 
-template <size_t N> const std::string& at(const std::array<std::string, N>& array, int index) {
+template <size_t N> const std::string& at(const std::array<std::string, N>& array, std::size_t index) {
     static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < N ? array[static_cast<size_t>(index)] : none;
+    return index < N ? array[index] : none;
 }
 
 } // namespace

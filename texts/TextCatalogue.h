@@ -1,6 +1,9 @@
 #pragma once
 
+#include "texts/TextNames.h"
+
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace tarvolix {
@@ -8,8 +11,8 @@ namespace tarvolix {
 // Every text that a screen, table or message box shows in two languages. The
 // screens read these arrays at the moment they draw, so after a language switch
 // everything drawn from then on is in the new language. Indices follow the
-// program's own numbering; each array holds its bound plus one element.
-// Strings are UTF-8.
+// program's own numbering; each array holds its bound plus one element. The
+// code reads an element by its name from TextNames.h. Strings are UTF-8.
 struct TextCatalogue {
     std::array<std::string, 86> helpLines;
     std::array<std::string, 14> dateTexts;
@@ -37,19 +40,19 @@ enum class TextArray : unsigned char {
 };
 struct TextRef {
     TextArray array;
-    int index;
+    std::size_t index;
 };
 const std::string& textOf(const TextCatalogue& texts, TextRef text);
-constexpr TextRef messageText(int index) {
+constexpr TextRef messageText(std::size_t index) {
     return {TextArray::messages, index};
 }
-constexpr TextRef warrantText(int index) {
+constexpr TextRef warrantText(std::size_t index) {
     return {TextArray::warrantTexts, index};
 }
-constexpr TextRef bondText(int index) {
+constexpr TextRef bondText(std::size_t index) {
     return {TextArray::bondTexts, index};
 }
-constexpr TextRef futureText(int index) {
+constexpr TextRef futureText(std::size_t index) {
     return {TextArray::futureTexts, index};
 }
 
@@ -58,8 +61,7 @@ inline constexpr int englishLanguage = 1;
 inline constexpr int germanLanguage = 2;
 
 // Each loader assigns every element of every array (elements no screen shows
-// become empty), so the catalogue never mixes the languages. menuTexts[11] is
-// the version line without the version; the main menu appends versionText.
+// become empty), so the catalogue never mixes the languages.
 void loadEnglishTexts(TextCatalogue& texts);
 void loadGermanTexts(TextCatalogue& texts);
 

@@ -12,7 +12,7 @@ bool fullScreenCopyFits(Shell& shell) {
 }
 
 void reportInsufficientMemory(Shell& shell) {
-    alert(shell, AlertIcon::Exclamation, shell.texts.messages[59], 1, "    OK    ");
+    alert(shell, AlertIcon::Exclamation, shell.texts.messages[Message::insufficientMemory], 1, "    OK    ");
 }
 
 ScreenCopy captureScreenOrEnd(Shell& shell) {
@@ -53,8 +53,9 @@ void keepWindowOnScreen(Shell& shell) {
 
 void confirmQuit(Shell& shell) {
     shell.dialogAnswer = 0;
-    shell.dialogAnswer = static_cast<uint8_t>(
-        alert(shell, AlertIcon::Question, shell.texts.messages[64], 2, shell.texts.messages[63]));
+    shell.dialogAnswer =
+        static_cast<uint8_t>(alert(shell, AlertIcon::Question, shell.texts.messages[Message::quitQuestion], 2,
+                                   shell.texts.messages[Message::quitButtons]));
     if (shell.dialogAnswer == 1) {
         releaseAndClose(shell);
         throw ProgramEnd{};

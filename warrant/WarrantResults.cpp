@@ -7,6 +7,7 @@
 #include "warrant/WarrantFields.h"
 
 #include <array>
+#include <cstddef>
 
 namespace tarvolix {
 
@@ -16,14 +17,14 @@ struct TypeButton {
     int x1;
     int x2;
     int textX;
-    int text; // index into warrantTexts
+    std::size_t text;
     uint8_t type;
 };
 
 constexpr std::array<TypeButton, 3> typeButtons = {{
-    {11, 109, 47, 7, OptionType::call},
-    {121, 219, 142, 8, OptionType::americanPut},
-    {231, 328, 251, 9, OptionType::europeanPut},
+    {11, 109, 47, WarrantText::call, OptionType::call},
+    {121, 219, 142, WarrantText::americanPut, OptionType::americanPut},
+    {231, 328, 251, WarrantText::europeanPut, OptionType::europeanPut},
 }};
 
 const std::string putBlanks(18, ' ');
@@ -41,8 +42,7 @@ void WarrantResults::showTypeButtons() {
     canvas.selectFont(FontRole::Standard);
     for (const TypeButton& button : typeButtons) {
         drawChoiceFace(canvas, {button.x1, 198, button.x2, 216}, button.textX, 199,
-                       shell.texts.warrantTexts[static_cast<size_t>(button.text)],
-                       record().optionType == button.type);
+                       shell.texts.warrantTexts[button.text], record().optionType == button.type);
     }
 }
 

@@ -41,19 +41,19 @@ void WarrantTablePage::drawBasis() {
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(whatIf ? red : black);
     canvas.setTextBackground(white);
-    canvas.drawText(350, 352, texts.messages[25]);
-    canvas.drawText(420, 352, texts.messages[26]);
-    canvas.drawText(420, 367, texts.messages[27]);
-    canvas.drawText(420, 382, texts.messages[28]);
+    canvas.drawText(350, 352, texts.messages[Message::basis]);
+    canvas.drawText(420, 352, texts.messages[Message::interestRate]);
+    canvas.drawText(420, 367, texts.messages[Message::optionVolatility]);
+    canvas.drawText(420, 382, texts.messages[Message::remainingLife]);
     if (whatIf) {
-        canvas.drawText(350, 337, texts.messages[7]);
+        canvas.drawText(350, 337, texts.messages[Message::whatIfCalculations]);
         canvas.drawText(520, 352, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
         canvas.drawText(520, 367, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.shortenedLife, 8, 3) + texts.messages[29]);
+        canvas.drawText(520, 382, formatNumber(record.shortenedLife, 8, 3) + texts.messages[Message::years]);
     } else {
         canvas.drawText(520, 352, formatNumber(record.interestRate, 6, 1) + " %");
         canvas.drawText(520, 367, formatNumber(record.impliedVolatility, 4, 0) + "  %");
-        canvas.drawText(520, 382, formatNumber(record.remainingLife, 8, 3) + texts.messages[29]);
+        canvas.drawText(520, 382, formatNumber(record.remainingLife, 8, 3) + texts.messages[Message::years]);
     }
 }
 
@@ -68,9 +68,9 @@ void WarrantTablePage::drawAxes() {
 
     canvas.selectFont(FontRole::Tiny);
     canvas.setTextBackground(white);
-    canvas.drawText(438, 327, shell.texts.warrantTexts[18]);
-    canvas.drawText(320, 44, shell.texts.warrantTexts[19]);
-    canvas.drawText(20, 338, shell.texts.messages[41]);
+    canvas.drawText(438, 327, shell.texts.warrantTexts[WarrantText::underlyingEquityPrice]);
+    canvas.drawText(320, 44, shell.texts.warrantTexts[WarrantText::warrantTheoreticalValue]);
+    canvas.drawText(20, 338, shell.texts.messages[Message::scrollHint]);
     for (int j = 1; j <= 5; ++j) {
         const std::string label = formatNumber(2.0 * K * j, 5, 0);
         canvas.drawLine(310 + 64 * j, 312, 310 + 64 * j, 316);

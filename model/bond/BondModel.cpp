@@ -100,6 +100,20 @@ void computeBond(BondRecord& bond) {
     volaAndDuration(bond);
 }
 
+void runBondGo(BondRecord& bond, bool keepShortening) {
+    bond.effectiveLife = bond.remainingLife;
+    if (!keepShortening)
+        bond.shorteningMonths = 0;
+    bond.whatIf = 0;
+    computeBond(bond);
+}
+
+void runBondWhatIfGo(BondRecord& bond) {
+    bond.whatIf = 1;
+    bond.effectiveLife = shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear);
+    computeBond(bond);
+}
+
 int bondTableStart(const BondRecord& bond) {
     const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
     const int start = static_cast<int>(truncateKeepingWhole(rate * 1000 - 10));
@@ -112,8 +126,9 @@ std::optional<BondRowFigures> bondRowFigures(const BondRecord& bond, int j) {
     const auto entry = [&](int i) { return static_cast<double>(bond.priceTable[static_cast<size_t>(i)]); };
     const double level = entry(j) == 0 ? 1 : entry(j);
     const double vola = (entry(j - 5) - entry(j + 5)) / level * 100;
-    const double duration =
-        bond.couponPerYear > 0 ? (1 + j / 1000.0) * vola : bond.remainingLife - bond.shorteningMonths / 12.0;
+    const double duration = bond.couponPerYear > 0
+                                ? (1 + j / 1000.0) * vola
+                                : bond.remainingLife - shorteningYears(bond.shorteningMonths, monthsPerYear);
     return BondRowFigures{vola, duration};
 }
 

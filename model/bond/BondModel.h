@@ -50,6 +50,12 @@ void bondRemainingLife(BondRecord& bond, const Today& today);
 // yield (mode 2), vola and duration.
 void computeBond(BondRecord& bond);
 
+// GO on the bond screen: the fair value or the yield at the whole remaining life. The shortening is
+// forgotten unless the what-if GO asked for this run and follows it (`keepShortening`).
+void runBondGo(BondRecord& bond, bool keepShortening = false);
+// The what-if GO: the price table alone, at the life shortened by shorteningMonths (0 at most).
+void runBondWhatIfGo(BondRecord& bond);
+
 // The row the table of the bond opens with at its bottom: one point of yield below the market rate
 // (mode 1) or the yield (mode 2), so that they stand in its middle; from the market rate when the
 // yield gives 0. Not yet limited to the table's rows 1 ... 280.

@@ -18,13 +18,6 @@ bool actualMode(const CombinationRecord& combination) {
     return combination.combinationMode == 1;
 }
 
-void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate) {
-    future.whatIf = whatIf;
-    future.effectiveLife = life;
-    run.rateInUse = rate;
-    computeFuture(future, run);
-}
-
 void normalFuture(const CombinationLegs& legs) {
     computeFutureAt(legs.future, legs.futureRun, 0, legs.future.remainingLife, legs.future.interestRate);
 }
@@ -32,7 +25,7 @@ void normalFuture(const CombinationLegs& legs) {
 // The bond's value after the shortening: the remaining bond at the changed yield plus the coupons
 // received meanwhile, with interest on them after the first year.
 double whatIfBondValue(const CombinationRecord& combination, const BondRecord& bond) {
-    const double years = combination.whatIfWeeks / 52.0;
+    const double years = shorteningYears(combination.whatIfWeeks);
     const double n = bond.remainingLife - years;
     const double y0 = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
     double y = y0 + combination.whatIfRateChange / 100;
@@ -41,7 +34,7 @@ double whatIfBondValue(const CombinationRecord& combination, const BondRecord& b
     double value = bondPriceAtYield(bond.couponPerYear, bond.redemption, n, y);
     if (bond.couponPerYear > 0) {
         const double c = bond.couponPerYear / bond.redemption;
-        if (combination.whatIfWeeks <= 52) {
+        if (combination.whatIfWeeks <= weeksPerYear) {
             value += years * bond.couponPerYear;
         } else {
             const double coupons = years * bond.couponPerYear;
@@ -173,7 +166,7 @@ void computeCombinationCash(CombinationRecord& combination, const CombinationLeg
             m = std::min(m, legs.future.remainingLife);
         if (bondValid && combination.bondCount >= 1)
             m = std::min(m, legs.bond.effectiveLife);
-        combination.maxWhatIfWeeks = static_cast<int16_t>(truncateKeepingWhole(m * 52));
+        combination.maxWhatIfWeeks = static_cast<int16_t>(truncateKeepingWhole(m * weeksPerYear));
         if (combination.whatIfWeeks > combination.maxWhatIfWeeks)
             combination.whatIfWeeks = combination.maxWhatIfWeeks;
     }
@@ -223,16 +216,13 @@ void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLeg
         valueOption(option, run, legs.normalTable, legs.today);
     }
     if (combination.legValid[futureLeg]) {
-        double life = legs.future.remainingLife - w / 52.0;
-        if (life <= 0)
-            life = 0;
-        computeFutureAt(legs.future, legs.futureRun, 1, life,
+        computeFutureAt(legs.future, legs.futureRun, 1, shortenedLife(legs.future.remainingLife, w),
                         legs.future.interestRate + combination.whatIfRateChange / 100);
         combination.futureRevalued = true;
     }
     // The account earns the average of the old and the new rate, compounded over the shortening.
     const double i = (2 * combination.accountInterestPercent + combination.whatIfRateChange) / 200;
-    combination.whatIfAccountValue = combination.accountAmount * std::pow(1 + i, w / 52.0);
+    combination.whatIfAccountValue = combination.accountAmount * std::pow(1 + i, shorteningYears(w));
     combination.whatIfBondValue = combination.bondCount >= 1 ? whatIfBondValue(combination, legs.bond) : 0;
     fillValueGrid(combination, legs);
 }

@@ -1,7 +1,11 @@
 #include "model/files/SecurityFile.h"
 
 #include "base/DateArithmetic.h"
+#include "base/Text.h"
+#include "model/bond/BondLimits.h"
 #include "model/files/SecurityName.h"
+#include "model/future/FutureLimits.h"
+#include "model/warrant/OptionLimits.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,53 +17,10 @@ namespace tarvolix {
 
 namespace {
 
-// The limits the screens' input fields hold each stored value to; a value read from a file is
-// clamped to them, so that a file written elsewhere cannot put into a slot what no click could.
-struct Limits {
-    double low;
-    double high;
-};
-constexpr double unbounded = 1e300; // the prices have no upper limit on the screens
-
-constexpr Limits dayLimits{1, 31};
-constexpr Limits monthLimits{1, 12};
-constexpr Limits expenseAmountLimits{0, 32000};
-constexpr Limits expensePercentLimits{0, 50};
-
-constexpr Limits optionRateLimits{0.1, 99};
-constexpr Limits underlyingPriceLimits{1, 9999};
-constexpr Limits dividendLimits{0, 31500}; // tenths
-constexpr Limits optionPriceLimits{1, unbounded};
-constexpr Limits strikeLimits{1, unbounded};
-constexpr Limits ratioLimits{0.01, 99999};
-constexpr Limits optionTypeLimits{OptionType::americanPut, OptionType::europeanPut};
-
-constexpr Limits spotPriceLimits{1, 9999};
-constexpr Limits premiumDiscountLimits{0, 90};
-constexpr Limits futureRateLimits{-0.5, 0.5};
-constexpr Limits futurePriceLimits{1, unbounded};
-
-constexpr Limits redemptionLimits{1, 250000};
-constexpr Limits couponLimits{0, 9999};
-constexpr Limits marketRateLimits{0.001, 0.3};
-constexpr Limits bondPriceLimits{1, unbounded};
-constexpr Limits bondComputeModeLimits{1, 2};
-
-// A NaN takes the lower limit, so that no comparison of the screens ever meets it.
-double clamped(double value, Limits limits) {
-    if (std::isnan(value) || value < limits.low)
-        return limits.low;
-    return value > limits.high ? limits.high : value;
-}
-
+// A value read from a file is clamped to its input's limits, so that a file written elsewhere
+// cannot put into a slot what no click could.
 template <typename Integer> Integer clampedInteger(double value, Limits limits) {
-    return static_cast<Integer>(std::trunc(clamped(value, limits)));
-}
-
-// A maturity long past is kept as the file says: the security has expired, and saving it again
-// writes the same date.
-Limits yearLimits() {
-    return {static_cast<double>(firstAcceptedYear), static_cast<double>(lastAcceptedYear)};
+    return static_cast<Integer>(std::trunc(limits.clamped(value)));
 }
 
 // --- Writing ---
@@ -102,18 +63,6 @@ class FileWriter {
 };
 
 // --- Reading ---
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A number too large or too small for a double: its sign and whether it grew or shrank past the
 // range, told from its text.
@@ -309,66 +258,67 @@ std::string bondFileText(const BondRecord& record) {
     return file.bytes;
 }
 
-FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int) {
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::option, optionLineCount);
         result != FileReadResult::ok)
         return result;
     OptionRecord read = into;
     read.name = file.name;
-    read.dividend = clampedInteger<int32_t>(file.number(4), dividendLimits);
-    read.optionType = clampedInteger<uint8_t>(file.number(5), optionTypeLimits);
-    read.maturityDay = clampedInteger<int16_t>(file.number(6), dayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(7), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(8), yearLimits());
-    read.fixedExpenses = clampedInteger<int16_t>(file.number(9), expenseAmountLimits);
-    read.minimumExpenses = clampedInteger<int16_t>(file.number(10), expenseAmountLimits);
-    read.interestRate = clamped(file.number(12), optionRateLimits);
-    read.underlyingPrice = clamped(file.number(13), underlyingPriceLimits);
-    read.warrantPrice = clamped(file.number(14), optionPriceLimits);
-    read.strike = clamped(file.number(15), strikeLimits);
-    read.expensePercent = clamped(file.number(16), expensePercentLimits);
-    read.ratio = clamped(file.number(18), ratioLimits);
+    read.dividend = clampedInteger<int32_t>(file.number(4), OptionLimits::dividend);
+    read.optionType = clampedInteger<uint8_t>(file.number(5), OptionLimits::optionType);
+    read.maturityDay = clampedInteger<int16_t>(file.number(6), maturityDayLimits);
+    read.maturityMonth = clampedInteger<int16_t>(file.number(7), maturityMonthLimits);
+    read.maturityYear = clampedInteger<int16_t>(file.number(8), acceptedYearLimits);
+    read.fixedExpenses = clampedInteger<int16_t>(file.number(9), OptionLimits::fixedExpenses);
+    read.minimumExpenses = clampedInteger<int16_t>(file.number(10), OptionLimits::minimumExpenses);
+    read.interestRate = OptionLimits::interestRate.clamped(file.number(12));
+    read.underlyingPrice = OptionLimits::underlyingPrice.clamped(file.number(13));
+    read.warrantPrice = OptionLimits::warrantPrice.clamped(file.number(14));
+    read.strike = OptionLimits::strike.clamped(file.number(15));
+    read.expensePercent = OptionLimits::expensePercent.clamped(file.number(16));
+    read.ratio = OptionLimits::ratio.clamped(file.number(18));
     into = std::move(read);
     return FileReadResult::ok;
 }
 
-FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int) {
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::future, futureLineCount);
         result != FileReadResult::ok)
         return result;
     FutureRecord read = into;
     read.name = file.name;
-    read.premiumDiscountPercent = clampedInteger<int16_t>(file.number(4), premiumDiscountLimits);
-    read.maturityDay = clampedInteger<int16_t>(file.number(5), dayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(6), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(7), yearLimits());
-    read.expenseFixed = clampedInteger<int16_t>(file.number(8), expenseAmountLimits);
-    read.expenseMinimum = clampedInteger<int16_t>(file.number(9), expenseAmountLimits);
-    read.interestRate = clamped(file.number(11), futureRateLimits);
-    read.spotPrice = clamped(file.number(12), spotPriceLimits);
-    read.futurePrice = clamped(file.number(13), futurePriceLimits);
-    read.expensePercent = clamped(file.number(14), expensePercentLimits);
+    read.premiumDiscountPercent =
+        clampedInteger<int16_t>(file.number(4), FutureLimits::premiumDiscountPercent);
+    read.maturityDay = clampedInteger<int16_t>(file.number(5), maturityDayLimits);
+    read.maturityMonth = clampedInteger<int16_t>(file.number(6), maturityMonthLimits);
+    read.maturityYear = clampedInteger<int16_t>(file.number(7), acceptedYearLimits);
+    read.expenseFixed = clampedInteger<int16_t>(file.number(8), FutureLimits::expenseFixed);
+    read.expenseMinimum = clampedInteger<int16_t>(file.number(9), FutureLimits::expenseMinimum);
+    read.interestRate = FutureLimits::interestRate.clamped(file.number(11));
+    read.spotPrice = FutureLimits::spotPrice.clamped(file.number(12));
+    read.futurePrice = FutureLimits::futurePrice.clamped(file.number(13));
+    read.expensePercent = FutureLimits::expensePercent.clamped(file.number(14));
     into = std::move(read);
     return FileReadResult::ok;
 }
 
-FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int) {
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::bond, bondLineCount);
         result != FileReadResult::ok)
         return result;
     BondRecord read = into;
     read.name = file.name;
-    read.maturityDay = clampedInteger<int16_t>(file.number(4), dayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(5), monthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(6), yearLimits());
-    read.computeMode = clampedInteger<uint8_t>(file.number(7), bondComputeModeLimits);
-    read.couponPerYear = clamped(file.number(8), couponLimits);
-    read.redemption = clamped(file.number(9), redemptionLimits);
-    read.marketRate = clamped(file.number(10), marketRateLimits);
-    read.bondPrice = clamped(file.number(11), bondPriceLimits);
+    read.maturityDay = clampedInteger<int16_t>(file.number(4), maturityDayLimits);
+    read.maturityMonth = clampedInteger<int16_t>(file.number(5), maturityMonthLimits);
+    read.maturityYear = clampedInteger<int16_t>(file.number(6), acceptedYearLimits);
+    read.computeMode = clampedInteger<uint8_t>(file.number(7), BondLimits::computeMode);
+    read.couponPerYear = BondLimits::couponPerYear.clamped(file.number(8));
+    read.redemption = BondLimits::redemption.clamped(file.number(9));
+    read.marketRate = BondLimits::marketRate.clamped(file.number(10));
+    read.bondPrice = BondLimits::bondPrice.clamped(file.number(11));
     into = std::move(read);
     return FileReadResult::ok;
 }

@@ -2,6 +2,7 @@
 
 #include "base/ModelArithmetic.h"
 #include "base/PriceGrid.h"
+#include "model/future/FutureLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace tarvolix {
 
 namespace {
-
-constexpr double lowestFuturePrice = 1; // the future price field's lower limit
 
 // The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
 // steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
@@ -39,7 +38,9 @@ double impliedRate(double S, double F, double k, double T) {
         for (; fine <= 1; fine += 0.001)
             if (value(fine) >= F)
                 break;
-        return fine < -0.5 ? -0.5 : fine;
+        // A rate below the rate's lower limit is raised to it.
+        const double lowest = FutureLimits::interestRate.low;
+        return fine < lowest ? lowest : fine;
     }
     return 0;
 }
@@ -63,7 +64,7 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
         if (future.computeMode == 1) {
             // Held to the price field's lower limit of 1: a long life at a strongly negative rate
             // would carry the fair price towards 0, which no click could enter in mode 2.
-            future.futurePrice = std::max(S + S * k * run.carryFactor, lowestFuturePrice);
+            future.futurePrice = std::max(S + S * k * run.carryFactor, FutureLimits::futurePrice.low);
         } else {
             run.rateInUse = impliedRate(S, future.futurePrice, k, T);
             run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
@@ -77,6 +78,31 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
         const double s = 10.0 * j;
         future.priceTable[j] = tableEntry((s + s * k * run.carryFactor) * 10);
     }
+}
+
+void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate) {
+    future.whatIf = whatIf;
+    future.effectiveLife = life;
+    run.rateInUse = rate;
+    computeFuture(future, run);
+}
+
+bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
+    if (!keepShortening)
+        future.shorteningWeeks = 0;
+    const bool impliedRate = future.computeMode == 2;
+    computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
+    if (!impliedRate)
+        return false;
+    // A rate the search left beyond the field's limits is kept at the nearer limit.
+    future.interestRate = std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
+    future.computeMode = 1;
+    return true;
+}
+
+void runFutureWhatIfGo(FutureRecord& future, FutureRun& run) {
+    computeFutureAt(future, run, 1, shortenedLife(future.remainingLife, future.shorteningWeeks),
+                    future.whatIfRate);
 }
 
 int futureTableStart(const FutureRecord& future) {

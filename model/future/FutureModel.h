@@ -52,6 +52,19 @@ void futureRemainingLife(FutureRecord& future, const Today& today);
 // (mode 2) and the expenses unless whatIf is 1, and always the price table.
 void computeFuture(FutureRecord& future, FutureRun& run);
 
+// Computes the future as a normal (whatIf 0) or what-if (whatIf 1) run at the life and the rate.
+void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, double life, double rate);
+
+// GO on the future screen: the fair price or the implied rate at the whole remaining life and the
+// interest rate. The shortening is forgotten unless the what-if GO asked for this run and follows it
+// (`keepShortening`). In mode 2 the implied rate becomes the input, kept within the rate field's
+// limits, and the future turns to mode 1, so that the next GO computes the price from it; the result
+// tells whether it did.
+bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening = false);
+// The what-if GO: the price table alone, at the what-if rate and the life shortened by
+// shorteningWeeks (0 at most).
+void runFutureWhatIfGo(FutureRecord& future, FutureRun& run);
+
 // The row the future table opens with at its bottom: 100 currency units below the spot price, in
 // steps of the spot price 10 j. Not yet limited to the table's rows 1 ... 980.
 int futureTableStart(const FutureRecord& future);

@@ -3,6 +3,7 @@
 #include "base/FormatNumber.h"
 #include "base/DateArithmetic.h"
 #include "base/ModelArithmetic.h"
+#include "model/warrant/OptionTypeLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,6 @@ int topRowFor(double price, int above, int lowest, int highest) {
     return std::clamp(row, lowest, highest);
 }
 
-const std::string& optionTypeLabel(const TextCatalogue& texts, uint8_t type) {
-    static const std::string none;
-    switch (type) {
-    case OptionType::americanPut:
-        return texts.warrantTexts[8];
-    case OptionType::call:
-        return texts.warrantTexts[7];
-    case OptionType::europeanPut:
-        return texts.warrantTexts[9];
-    default:
-        return none;
-    }
-}
 
 // The expenses line of the warrant and future pages, left out when there are none.
 void expensesLine(Page& job, const TextCatalogue& texts, int y, double percent, int fixedAmount,
@@ -55,16 +43,17 @@ void expensesLine(Page& job, const TextCatalogue& texts, int y, double percent, 
     if (!(percent + fixedAmount + minimum > 0))
         return;
     const auto& col = pageColumns::expenses;
-    job.text(col.label, y, texts.messages[52]);
+    job.text(col.label, y, texts.messages[Message::expenses]);
     job.text(col.percent, y, formatFixed(percent, 5, 1) + " %");
-    job.text(col.fixed, y, texts.messages[53] + formatFixed(fixedAmount, 7, 0));
-    job.text(col.minimum, y, texts.messages[54] + formatFixed(minimum, 7, 0));
+    job.text(col.fixed, y, texts.messages[Message::fixed] + formatFixed(fixedAmount, 7, 0));
+    job.text(col.minimum, y, texts.messages[Message::minimum] + formatFixed(minimum, 7, 0));
 }
 
 // The first basis line; the pages differ in the life they give and in what follows it.
 void basisOfCalculation(Page& job, const TextCatalogue& texts, int rowY, double life) {
-    job.text(pageColumns::basis.label, rowY + 30, texts.messages[50]);
-    job.text(pageColumns::basis.figures, rowY + 30, formatFixed(life, 8, 3) + "  " + texts.messages[51]);
+    job.text(pageColumns::basis.label, rowY + 30, texts.messages[Message::basisOfCalculation]);
+    job.text(pageColumns::basis.figures, rowY + 30,
+             formatFixed(life, 8, 3) + "  " + texts.messages[Message::yearsRemainingLife]);
 }
 
 // A label and its value in the left-hand or the right-hand pair of the figures' columns.
@@ -93,32 +82,37 @@ void whatIfLine(Page& job, int y, const std::string& label, const std::string& v
 void printWarrantHeader(Page& job, const TextCatalogue& texts, const OptionRecord& r, const Today& today) {
     const bool call = r.optionType == OptionType::call;
     titleLine(job, optionTypeLabel(texts, r.optionType) + ": " + r.name, today);
-    leftFigure(job, 200, texts.warrantTexts[33], formatFixed(r.underlyingPrice, 7, 1));
-    rightFigure(job, 200, texts.warrantTexts[22], formatFixed(r.dividend / 10.0, 5, 0));
-    leftFigure(job, 260, texts.warrantTexts[21], formatFixed(r.warrantPrice, 7, 1));
-    rightFigure(job, 260, texts.warrantTexts[24], formatFixed(r.strike, 7, 1));
-    leftFigure(job, 320, texts.warrantTexts[23], formatFixed(r.ratio, 8, 2));
-    rightFigure(job, 320, texts.messages[26], formatFixed(r.interestRate, 7, 1) + " %");
-    leftFigure(job, 380, texts.messages[45], dateText(r.maturityDay, r.maturityMonth, r.maturityYear));
+    leftFigure(job, 200, texts.warrantTexts[WarrantText::underlying], formatFixed(r.underlyingPrice, 7, 1));
+    rightFigure(job, 200, texts.warrantTexts[WarrantText::dividend], formatFixed(r.dividend / 10.0, 5, 0));
+    leftFigure(job, 260, texts.warrantTexts[WarrantText::warrant], formatFixed(r.warrantPrice, 7, 1));
+    rightFigure(job, 260, texts.warrantTexts[WarrantText::strikePrice], formatFixed(r.strike, 7, 1));
+    leftFigure(job, 320, texts.warrantTexts[WarrantText::numberOfAssets], formatFixed(r.ratio, 8, 2));
+    rightFigure(job, 320, texts.messages[Message::interestRate], formatFixed(r.interestRate, 7, 1) + " %");
+    leftFigure(job, 380, texts.messages[Message::maturityDate],
+               dateText(r.maturityDay, r.maturityMonth, r.maturityYear));
     expensesLine(job, texts, 440, r.expensePercent, r.fixedExpenses, r.minimumExpenses);
     dashLine(job, 490);
 
-    job.text(pageColumns::figures.label, 540, texts.warrantTexts[2]);
-    leftFigure(job, 600, texts.messages[27], formatFixed(r.impliedVolatility, 6, 0) + " %");
-    rightFigure(job, 600, texts.messages[28], formatFixed(r.remainingLife, 10, 3) + texts.messages[29]);
-    leftFigure(job, 660, texts.warrantTexts[25], formatFixed(r.delta, 9, 2));
-    rightFigure(job, 660, texts.warrantTexts[28], formatFixed(r.vega, 9, 2));
-    leftFigure(job, 720, texts.warrantTexts[26], formatFixed(r.theta, 9, 2));
-    rightFigure(job, 720, texts.warrantTexts[29], formatFixed(gearing(r), 9, 2));
+    job.text(pageColumns::figures.label, 540, texts.warrantTexts[WarrantText::actualValues]);
+    leftFigure(job, 600, texts.messages[Message::optionVolatility],
+               formatFixed(r.impliedVolatility, 6, 0) + " %");
+    rightFigure(job, 600, texts.messages[Message::remainingLife],
+                formatFixed(r.remainingLife, 10, 3) + texts.messages[Message::years]);
+    leftFigure(job, 660, texts.warrantTexts[WarrantText::delta], formatFixed(r.delta, 9, 2));
+    rightFigure(job, 660, texts.warrantTexts[WarrantText::vega], formatFixed(r.vega, 9, 2));
+    leftFigure(job, 720, texts.warrantTexts[WarrantText::theta], formatFixed(r.theta, 9, 2));
+    rightFigure(job, 720, texts.warrantTexts[WarrantText::gearing], formatFixed(gearing(r), 9, 2));
     if (call) {
-        leftFigure(job, 780, texts.warrantTexts[30], formatFixed(premiumPercent(r), 9, 2) + " %");
-        rightFigure(job, 780, texts.warrantTexts[31], formatFixed(yearlyPremiumPercent(r), 9, 2) + " %");
+        leftFigure(job, 780, texts.warrantTexts[WarrantText::premium],
+                   formatFixed(premiumPercent(r), 9, 2) + " %");
+        rightFigure(job, 780, texts.warrantTexts[WarrantText::yearly],
+                    formatFixed(yearlyPremiumPercent(r), 9, 2) + " %");
     } else {
-        job.text(pageColumns::figures.label, 780, texts.warrantTexts[27]);
+        job.text(pageColumns::figures.label, 780, texts.warrantTexts[WarrantText::putPremiumNotApplicable]);
     }
-    leftFigure(job, 840, texts.messages[30], formatFixed(yieldPercent(r), 9, 2) + " %");
-    leftFigure(job, 900, texts.warrantTexts[12], formatFixed(yearlyInterest(r), 9, 2));
-    rightFigure(job, 900, texts.warrantTexts[13], formatFixed(yearlyLoss(r), 9, 2));
+    leftFigure(job, 840, texts.messages[Message::yield], formatFixed(yieldPercent(r), 9, 2) + " %");
+    leftFigure(job, 900, texts.warrantTexts[WarrantText::interest], formatFixed(yearlyInterest(r), 9, 2));
+    rightFigure(job, 900, texts.warrantTexts[WarrantText::lossInValue], formatFixed(yearlyLoss(r), 9, 2));
     dashLine(job, 950);
 }
 
@@ -130,20 +124,23 @@ void printWarrantTable(Page& job, const TextCatalogue& texts, const OptionRecord
 
     int rowY = 1100;
     if (whatIf) {
-        job.text(pageColumns::whatIf.label, 1000, texts.messages[7]);
-        whatIfLine(job, 1060, texts.messages[49], formatFixed(r.whatIfShortening, 6, 0));
-        whatIfLine(job, 1120, texts.messages[27], formatFixed(r.whatIfVolatility, 6, 0) + "   %");
-        whatIfLine(job, 1180, texts.messages[26], formatFixed(r.whatIfInterestRate, 8, 1) + " %");
+        job.text(pageColumns::whatIf.label, 1000, texts.messages[Message::whatIfCalculations]);
+        whatIfLine(job, 1060, texts.messages[Message::shorteningOfLifeInWeeks],
+                   formatFixed(r.whatIfShortening, 6, 0));
+        whatIfLine(job, 1120, texts.messages[Message::optionVolatility],
+                   formatFixed(r.whatIfVolatility, 6, 0) + "   %");
+        whatIfLine(job, 1180, texts.messages[Message::interestRate],
+                   formatFixed(r.whatIfInterestRate, 8, 1) + " %");
         rowY = 1300;
     }
 
     const auto& col = pageColumns::warrantTable;
     const int topRow = topRowFor(r.underlyingPrice, 10, 20, 1000);
     const int bottomRow = topRow - 20;
-    job.text(col.underlying, rowY, texts.warrantTexts[33]);
-    job.text(col.warrant, rowY, texts.warrantTexts[21]);
-    job.text(col.net, rowY, texts.warrantTexts[32]);
-    job.text(col.delta, rowY, texts.warrantTexts[25]);
+    job.text(col.underlying, rowY, texts.warrantTexts[WarrantText::underlying]);
+    job.text(col.warrant, rowY, texts.warrantTexts[WarrantText::warrant]);
+    job.text(col.net, rowY, texts.warrantTexts[WarrantText::net]);
+    job.text(col.delta, rowY, texts.warrantTexts[WarrantText::delta]);
     dashLine(job, rowY + 50);
     rowY += 110;
     for (int row = topRow; row >= bottomRow; --row) {
@@ -159,47 +156,55 @@ void printWarrantTable(Page& job, const TextCatalogue& texts, const OptionRecord
     basisOfCalculation(job, texts, rowY, whatIf ? r.shortenedLife : r.remainingLife);
     const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
     const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
-    job.text(pageColumns::basis.figures, rowY + 90, formatFixed(rate, 6, 1) + " %  " + texts.messages[56]);
+    job.text(pageColumns::basis.figures, rowY + 90,
+             formatFixed(rate, 6, 1) + " %  " + texts.messages[Message::basisInterestRate]);
     job.text(pageColumns::basis.figures, rowY + 150,
-             formatFixed(volatility, 4, 0) + "   %  " + texts.messages[57]);
+             formatFixed(volatility, 4, 0) + "   %  " + texts.messages[Message::basisVolatility]);
 }
 
 void printFutureTable(Page& job, const TextCatalogue& texts, const FutureRecord& f, const Today& today) {
     const bool impliedRate = f.computeMode != 1;
-    titleLine(job, texts.futureTexts[13] + ": " + f.name, today);
-    leftFigure(job, 200, texts.messages[36], formatFixed(f.spotPrice, 7, 1));
-    rightFigure(job, 200, texts.futureTexts[4], formatFixed(f.premiumDiscountPercent, 5, 0) + "   %");
-    leftFigure(job, 260, texts.messages[45], dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
+    titleLine(job, texts.futureTexts[FutureText::future] + ": " + f.name, today);
+    leftFigure(job, 200, texts.messages[Message::spotPrice], formatFixed(f.spotPrice, 7, 1));
+    rightFigure(job, 200, texts.futureTexts[FutureText::premiumOrDiscount],
+                formatFixed(f.premiumDiscountPercent, 5, 0) + "   %");
+    leftFigure(job, 260, texts.messages[Message::maturityDate],
+               dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
     if (impliedRate)
-        rightFigure(job, 260, texts.futureTexts[12], formatFixed(f.futurePrice, 7, 1));
+        rightFigure(job, 260, texts.futureTexts[FutureText::futurePrice], formatFixed(f.futurePrice, 7, 1));
     else
-        rightFigure(job, 260, texts.messages[47], formatFixed(f.interestRate * 100, 7, 1) + " %");
+        rightFigure(job, 260, texts.messages[Message::calculationInterest],
+                    formatFixed(f.interestRate * 100, 7, 1) + " %");
     expensesLine(job, texts, 320, f.expensePercent, f.expenseFixed, f.expenseMinimum);
     dashLine(job, 370);
 
-    job.text(pageColumns::figures.label, 420, texts.warrantTexts[2]);
+    job.text(pageColumns::figures.label, 420, texts.warrantTexts[WarrantText::actualValues]);
     if (impliedRate)
-        rightFigure(job, 420, texts.messages[47], formatFixed(f.interestRate * 100, 8, 2) + " %");
+        rightFigure(job, 420, texts.messages[Message::calculationInterest],
+                    formatFixed(f.interestRate * 100, 8, 2) + " %");
     else
-        rightFigure(job, 420, texts.messages[55], formatFixed(f.futurePrice, 7, 1));
-    rightFigure(job, 480, texts.messages[28], formatFixed(f.remainingLife, 9, 3) + texts.messages[29]);
+        rightFigure(job, 420, texts.messages[Message::fairValue], formatFixed(f.futurePrice, 7, 1));
+    rightFigure(job, 480, texts.messages[Message::remainingLife],
+                formatFixed(f.remainingLife, 9, 3) + texts.messages[Message::years]);
     dashLine(job, 530);
 
     const bool whatIf = f.whatIf == 1;
     int rowY = 700;
     if (whatIf) {
-        job.text(pageColumns::whatIf.label, 590, texts.messages[7]);
-        whatIfLine(job, 650, texts.messages[49], formatFixed(f.shorteningWeeks, 6, 0));
-        whatIfLine(job, 710, texts.messages[47], formatFixed(f.whatIfRate * 100, 8, 1) + " %");
+        job.text(pageColumns::whatIf.label, 590, texts.messages[Message::whatIfCalculations]);
+        whatIfLine(job, 650, texts.messages[Message::shorteningOfLifeInWeeks],
+                   formatFixed(f.shorteningWeeks, 6, 0));
+        whatIfLine(job, 710, texts.messages[Message::calculationInterest],
+                   formatFixed(f.whatIfRate * 100, 8, 1) + " %");
         rowY = 850;
     }
 
     const auto& col = pageColumns::futureTable;
     const int topRow = topRowFor(f.spotPrice, 13, 25, 1000);
     const int bottomRow = topRow - 25;
-    job.text(col.spot, rowY, texts.futureTexts[14]);
-    job.text(col.future, rowY, texts.futureTexts[13]);
-    job.text(col.net, rowY, texts.futureTexts[15]);
+    job.text(col.spot, rowY, texts.futureTexts[FutureText::spotPrice]);
+    job.text(col.future, rowY, texts.futureTexts[FutureText::future]);
+    job.text(col.net, rowY, texts.futureTexts[FutureText::net]);
     dashLine(job, rowY + 50);
     rowY += 110;
     for (int row = topRow; row >= bottomRow; --row) {
@@ -215,34 +220,39 @@ void printFutureTable(Page& job, const TextCatalogue& texts, const FutureRecord&
                        whatIf ? f.remainingLife - shorteningYears(f.shorteningWeeks) : f.remainingLife);
     const double rate = whatIf ? f.whatIfRate : f.interestRate;
     job.text(pageColumns::basis.figures, rowY + 90,
-             formatFixed(rate * 100, 6, 1) + " %  " + texts.messages[56]);
+             formatFixed(rate * 100, 6, 1) + " %  " + texts.messages[Message::basisInterestRate]);
 }
 
 void printBondTable(Page& job, const TextCatalogue& texts, const BondRecord& b, const Today& today) {
     const bool fairValue = b.computeMode == 1;
-    titleLine(job, texts.bondTexts[13] + " " + b.name, today);
-    leftFigure(job, 200, texts.bondTexts[4], formatFixed(b.redemption, 7, 1));
-    rightFigure(job, 200, texts.bondTexts[5], formatFixed(b.couponPerYear, 9, 2));
-    leftFigure(job, 260, texts.messages[45], dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
+    titleLine(job, texts.bondTexts[BondText::bond] + " " + b.name, today);
+    leftFigure(job, 200, texts.bondTexts[BondText::redemption], formatFixed(b.redemption, 7, 1));
+    rightFigure(job, 200, texts.bondTexts[BondText::couponPerYear], formatFixed(b.couponPerYear, 9, 2));
+    leftFigure(job, 260, texts.messages[Message::maturityDate],
+               dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
     if (fairValue)
-        rightFigure(job, 260, texts.messages[31], formatFixed(b.marketRate * 100, 8, 1) + "   %");
+        rightFigure(job, 260, texts.messages[Message::marketInterestRate],
+                    formatFixed(b.marketRate * 100, 8, 1) + "   %");
     else
-        rightFigure(job, 260, texts.bondTexts[14], formatFixed(b.bondPrice, 9, 2));
+        rightFigure(job, 260, texts.bondTexts[BondText::bondPrice], formatFixed(b.bondPrice, 9, 2));
     dashLine(job, 310);
 
-    job.text(pageColumns::figures.label, 360, texts.warrantTexts[2]);
+    job.text(pageColumns::figures.label, 360, texts.warrantTexts[WarrantText::actualValues]);
     if (fairValue)
-        rightFigure(job, 360, texts.messages[55], formatFixed(b.bondPrice, 9, 2));
+        rightFigure(job, 360, texts.messages[Message::fairValue], formatFixed(b.bondPrice, 9, 2));
     else
-        rightFigure(job, 360, texts.messages[30], formatFixed(b.yieldToMaturity * 100, 9, 2) + " %");
-    rightFigure(job, 420, texts.messages[28], formatFixed(b.remainingLife, 10, 3) + texts.messages[29]);
+        rightFigure(job, 360, texts.messages[Message::yield],
+                    formatFixed(b.yieldToMaturity * 100, 9, 2) + " %");
+    rightFigure(job, 420, texts.messages[Message::remainingLife],
+                formatFixed(b.remainingLife, 10, 3) + texts.messages[Message::years]);
     dashLine(job, 470);
 
     const bool whatIf = b.whatIf == 1;
     int rowY = 650;
     if (whatIf) {
-        job.text(pageColumns::whatIf.label, 530, texts.messages[7]);
-        whatIfLine(job, 590, texts.messages[48], formatFixed(b.shorteningMonths, 6, 0));
+        job.text(pageColumns::whatIf.label, 530, texts.messages[Message::whatIfCalculations]);
+        whatIfLine(job, 590, texts.messages[Message::shorteningOfLifeInMonths],
+                   formatFixed(b.shorteningMonths, 6, 0));
         rowY = 750;
     }
 
@@ -252,14 +262,14 @@ void printBondTable(Page& job, const TextCatalogue& texts, const BondRecord& b, 
     const int topRow = std::clamp(static_cast<int>(truncateKeepingWhole(rate * 1000 + 15)), 30, 300);
     const int bottomRow = topRow - 30;
     if (fairValue) {
-        job.text(col.yield, rowY, texts.messages[26] + texts.messages[11]);
-        job.text(col.price, rowY, texts.messages[55]);
+        job.text(col.yield, rowY, texts.messages[Message::interestRate] + texts.messages[Message::percent]);
+        job.text(col.price, rowY, texts.messages[Message::fairValue]);
     } else {
-        job.text(col.yield, rowY, texts.messages[30] + texts.messages[11]);
-        job.text(col.price, rowY, texts.messages[35]);
+        job.text(col.yield, rowY, texts.messages[Message::yield] + texts.messages[Message::percent]);
+        job.text(col.price, rowY, texts.messages[Message::bondPrice]);
     }
-    job.text(col.volatility, rowY, texts.messages[46]);
-    job.text(col.duration, rowY, texts.messages[58]);
+    job.text(col.volatility, rowY, texts.messages[Message::volatility]);
+    job.text(col.duration, rowY, texts.messages[Message::duration]);
     dashLine(job, rowY + 50);
     rowY += 110;
     const auto& e = b.priceTable;
@@ -284,13 +294,16 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
     const auto& col = pageColumns::combination;
     const OptionRecord& first = legs.options[0];
     const bool actual = c.combinationMode == 1;
-    job.text(col.position, 100, texts.combinationTexts[17]);
+    job.text(col.position, 100, texts.combinationTexts[CombinationText::numberOrAmount]);
     job.text(col.runAndDate, 100,
-             (actual ? texts.combinationTexts[20] : texts.combinationTexts[18]) + "  " + todayText(today));
+             (actual ? texts.combinationTexts[CombinationText::actualCombination]
+                     : texts.combinationTexts[CombinationText::finalCombination]) +
+                 "  " + todayText(today));
     dashLine(job, 150, combinationRule);
     job.text(col.position, 200, formatFixed(c.shareCount, 6, 0) + "/" + formatFixed(c.shareCash, 10, 0));
-    job.text(col.security, 200, texts.warrantTexts[33] + formatFixed(first.underlyingPrice, 7, 1));
-    job.text(col.terms, 200, texts.warrantTexts[22]);
+    job.text(col.security, 200,
+             texts.warrantTexts[WarrantText::underlying] + formatFixed(first.underlyingPrice, 7, 1));
+    job.text(col.terms, 200, texts.warrantTexts[WarrantText::dividend]);
     job.text(col.dividend, 200, formatFixed(first.dividend / 10.0, 5, 0));
     dashLine(job, 250, combinationRule);
 
@@ -304,10 +317,13 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
         job.text(col.security, rowY,
                  optionTypeLabel(texts, o.optionType) + ":" + o.name + formatFixed(o.warrantPrice, 7, 1));
         job.text(col.terms, rowY,
-                 texts.combinationTexts[0] + dateText(o.maturityDay, o.maturityMonth, o.maturityYear));
+                 texts.combinationTexts[CombinationText::maturity] +
+                     dateText(o.maturityDay, o.maturityMonth, o.maturityYear));
         job.text(col.security, rowY + 60,
-                 texts.combinationTexts[1] + formatFixed(o.strike, 7, 1) + " -" + formatFixed(o.ratio, 6, 2));
-        job.text(col.terms, rowY + 60, texts.messages[27] + formatFixed(o.impliedVolatility, 9, 0) + " %");
+                 texts.combinationTexts[CombinationText::strike] + formatFixed(o.strike, 7, 1) + " -" +
+                     formatFixed(o.ratio, 6, 2));
+        job.text(col.terms, rowY + 60,
+                 texts.messages[Message::optionVolatility] + formatFixed(o.impliedVolatility, 9, 0) + " %");
         dashLine(job, rowY + 110, legRule);
         rowY += 160;
     }
@@ -320,7 +336,8 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
                      formatFixed(c.futureCount, 6, 0) + "/" + formatFixed(c.futureMarginCash, 10, 0));
             job.text(col.security, rowY, "Future:" + f.name + formatFixed(f.futurePrice, 7, 1));
             job.text(col.terms, rowY,
-                     texts.combinationTexts[0] + dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
+                     texts.combinationTexts[CombinationText::maturity] +
+                         dateText(f.maturityDay, f.maturityMonth, f.maturityYear));
             dashLine(job, rowY + 50, legRule);
             rowY += 100;
         }
@@ -328,35 +345,40 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
         if (c.legValid[bondLeg] && c.bondCount >= 1) {
             job.text(col.position, rowY,
                      formatFixed(c.bondCount, 6, 0) + "/" + formatFixed(c.bondCash, 10, 0));
-            job.text(col.security, rowY, texts.bondTexts[13] + b.name + formatFixed(b.bondPrice, 10, 2));
+            job.text(col.security, rowY,
+                     texts.bondTexts[BondText::bond] + b.name + formatFixed(b.bondPrice, 10, 2));
             job.text(col.terms, rowY,
-                     texts.combinationTexts[0] + dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
+                     texts.combinationTexts[CombinationText::maturity] +
+                         dateText(b.maturityDay, b.maturityMonth, b.maturityYear));
             dashLine(job, rowY + 50, combinationRule);
             rowY += 100;
         }
         if (c.accountAmount != 0) {
             job.text(col.account, rowY, formatFixed(c.accountAmount, 10, 0));
-            job.text(col.security, rowY, texts.combinationTexts[10]);
+            job.text(col.security, rowY, texts.combinationTexts[CombinationText::account]);
             job.text(col.terms, rowY,
-                     texts.messages[44] + formatFixed(c.accountInterestPercent, 7, 1) + " %");
+                     texts.messages[Message::interest] + formatFixed(c.accountInterestPercent, 7, 1) + " %");
             dashLine(job, rowY + 50, combinationRule);
             rowY += 100;
         }
     }
 
     job.text(col.total, rowY, formatFixed(c.totalCash, 12, 1));
-    job.text(col.security, rowY, texts.combinationTexts[3]);
+    job.text(col.security, rowY, texts.combinationTexts[CombinationText::totalCashInvestment]);
     rowY += 50;
     if (c.lastRunWhatIf == 1) {
         // The weeks' label ends in one colon in both languages.
-        std::string weeks = texts.messages[49];
+        std::string weeks = texts.messages[Message::shorteningOfLifeInWeeks];
         if (weeks.empty() || weeks.back() != ':')
             weeks += ':';
         dashLine(job, rowY + 50, combinationRule);
         job.text(pageColumns::whatIf.label, rowY + 100,
-                 texts.messages[7] + "  " + texts.combinationTexts[19]);
-        whatIfLine(job, rowY + 160, texts.messages[27], formatFixed(c.whatIfVolatilityChange, 5, 0) + " %");
-        whatIfLine(job, rowY + 220, texts.messages[26], formatFixed(c.whatIfRateChange, 7, 1) + " %");
+                 texts.messages[Message::whatIfCalculations] + "  " +
+                     texts.combinationTexts[CombinationText::expectedRelativeChange]);
+        whatIfLine(job, rowY + 160, texts.messages[Message::optionVolatility],
+                   formatFixed(c.whatIfVolatilityChange, 5, 0) + " %");
+        whatIfLine(job, rowY + 220, texts.messages[Message::interestRate],
+                   formatFixed(c.whatIfRateChange, 7, 1) + " %");
         whatIfLine(job, rowY + 280, weeks, formatFixed(c.whatIfWeeks, 5, 0));
         rowY += 350;
     }
@@ -364,7 +386,7 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
     const auto& table = pageColumns::combinationTable;
     const int topRow = topRowFor(legs.centrePrice, 15, 30, 1000);
     const int bottomRow = topRow - 30;
-    job.text(table.underlying, rowY + 50, texts.combinationTexts[12]);
+    job.text(table.underlying, rowY + 50, texts.combinationTexts[CombinationText::titleHeadings]);
     dashLine(job, rowY + 100, tableRule);
     rowY += 150;
     for (int row = topRow; row >= bottomRow; --row) {

@@ -1,37 +1,24 @@
 #pragma once
 
-#include "model/bond/BondModel.h"
-#include "model/files/SecurityFile.h"
-#include "model/future/FutureModel.h"
-#include "texts/TextCatalogue.h"
+#include "model/files/AnySecurityFile.h"
 #include "model/warrant/NormalTable.h"
-#include "model/warrant/OptionModel.h"
+#include "texts/TextCatalogue.h"
 
 #include <memory>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace tarvolix {
-
-// The three forms of a record: a block of lines to read, a csv line, a json object.
-enum class ReportFormat { text, csv, json };
 
 // The futures' files do not store whether the fair price or the implied rate is wanted; the
 // screen's start value (the fair price) holds unless the command asks for the rate.
 enum class FutureComputation { fairPrice, impliedRate };
 
 // One security file read and valued as GO on its screen values it: the record of its kind holds
-// the file's inputs and the results; the other two records stay empty.
-struct ValuedSecurity {
-    std::string path;
-    SecurityKind kind = SecurityKind::option;
+// the file's inputs and the results.
+struct ValuedSecurity : SecurityOfFile {
     // What a future was valued for; after GO its screen holds an implied rate as its input.
     FutureComputation futureComputation = FutureComputation::fairPrice;
-    OptionRecord option;
-    FutureRecord future;
-    BondRecord bond;
 };
 
 // The valued security, or the message that tells why the file gave none.
@@ -40,10 +27,7 @@ struct ValuationOutcome {
     std::string error;
 };
 
-// Reads the file's bytes with the file reader of the kind its first line names, on the given
-// day, and values the record. A file whose first line names no kind gets the message of the
-// kind its extension promises (".OPT": "This is not an option file !"), or the wrong-file
-// message; the messages are the catalogue's.
+// Reads the file's bytes as readSecurityText does, on the given day, and values the record.
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
                                    const TextCatalogue& texts);
@@ -86,30 +70,5 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts);
 ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts);
 ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& texts);
-
-// Writes the records as they come, so a long run shows its first records at once:
-//   text: a block per record, the title (with "expired" after it for a security that has), then
-//         one "label  value unit" line per figure;
-//   csv:  one header line with every kind's columns, one line per record (with the table, one
-//         line per table row with the record's figures repeated), fields quoted where needed;
-//         "expired" is the last column;
-//   json: an array with one object per record, numbers with the screens' decimals.
-class ReportWriter {
-  public:
-    ReportWriter(std::ostream& out, ReportFormat format, bool withTable);
-    void begin();
-    void record(const SecurityReport& report);
-    void end();
-
-  private:
-    std::ostream& out;
-    ReportFormat format;
-    bool withTable;
-    bool first = true;
-};
-
-// Text made safe for the two machine forms.
-std::string jsonString(std::string_view text);
-std::string csvField(std::string_view text);
 
 } // namespace tarvolix

@@ -251,9 +251,7 @@ OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, cons
         }
     }
 
-    double lifeUsed = record.remainingLife - run.shortening / 52.0;
-    if (lifeUsed <= 0)
-        lifeUsed = 0;
+    const double lifeUsed = shortenedLife(record.remainingLife, run.shortening);
     w.lifeUsed = lifeUsed;
     fillValueTable(record.valueTable, K, terms, record.ratio, w.sigma, lifeUsed, w.calibration);
     if (normalRun) {

@@ -1,5 +1,4 @@
 #include "model/report/SecurityReport.h"
-#include "app/CommandLine.h"
 
 #include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
@@ -49,8 +48,9 @@ const std::vector<int> warrantColumns = {4, 68, 140, 218};
 const std::vector<int> bondColumns = {2, 68, 165, 228};
 const std::vector<int> futureColumns = {4, 80, 160};
 
-// A security file loaded into slot 0 through the screen's reader and valued by GO on its
-// screen, against the same file valued by the command line.
+// A security file read into slot 0 and valued by GO on its screen, against the same file valued
+// by the command line: both run the screen's GO, and the report must write each figure and table
+// row as the screen shows it.
 class SecurityReportScreenTest : public AnalysisScreenTest {
   protected:
     struct Case {
@@ -66,23 +66,36 @@ class SecurityReportScreenTest : public AnalysisScreenTest {
         start();
         ASSERT_TRUE(started);
         Securities& s = program->securities;
-        const int year = s.today.todayYear;
+        // The reader keeps what a file does not hold, so the slots' start values go in with it.
+        SecurityOfFile file;
+        file.option = s.options[0];
+        file.future = s.futures[0];
+        file.bond = s.bonds[0];
+        ASSERT_EQ(readSecurityText("S", c.bytes, program->shell.texts, file),
+                  std::nullopt);
         const std::vector<ShownAt>* figures = nullptr;
         const std::vector<int>* columns = nullptr;
-        if (readOptionFile(c.bytes, s.options[0], year) == FileReadResult::ok) {
+        switch (file.kind) {
+        case SecurityKind::option:
+            s.options[0] = file.option;
             platform.click(100, 267);
             figures = &warrantFigures;
             columns = &warrantColumns;
-        } else if (readFutureFile(c.bytes, s.futures[0], year) == FileReadResult::ok) {
-            s.futures[0].computeMode = c.futures == FutureComputation::impliedRate ? 2 : 1;
+            break;
+        case SecurityKind::future:
+            s.futures[0] = file.future;
             platform.click(100, 327);
+            if (c.futures == FutureComputation::impliedRate)
+                platform.click(280, 207); // the selector's second choice
             figures = &futureFigures;
             columns = &futureColumns;
-        } else {
-            ASSERT_EQ(readBondFile(c.bytes, s.bonds[0], year), FileReadResult::ok);
+            break;
+        case SecurityKind::bond:
+            s.bonds[0] = file.bond;
             platform.click(100, 297);
             figures = &bondFigures;
             columns = &bondColumns;
+            break;
         }
         clickGo();
         openTable();
@@ -172,11 +185,6 @@ TEST_F(SecurityReportScreenTest, FutureFiguresAndTableRowsAreTheScreens) {
     };
     for (const Case& c : cases)
         expectSameAsTheScreen(c);
-}
-
-TEST_F(SecurityReportScreenTest, VersionIsTheMainMenus) {
-    start();
-    EXPECT_EQ(versionText(), "tarvolix (Tarvolix 1) " + program->versionText + "\n");
 }
 
 } // namespace

@@ -42,14 +42,12 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(shown(68, 21), "97.02");
     EXPECT_EQ(shown(290, 21), "5.000");
     EXPECT_EQ(shown(412, 21), "5.000");
-    // The vola and duration of the bond at that rate.
-    BondRecord same = bond();
-    same.effectiveLife = same.remainingLife;
-    computeBond(same);
-    ASSERT_GT(same.vola, 0);
-    EXPECT_EQ(shown(165, 21), trimmed(formatNumber(same.vola, 6, 2)));
-    EXPECT_EQ(shown(228, 21), trimmed(formatNumber(same.duration, 6, 2)));
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[9]);
+    // The vola and duration of the five-year 7.5 coupon at 8.25 %: the clicks leave the rate a
+    // hair above 0.0825, so it rounds to the row 83, and vola = (entry 78 - entry 88) / entry 83
+    // x 100 = 4.01, duration 4.01 x 1.083 = 4.34.
+    EXPECT_EQ(shown(165, 21), "4.01");
+    EXPECT_EQ(shown(228, 21), "4.34");
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
     EXPECT_EQ(program->analysis.inputsChanged, 0);
 
     chooseYieldMode();
@@ -63,7 +61,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(shown(68, 21), "95.00");
     EXPECT_EQ(shown(165, 21), "3.98");
     EXPECT_EQ(shown(228, 21), "4.33");
-    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[10]);
+    EXPECT_EQ(stringAt(2, 1), program->shell.texts.bondTexts[BondText::yieldHeadings]);
     EXPECT_EQ(stringAt(3, 235), "Bond price:");
 }
 
@@ -223,10 +221,37 @@ TEST_F(BondScreenTest, WhatIfGoAfterAnInputChangeRunsGoFirstAndKeepsTheShortenin
     // The normal run filled the title rows; the what-if run the table.
     EXPECT_EQ(shown(68, 21), "100.00");
     EXPECT_EQ(shown(412, 21), "4.167");
-    BondRecord shortened = bond();
-    shortened.effectiveLife = 5 - 10 / 12.0;
-    computeBond(shortened);
-    EXPECT_EQ(bond().priceTable, shortened.priceTable);
+    // The table at the life shortened by 10 months, 4 2/12 years: a 7.5 coupon on 100, entries
+    // 1 ... 300 for the yields 0.1 % ... 30 %, in hundredths; at 7.5 % (entry 75) still par.
+    const int32_t shortened[300] = {
+        13075, 13026, 12976, 12928, 12879, 12830, 12782, 12734, 12687, 12639, 12592, 12545,
+        12498, 12452, 12406, 12359, 12314, 12268, 12223, 12177, 12133, 12088, 12043, 11999,
+        11955, 11911, 11867, 11824, 11781, 11738, 11695, 11652, 11610, 11568, 11526, 11484,
+        11442, 11401, 11360, 11319, 11278, 11237, 11197, 11157, 11117, 11077, 11037, 10998,
+        10958, 10919, 10880, 10842, 10803, 10765, 10727, 10689, 10651, 10613, 10576, 10538,
+        10501, 10464, 10428, 10391, 10355, 10318, 10282, 10246, 10211, 10175, 10140, 10104,
+        10069, 10034, 10000, 9965, 9930, 9896, 9862, 9828, 9794, 9761, 9727, 9694,
+        9660, 9627, 9595, 9562, 9529, 9497, 9464, 9432, 9400, 9368, 9337, 9305,
+        9274, 9242, 9211, 9180, 9149, 9119, 9088, 9057, 9027, 8997, 8967, 8937,
+        8907, 8878, 8848, 8819, 8789, 8760, 8731, 8702, 8674, 8645, 8616, 8588,
+        8560, 8532, 8504, 8476, 8448, 8421, 8393, 8366, 8338, 8311, 8284, 8257,
+        8230, 8204, 8177, 8151, 8125, 8098, 8072, 8046, 8020, 7995, 7969, 7943,
+        7918, 7893, 7867, 7842, 7817, 7792, 7768, 7743, 7718, 7694, 7670, 7645,
+        7621, 7597, 7573, 7549, 7526, 7502, 7478, 7455, 7432, 7408, 7385, 7362,
+        7339, 7316, 7294, 7271, 7248, 7226, 7204, 7181, 7159, 7137, 7115, 7093,
+        7071, 7050, 7028, 7006, 6985, 6963, 6942, 6921, 6900, 6879, 6858, 6837,
+        6816, 6796, 6775, 6755, 6734, 6714, 6694, 6673, 6653, 6633, 6613, 6594,
+        6574, 6554, 6534, 6515, 6495, 6476, 6457, 6438, 6419, 6399, 6380, 6362,
+        6343, 6324, 6305, 6287, 6268, 6250, 6231, 6213, 6195, 6177, 6159, 6141,
+        6123, 6105, 6087, 6069, 6052, 6034, 6017, 5999, 5982, 5964, 5947, 5930,
+        5913, 5896, 5879, 5862, 5845, 5828, 5812, 5795, 5779, 5762, 5746, 5729,
+        5713, 5697, 5680, 5664, 5648, 5632, 5616, 5600, 5585, 5569, 5553, 5538,
+        5522, 5507, 5491, 5476, 5460, 5445, 5430, 5415, 5400, 5385, 5370, 5355,
+        5340, 5325, 5310, 5296, 5281, 5266, 5252, 5237, 5223, 5209, 5194, 5180,
+        5166, 5152, 5138, 5124, 5110, 5096, 5082, 5068, 5054, 5040, 5027, 5013};
+    for (int j = 1; j <= 300; ++j)
+        EXPECT_EQ(bond().priceTable[j], shortened[j - 1]) << "entry " << j;
+    EXPECT_EQ(bond().priceTable[0], 0);
     EXPECT_NE(bond().priceTable[50], 0);
 }
 

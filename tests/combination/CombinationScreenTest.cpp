@@ -29,18 +29,24 @@ class CombinationScreenTest : public AnalysisScreenTest {
         r.minimumExpenses = 50;
         runNormalValuation(r, securities().optionRun, *securities().normalTable, securities().today);
     }
+    // The future maturing on 1 January 2028 with the figures its screen's GO gives it: a year of
+    // life and the fair price 1000 carried a year at 6 %, 1060. Its table stays empty: the
+    // combination values a future that it holds itself.
     void valueFuture() {
         FutureRecord& f = securities().futures[0];
         f.maturityYear = 2028;
-        futureRemainingLife(f, securities().today);
-        securities().futureRun.rateInUse = f.interestRate;
-        computeFuture(f, securities().futureRun);
+        f.remainingLife = 1;
+        f.effectiveLife = 1;
+        f.futurePrice = 1060;
     }
+    // The bond maturing on 1 January 2032 with the figures its screen's GO gives it: five years of
+    // life and, its coupon of 7.5 being the market rate, the fair value par.
     void valueBond() {
         BondRecord& b = securities().bonds[0];
         b.maturityYear = 2032;
-        bondRemainingLife(b, securities().today);
-        computeBond(b);
+        b.remainingLife = 5;
+        b.effectiveLife = 5;
+        b.bondPrice = 100;
     }
     bool runCombination() {
         return run([](Program& p) { combinationScreen(p.context()); });
@@ -68,8 +74,8 @@ TEST_F(CombinationScreenTest, SharesCostTheirPriceAndExpensesAndTheTableShowsThe
     EXPECT_DOUBLE_EQ(combination().shareCash, -101000);
     EXPECT_EQ(shown(265, 23), "-101000.0");
     EXPECT_EQ(shown(202, 17), "1.0");
-    EXPECT_EQ(stringAt(5, 230),
-              program->shell.texts.combinationTexts[3] + formatNumber(-101000, 12, 1) + "  ");
+    EXPECT_EQ(stringAt(5, 230), program->shell.texts.combinationTexts[CombinationText::totalCashInvestment] +
+                                    formatNumber(-101000, 12, 1) + "  ");
     // The price 1000 stands in the eighth row from the bottom.
     EXPECT_EQ(shown(413, 104), "1000.0");
     EXPECT_EQ(shown(470, 104), "100000.0");
@@ -299,7 +305,6 @@ TEST_F(CombinationScreenTest, LeavingRestoresTheWarrantAndTheFutureAfterAWhatIfR
         valueOption(0, 7);
         valueFuture();
         const OptionRecord normalOption = securities().options[0];
-        const FutureRecord normalFuture = securities().futures[0];
         combination().combinationMode = 1;
         count(66, 1);
         count(245, 1);
@@ -314,7 +319,13 @@ TEST_F(CombinationScreenTest, LeavingRestoresTheWarrantAndTheFutureAfterAWhatIfR
         EXPECT_EQ(securities().options[0].valuationMode, 0);
         EXPECT_EQ(securities().options[0].valueTable, normalOption.valueTable);
         EXPECT_EQ(securities().futures[0].whatIf, 0);
-        EXPECT_EQ(securities().futures[0].priceTable, normalFuture.priceTable);
+        // The year at 6 % again, in tenths: 1.06 times the spot price, where ten weeks less would
+        // give 1048.2 at the spot price 1000.
+        const FuturePriceTable& table = securities().futures[0].priceTable;
+        EXPECT_EQ(table[1], 106);
+        EXPECT_EQ(table[100], 10600);
+        EXPECT_EQ(table[1000], 106000);
+        EXPECT_DOUBLE_EQ(securities().futures[0].effectiveLife, 1);
         EXPECT_FALSE(program->shell.moduleScreen.has_value());
     }
 }

@@ -53,7 +53,7 @@ struct Kind {
     const char* name;
     SecurityKind kind;
     std::function<void(Shell&, const std::string& name, const FreeSpaceProbe&)> save; // the sample
-    std::function<bool(Shell&, Securities&, int)> load;                               // into the current slot
+    std::function<bool(Shell&, Securities&)> load;                               // into the current slot
     std::string sampleFile;
 };
 
@@ -64,7 +64,7 @@ const Kind kinds[] = {
          r.name = name;
          saveOption(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadOption(s, sec.currentOption(), year); },
+     [](Shell& s, Securities& sec) { return loadOption(s, sec.currentOption()); },
      optionFileText(sampleOption())},
     {"future", SecurityKind::future,
      [](Shell& s, const std::string& name, const FreeSpaceProbe& free) {
@@ -72,7 +72,7 @@ const Kind kinds[] = {
          r.name = name;
          saveFuture(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadFuture(s, sec.currentFuture(), year); },
+     [](Shell& s, Securities& sec) { return loadFuture(s, sec.currentFuture()); },
      futureFileText(sampleFuture())},
     {"bond", SecurityKind::bond,
      [](Shell& s, const std::string& name, const FreeSpaceProbe& free) {
@@ -80,7 +80,7 @@ const Kind kinds[] = {
          r.name = name;
          saveBond(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadBond(s, sec.currentBond(), year); },
+     [](Shell& s, Securities& sec) { return loadBond(s, sec.currentBond()); },
      bondFileText(sampleBond())},
 };
 
@@ -212,7 +212,7 @@ TEST_F(SecurityFiles, AnExpiredSecurityStaysExpiredThroughLoadAndSave) {
     Securities& securities = program->securities;
     ASSERT_GT(todayYear(), 1994);
     platform.chooseFile(folder.path("OLD_____.OPT"));
-    ASSERT_TRUE(kinds[0].load(shell(), securities, todayYear()));
+    ASSERT_TRUE(kinds[0].load(shell(), securities));
     OptionRecord& loaded = securities.currentOption();
     EXPECT_EQ(loaded.maturityYear, 1994);
 
@@ -240,7 +240,7 @@ TEST_F(SecurityFiles, LoadOffersTheKindsFilterAndDoesNothingWhenCancelled) {
         platform.fileDialogs.clear();
         const OptionRecord option = program->securities.currentOption();
         platform.chooseFile(std::nullopt);
-        EXPECT_FALSE(kinds[i].load(shell(), program->securities, todayYear()));
+        EXPECT_FALSE(kinds[i].load(shell(), program->securities));
         EXPECT_EQ(platform.fileDialogs, (Dialogs{{"Fileselect", filters[i]}}));
         EXPECT_TRUE(platform.alerts.empty());
         expectUnchanged(program->securities.currentOption(), option);
@@ -263,7 +263,7 @@ TEST_F(SecurityFiles, LoadReplacesTheStoredFieldsOfTheCurrentSlotOnly) {
     for (const Kind& kind : kinds) {
         folder.write(std::string(kind.name) + ".sec", kind.sampleFile);
         platform.chooseFile(folder.path(std::string(kind.name) + ".sec"));
-        EXPECT_TRUE(kind.load(shell(), securities, todayYear())) << kind.name;
+        EXPECT_TRUE(kind.load(shell(), securities)) << kind.name;
     }
     EXPECT_TRUE(platform.alerts.empty());
 
@@ -306,7 +306,7 @@ TEST_F(SecurityFiles, LoadRejectsAFileOfAnotherKindWhateverItsName) {
             const FutureRecord future = s.futures[0];
             const BondRecord bond = s.bonds[0];
             platform.chooseFile(folder.path(c.fileName));
-            EXPECT_FALSE(kinds[i].load(shell(), program->securities, todayYear()));
+            EXPECT_FALSE(kinds[i].load(shell(), program->securities));
             EXPECT_EQ(onlyMessage(), language == englishLanguage ? c.english : c.german);
             expectUnchanged(s.options[0], option);
             expectUnchanged(s.futures[0], future);
@@ -337,13 +337,13 @@ TEST_F(SecurityFiles, LoadReportsAMissingShortOrNonNumericFileAndKeepsTheSlot) {
         setResults(slot);
         const OptionRecord before = slot;
         platform.chooseFile(folder.path(name));
-        EXPECT_FALSE(kinds[0].load(shell(), program->securities, todayYear()));
+        EXPECT_FALSE(kinds[0].load(shell(), program->securities));
         EXPECT_EQ(onlyMessage(), "Wrong file or reading error !");
         expectUnchanged(slot, before);
     }
     useLanguage(germanLanguage);
     platform.chooseFile(folder.path("missing.opt"));
-    kinds[0].load(shell(), program->securities, todayYear());
+    kinds[0].load(shell(), program->securities);
     EXPECT_EQ(onlyMessage(), "Falsche Datei oder Lesefehler !");
 }
 
@@ -387,13 +387,13 @@ void expectWithinFieldLimits(std::span<const InputField> fields, Securities& sec
         case Change::year:
             // A year long past is kept, as far back as the program's dates go: the security has
             // expired.
-            EXPECT_EQ(value, high ? lastAcceptedYear : firstAcceptedYear);
+            EXPECT_EQ(value, high ? lastMaturityYear : firstAcceptedYear);
             break;
         default:
             if (!high)
-                EXPECT_EQ(value, field.low);
-            else if (field.high < noUpperLimit)
-                EXPECT_EQ(value, field.high);
+                EXPECT_EQ(value, field.limits.low);
+            else if (field.limits.high < noUpperLimit)
+                EXPECT_EQ(value, field.limits.high);
             else
                 EXPECT_EQ(value, read) << "no upper limit";
             break;
@@ -403,20 +403,19 @@ void expectWithinFieldLimits(std::span<const InputField> fields, Securities& sec
 
 TEST_F(SecurityFiles, LoadedValuesStayInsideTheLimitsOfTheScreensFields) {
     Securities& securities = program->securities;
-    const int year = todayYear();
     for (const char* number : {"999999999999", "-999999999999"}) {
         SCOPED_TRACE(number);
         ASSERT_EQ(
-            readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption(), year),
+            readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption()),
             FileReadResult::ok);
         expectWithinFieldLimits(warrantInputFields(), securities, number, true);
         ASSERT_EQ(
-            readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture(), year),
+            readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture()),
             FileReadResult::ok);
         // The future's compute mode is not in its file.
         expectWithinFieldLimits(futureInputFields(), securities, number, false);
         ASSERT_EQ(
-            readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond(), year),
+            readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond()),
             FileReadResult::ok);
         expectWithinFieldLimits(bondInputFields(), securities, number, true);
     }

@@ -1,10 +1,13 @@
 // Any bytes as a security file of each kind: the reader must not crash or hang, and whatever it
-// accepts must leave every input of the record inside its screen field's limits, with a name the
-// name dialog could have made.
+// accepts must leave every input of the record inside its limits, with a name the name dialog
+// could have made.
 
+#include "model/bond/BondLimits.h"
 #include "model/files/SecurityFile.h"
 #include "model/files/SecurityName.h"
-#include "support/RecordLimits.h"
+#include "model/future/FutureLimits.h"
+#include "model/warrant/OptionLimits.h"
+#include "support/LimitChecks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +19,16 @@
 namespace tarvolix {
 namespace {
 
-// A year inside the limits of the records' dates: the readers clamp a maturity to it.
-constexpr int todayYear = 2027;
+// The readers keep a maturity year from the first year a date may have on (an expired security
+// stays expired): the limits a screen's maturity has on a day of that year.
+constexpr int todayYear = firstAcceptedYear;
 
 template <typename Record>
-void check(std::span<const LimitedField<Record>> limits,
-           FileReadResult (*read)(const std::string&, Record&, int), const std::string& bytes,
+void check(std::span<const LimitedInput<Record>> limits,
+           FileReadResult (*read)(const std::string&, Record&), const std::string& bytes,
            const char* kind) {
     Record record = recordAtLowerLimits(limits, todayYear);
-    read(bytes, record, todayYear);
+    read(bytes, record);
     std::vector<std::string> violations;
     collectLimitViolations(limits, record, todayYear, kind, violations);
     if (nameLength(record.name) > maxNameLength)
@@ -43,8 +47,8 @@ void check(std::span<const LimitedField<Record>> limits,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarvolix;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    check(optionLimits(), readOptionFile, bytes, "option");
-    check(futureLimits(), readFutureFile, bytes, "future");
-    check(bondLimits(), readBondFile, bytes, "bond");
+    check(OptionLimits::inputs(), readOptionFile, bytes, "option");
+    check(FutureLimits::inputs(), readFutureFile, bytes, "future");
+    check(BondLimits::inputs(), readBondFile, bytes, "bond");
     return 0;
 }

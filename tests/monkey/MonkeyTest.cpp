@@ -2,7 +2,7 @@
 // fields and the texts the screens show (their buttons and values), random close and redraw
 // requests, and random answers to every alert, file dialog and print dialog, through whole runs
 // of the program. After every event it checks what no user could ever be allowed to reach: an
-// input outside its field's limits, a NaN or infinity in a record or on the screen, text drawn
+// input outside its limits, a NaN or infinity in a record or on the screen, text drawn
 // outside the window, or a program that no longer ends when the user confirms the quit.
 //
 // TARVOLIX_MONKEY_EVENTS sets the number of events (20000 by default), TARVOLIX_MONKEY_SEED the
@@ -12,7 +12,11 @@
 #include "combination/CombinationFields.h"
 #include "model/files/SecurityFile.h"
 #include "future/FutureFields.h"
-#include "support/RecordLimits.h"
+#include "model/bond/BondLimits.h"
+#include "model/combination/CombinationLimits.h"
+#include "model/future/FutureLimits.h"
+#include "model/warrant/OptionLimits.h"
+#include "support/LimitChecks.h"
 #include "support/ScreenTest.h"
 #include "warrant/WarrantFields.h"
 #include "tests/support/TemporaryFolder.h"
@@ -97,11 +101,11 @@ void collectDoubles(const CombinationRecord& r, std::vector<double>& out) {
 class FileShelf {
   public:
     explicit FileShelf(const TemporaryFolder& folder) : folder(folder) {
-        OptionRecord option = recordAtLowerLimits(optionLimits(), 2027);
+        OptionRecord option = recordAtLowerLimits(OptionLimits::inputs(), 2027);
         option.name = "CALL";
-        FutureRecord future = recordAtLowerLimits(futureLimits(), 2027);
+        FutureRecord future = recordAtLowerLimits(FutureLimits::inputs(), 2027);
         future.name = "FDAX";
-        BondRecord bond = recordAtLowerLimits(bondLimits(), 2027);
+        BondRecord bond = recordAtLowerLimits(BondLimits::inputs(), 2027);
         bond.name = "BUND";
         const std::string texts[] = {optionFileText(option), futureFileText(future), bondFileText(bond)};
         const char* extensions[] = {".OPT", ".FUT", ".BON"};
@@ -240,7 +244,7 @@ class Monkey {
         int count = 1;
         for (char c : buttons)
             count += c == '|';
-        const bool quitQuestion = text == program->shell.texts.messages[64];
+        const bool quitQuestion = text == program->shell.texts.messages[Message::quitQuestion];
         int answer = between(1, count);
         if (quitQuestion && forcingQuit)
             answer = 1;
@@ -284,11 +288,11 @@ class Monkey {
         std::vector<std::string> violations;
         for (std::size_t slot = 0; slot < 3; ++slot) {
             const std::string n = "[" + std::to_string(slot) + "]";
-            collectLimitViolations(optionLimits(), s.options[slot], lowestYear, "option" + n, violations);
-            collectLimitViolations(futureLimits(), s.futures[slot], lowestYear, "future" + n, violations);
-            collectLimitViolations(bondLimits(), s.bonds[slot], lowestYear, "bond" + n, violations);
+            collectLimitViolations(OptionLimits::inputs(), s.options[slot], lowestYear, "option" + n, violations);
+            collectLimitViolations(FutureLimits::inputs(), s.futures[slot], lowestYear, "future" + n, violations);
+            collectLimitViolations(BondLimits::inputs(), s.bonds[slot], lowestYear, "bond" + n, violations);
         }
-        collectLimitViolations(combinationLimits(), s.combination, lowestYear, "combination", violations);
+        collectLimitViolations(CombinationLimits::inputs(), s.combination, lowestYear, "combination", violations);
         std::vector<double> numbers;
         for (std::size_t slot = 0; slot < 3; ++slot) {
             collectDoubles(s.options[slot], numbers);

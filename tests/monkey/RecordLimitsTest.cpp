@@ -1,12 +1,18 @@
-// The limits the fuzzer and the monkey check against are the screens' own: every input of the
-// limit tables is a field of its screen with the same range, and every field of a screen that
-// holds a value is in the tables.
+// The limits the fuzzer and the monkey check against are the model's tables of limited inputs,
+// and the screens' fields hold the record to them: every field of a screen that holds a value is
+// an input of its table, and a click from either end of an input's limits leaves it inside them,
+// at the end it started from unless a day or a month wraps round.
 
 #include "bond/BondFields.h"
 #include "combination/CombinationFields.h"
 #include "future/FutureFields.h"
 #include "model/Securities.h"
-#include "support/RecordLimits.h"
+#include "model/bond/BondLimits.h"
+#include "model/combination/CombinationLimits.h"
+#include "model/future/FutureLimits.h"
+#include "model/warrant/OptionLimits.h"
+#include "panels/AnalysisState.h"
+#include "support/LimitChecks.h"
 #include "warrant/WarrantFields.h"
 
 #include <gtest/gtest.h>
@@ -22,64 +28,79 @@ namespace {
 
 constexpr int todayYear = 2027;
 
-struct Range {
-    double low;
-    double high;
-    bool fromTodaysYear;
-};
-
-// The range a screen's fields give the value at `address`: a choice among buttons spans the
-// choices, a date field its calendar range, any other field its limits.
-std::vector<Range> rangesOnScreen(std::span<const std::span<const InputField>> tables, Securities& s,
-                                  const void* address) {
-    std::vector<Range> ranges;
-    std::vector<double> choices;
-    for (std::span<const InputField> table : tables)
-        for (const InputField& field : table) {
-            if (!field.value || !field.value(s).refersTo(address))
-                continue;
-            switch (field.areas[0].change) {
-            case Change::choose:
-                choices.push_back(field.areas[0].amount);
-                break;
-            case Change::day:
-                ranges.push_back({1, 31, false});
-                break;
-            case Change::month:
-                ranges.push_back({1, 12, false});
-                break;
-            case Change::year:
-                ranges.push_back({0, lastYear, true});
-                break;
-            default:
-                ranges.push_back({field.low, field.high, false});
-            }
-        }
-    if (!choices.empty())
-        ranges.push_back({*std::min_element(choices.begin(), choices.end()),
-                          *std::max_element(choices.begin(), choices.end()), false});
-    return ranges;
+bool wraps(Change change) {
+    return change == Change::day || change == Change::month;
 }
 
-// Each entry of the limit table against the screen's fields, and each field of the screen that
-// holds a value of the record against the table.
+// The fields of the screens that hold the value at `address`.
+std::vector<const InputField*> fieldsOf(std::span<const std::span<const InputField>> tables, Securities& s,
+                                        const void* address) {
+    std::vector<const InputField*> fields;
+    for (std::span<const InputField> table : tables)
+        for (const InputField& field : table)
+            if (field.value && field.value(s).refersTo(address))
+                fields.push_back(&field);
+    return fields;
+}
+
+// Each input of the table against the fields that hold it: one field, or a row of choice buttons
+// whose choices run from the lower limit to the upper one; a click of each area from each end of
+// the input's limits leaves the value inside them. Then each field of the screens that holds a
+// value against the table.
 template <typename Record>
-void expectSameLimits(std::span<const LimitedField<Record>> limits,
-                      std::vector<std::span<const InputField>> tables, Securities& s, const Record& record,
-                      const std::set<std::string>& notOnScreen = {}) {
+void expectFieldsHoldTheLimits(std::span<const LimitedInput<Record>> inputs,
+                               std::vector<std::span<const InputField>> tables, Securities& s, Record& record,
+                               const std::set<std::string>& notOnScreen = {}) {
+    AnalysisState state;
+    state.stepValue = 1000; // any step from an end of the limits leaves them
     std::set<const void*> listed;
-    for (const LimitedField<Record>& entry : limits) {
-        const void* address = entry.address(record);
-        listed.insert(address);
-        const std::vector<Range> ranges = rangesOnScreen(tables, s, address);
-        if (notOnScreen.count(entry.name)) {
-            EXPECT_TRUE(ranges.empty()) << entry.name << " is a field after all";
+    for (const LimitedInput<Record>& input : inputs) {
+        SCOPED_TRACE(input.name);
+        listed.insert(input.address(record));
+        const std::vector<const InputField*> fields = fieldsOf(tables, s, input.address(record));
+        if (notOnScreen.count(input.name)) {
+            EXPECT_TRUE(fields.empty()) << "a field after all";
             continue;
         }
-        ASSERT_EQ(ranges.size(), 1u) << entry.name << " should be one field of its screen";
-        EXPECT_EQ(ranges[0].low, entry.low) << entry.name;
-        EXPECT_EQ(ranges[0].high, entry.high) << entry.name;
-        EXPECT_EQ(ranges[0].fromTodaysYear, entry.fromTodaysYear) << entry.name;
+        ASSERT_FALSE(fields.empty()) << "no field of its screen";
+        const Limits limits = input.limitsFor(todayYear);
+        std::vector<double> choices;
+        for (const InputField* field : fields) {
+            for (const ClickArea& area : field->areas) {
+                if (area.change == Change::none)
+                    continue;
+                if (area.change == Change::choose) {
+                    choices.push_back(area.amount);
+                    stepField(state, s, {field, &area}, +1);
+                    EXPECT_GE(input.get(record), limits.low);
+                    EXPECT_LE(input.get(record), limits.high);
+                    continue;
+                }
+                SCOPED_TRACE("area " + std::to_string(area.x1) + " ... " + std::to_string(area.x2));
+                input.set(record, limits.low);
+                stepField(state, s, {field, &area}, -1);
+                if (wraps(area.change))
+                    EXPECT_EQ(input.get(record), limits.high) << "from the lower limit down";
+                else
+                    EXPECT_EQ(input.get(record), limits.low) << "from the lower limit down";
+                // The upper limit of a shortening is the record's own.
+                if (limits.high == noUpperLimit || field->upperLimit)
+                    continue;
+                input.set(record, limits.high);
+                stepField(state, s, {field, &area}, +1);
+                if (wraps(area.change))
+                    EXPECT_EQ(input.get(record), limits.low) << "from the upper limit up";
+                else
+                    EXPECT_EQ(input.get(record), limits.high) << "from the upper limit up";
+            }
+        }
+        if (!choices.empty()) {
+            EXPECT_EQ(fields.size(), choices.size()) << "a choice button and another field";
+            EXPECT_EQ(*std::min_element(choices.begin(), choices.end()), limits.low);
+            EXPECT_EQ(*std::max_element(choices.begin(), choices.end()), limits.high);
+        } else {
+            EXPECT_EQ(fields.size(), 1u) << "more than one field of its screen";
+        }
     }
     for (std::span<const InputField> table : tables)
         for (const InputField& field : table) {
@@ -93,19 +114,24 @@ void expectSameLimits(std::span<const LimitedField<Record>> limits,
         }
 }
 
-TEST(RecordLimits, AreTheLimitsOfTheScreensFields) {
+TEST(RecordLimits, AreWhatTheScreensFieldsHoldTheirValuesTo) {
     Securities s;
-    expectSameLimits(optionLimits(), {warrantInputFields(), warrantWhatIfFields()}, s, s.currentOption());
-    expectSameLimits(futureLimits(), {futureInputFields(), futureWhatIfFields()}, s, s.currentFuture());
-    expectSameLimits(bondLimits(), {bondInputFields(), bondWhatIfFields()}, s, s.currentBond());
+    s.today = makeToday(1, 6, todayYear);
+    expectFieldsHoldTheLimits(OptionLimits::inputs(), {warrantInputFields(), warrantWhatIfFields()}, s,
+                              s.currentOption());
+    expectFieldsHoldTheLimits(FutureLimits::inputs(), {futureInputFields(), futureWhatIfFields()}, s,
+                              s.currentFuture());
+    expectFieldsHoldTheLimits(BondLimits::inputs(), {bondInputFields(), bondWhatIfFields()}, s,
+                              s.currentBond());
     // The combination's mode is chosen on the side panel, not in a field.
-    expectSameLimits(combinationLimits(), {combinationFields()}, s, s.combination, {"combinationMode"});
+    expectFieldsHoldTheLimits(CombinationLimits::inputs(), {combinationFields()}, s, s.combination,
+                              {"combinationMode"});
 }
 
 TEST(RecordLimits, ReportEveryInputOutsideItsRangeAndAcceptTheLowerLimits) {
-    OptionRecord record = recordAtLowerLimits(optionLimits(), todayYear);
+    OptionRecord record = recordAtLowerLimits(OptionLimits::inputs(), todayYear);
     std::vector<std::string> violations;
-    collectLimitViolations(optionLimits(), record, todayYear, "option", violations);
+    collectLimitViolations(OptionLimits::inputs(), record, todayYear, "option", violations);
     EXPECT_TRUE(violations.empty()) << violations.front();
 
     struct Case {
@@ -122,14 +148,14 @@ TEST(RecordLimits, ReportEveryInputOutsideItsRangeAndAcceptTheLowerLimits) {
          "option.warrantPrice"},
         {"a year before today's", [](OptionRecord& r) { r.maturityYear = todayYear - 1; },
          "option.maturityYear"},
-        {"a year after the last", [](OptionRecord& r) { r.maturityYear = lastYear + 1; },
+        {"a year after the last", [](OptionRecord& r) { r.maturityYear = lastMaturityYear + 1; },
          "option.maturityYear"},
     };
     for (const Case& c : cases) {
         OptionRecord spoilt = record;
         c.spoil(spoilt);
         violations.clear();
-        collectLimitViolations(optionLimits(), spoilt, todayYear, "option", violations);
+        collectLimitViolations(OptionLimits::inputs(), spoilt, todayYear, "option", violations);
         ASSERT_EQ(violations.size(), 1u) << c.why;
         EXPECT_EQ(violations[0].rfind(c.reported, 0), 0u) << c.why << ": " << violations[0];
     }

@@ -247,7 +247,8 @@ TEST(PrintTable, EachAnalysisPrintsThePageOfItsCurrentSlot) {
     EXPECT_EQ(at(pageColumns::combination.security, 200), "Underlying:    0.0");
     // No leg is valid, so the table's heading follows the total cash at 300; its first row is
     // 150 above the current warrant's 1000.
-    EXPECT_EQ(at(pageColumns::combinationTable.underlying, 400), texts.combinationTexts[12]);
+    EXPECT_EQ(at(pageColumns::combinationTable.underlying, 400),
+              texts.combinationTexts[CombinationText::titleHeadings]);
     EXPECT_EQ(at(pageColumns::combinationTable.underlying, 500), "1150.0");
 
     platform.confirmPrint(true);

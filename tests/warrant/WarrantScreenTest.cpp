@@ -446,8 +446,11 @@ TEST_F(WarrantScreenTest, TablePageScrollsBetweenRowZeroAndKMinus20) {
     EXPECT_EQ(option().firstTableRow, 180);
     EXPECT_EQ(shown(4, 41), "2000.0");
     // The top row has no row above it; its delta is the one-sided difference with the row below.
-    const auto& e = option().valueTable;
-    EXPECT_EQ(shown(218, 41), trimmed(formatNumber((e[200] - e[199]) / 100.0, 5, 2)));
+    // The worked-example call (S 1000, X 1100, P 25, 7 %, implied 27 %, a quarter of a year) holds
+    // 8993 and 9092 tenths at the prices 1990 and 2000: (9092 - 8993) / 100 = 0.99.
+    EXPECT_EQ(option().valueTable[199], 8993);
+    EXPECT_EQ(option().valueTable[200], 9092);
+    EXPECT_EQ(shown(218, 41), "0.99");
 }
 
 TEST_F(WarrantScreenTest, TablePageReturnsToTheScreenAsItWas) {

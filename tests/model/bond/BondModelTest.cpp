@@ -241,5 +241,34 @@ TEST(BondRemainingLife, FollowsTheMaturityDate) {
     EXPECT_EQ(b.remainingLife, 0);
 }
 
+// GO computes at the whole life and forgets the shortening unless a what-if GO waits for it; the
+// what-if GO fills only the table, at the life shortened by whole months, never below 0.
+TEST(BondGo, WhatIfRunsOnlyTheTableAtTheShortenedLife) {
+    BondRecord b = fiveYearBond();
+    b.effectiveLife = 1;
+    b.whatIf = 1;
+    b.shorteningMonths = 18;
+    runBondGo(b);
+    EXPECT_EQ(b.effectiveLife, 5);
+    EXPECT_EQ(b.whatIf, 0);
+    EXPECT_EQ(b.shorteningMonths, 0);
+    EXPECT_NEAR(b.bondPrice, 100, 1e-9);
+
+    b.shorteningMonths = 18;
+    runBondGo(b, true);
+    EXPECT_EQ(b.shorteningMonths, 18);
+    runBondWhatIfGo(b);
+    EXPECT_EQ(b.whatIf, 1);
+    EXPECT_DOUBLE_EQ(b.effectiveLife, 3.5);
+    EXPECT_NEAR(b.bondPrice, 100, 1e-9);
+    EXPECT_EQ(b.priceTable[75], 10000); // at par at every life
+    EXPECT_EQ(b.priceTable[100], 9290); // 3.5 years at 10 %: 92.909
+
+    b.shorteningMonths = 61;
+    runBondWhatIfGo(b);
+    EXPECT_EQ(b.effectiveLife, 0);
+    EXPECT_EQ(b.priceTable[100], 10000); // the redemption alone
+}
+
 } // namespace
 } // namespace tarvolix

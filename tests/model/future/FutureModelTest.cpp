@@ -166,6 +166,64 @@ TEST(FutureWhatIf, ChangesOnlyTheTable) {
     EXPECT_EQ(f.futurePrice, 1200);
 }
 
+// GO values the future at its whole life and its rate. In mode 2 the implied rate becomes the
+// input, held to the rate field's -50 % ... 50 %, and the future turns to mode 1.
+TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
+    const struct {
+        const char* why;
+        uint8_t mode;
+        double futurePrice;
+        double life;
+        double rate;
+        double futurePriceAfter;
+    } cases[] = {
+        {"the fair price at 6 %", 1, 1000, 1, 0.06, 1060},
+        {"1050 a year ahead implies 5 %", 2, 1050, 1, 0.05, 1050},
+        {"at maturity no rate reaches 1010", 2, 1010, 0, 0.5, 1010},
+        {"nor 990", 2, 990, 0, -0.5, 990},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        FutureRecord f = oneYearFuture(c.mode, c.futurePrice);
+        f.remainingLife = c.life;
+        f.effectiveLife = 0.25;
+        f.whatIf = 1;
+        f.shorteningWeeks = 13;
+        FutureRun run;
+        EXPECT_EQ(runFutureGo(f, run), c.mode == 2);
+        EXPECT_EQ(f.computeMode, 1);
+        EXPECT_NEAR(f.interestRate, c.rate, 1e-9);
+        EXPECT_NEAR(f.futurePrice, c.futurePriceAfter, 1e-9);
+        EXPECT_EQ(f.effectiveLife, c.life);
+        EXPECT_EQ(f.whatIf, 0);
+        EXPECT_EQ(f.shorteningWeeks, 0);
+    }
+}
+
+// The what-if GO that asked for a normal run first keeps its shortening; its own run shortens the
+// life, never below 0, at the what-if rate.
+TEST(FutureGo, WhatIfRunsAtTheShortenedLifeAndTheWhatIfRate) {
+    FutureRecord f = oneYearFuture(1);
+    f.shorteningWeeks = 26;
+    f.whatIfRate = 0.1;
+    FutureRun run;
+    EXPECT_FALSE(runFutureGo(f, run, true));
+    EXPECT_EQ(f.shorteningWeeks, 26);
+    EXPECT_NEAR(f.futurePrice, 1060, 1e-9);
+
+    runFutureWhatIfGo(f, run);
+    EXPECT_EQ(f.whatIf, 1);
+    EXPECT_DOUBLE_EQ(f.effectiveLife, 0.5);
+    EXPECT_EQ(run.rateInUse, 0.1);
+    EXPECT_NEAR(f.futurePrice, 1060, 1e-9);
+    EXPECT_EQ(f.priceTable[100], 10488); // 1000 x 1.1^0.5 = 1048.81, in tenths
+
+    f.shorteningWeeks = 60;
+    runFutureWhatIfGo(f, run);
+    EXPECT_EQ(f.effectiveLife, 0);
+    EXPECT_EQ(f.priceTable[100], 10000);
+}
+
 TEST(FuturePriceTable, HoldsTheLargestEntryWhereAPriceWouldOverflow) {
     FutureRecord f = oneYearFuture(1);
     f.effectiveLife = f.remainingLife = 175;

@@ -1,0 +1,291 @@
+#include "model/report/ReportWriter.h"
+
+#include "base/PrintableText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tarvolix {
+
+namespace {
+
+// The columns of the csv form: every kind's keys in one order, then the table's.
+const std::vector<std::string>& csvColumns() {
+    static const std::vector<std::string> columns = {
+        "file",       "kind",          "name",     "type",
+        "computes",   "today",         "maturity", "remainingLife",
+        "underlying", "spot",          "price",    "futurePrice",
+        "rate",       "expenses",      "net",      "impliedVolatility",
+        "delta",      "vega",          "theta",    "gearing",
+        "premium",    "yearlyPremium", "yield",    "interest",
+        "loss",       "vola",          "duration"};
+    return columns;
+}
+const std::vector<std::string>& csvTableColumns() {
+    static const std::vector<std::string> columns = {"underlying", "spot", "rate",  "value", "price",
+                                                     "future",     "net",  "delta", "vola",  "duration"};
+    return columns;
+}
+// Columns added later stand after all others, the table's too, so that a script that counts the
+// columns keeps finding its own.
+const std::vector<std::string>& csvLastColumns() {
+    static const std::vector<std::string> columns = {"expired"};
+    return columns;
+}
+std::string csvTableColumn(const std::string& key) {
+    std::string column = "row";
+    column += static_cast<char>(key.front() - 'a' + 'A');
+    column.append(key, 1);
+    return column;
+}
+
+// The number of characters of UTF-8 text, for the text form's columns.
+std::size_t textWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    const std::size_t length = textWidth(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
+}
+std::string padRight(const std::string& text, std::size_t width) {
+    const std::size_t length = textWidth(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
+std::string jsonValue(const std::string& value, bool number) {
+    if (value.empty())
+        return number ? "null" : "\"\"";
+    return number ? value : jsonString(value);
+}
+
+void writeText(std::ostream& out, const SecurityReport& report, bool withTable) {
+    std::size_t labelWidth = 0;
+    std::size_t valueWidth = 0;
+    const auto listed = [](const ReportField& field) {
+        return !field.label.empty() && !field.value.empty() && field.key != "expired";
+    };
+    for (const ReportField& field : report.fields) {
+        if (!listed(field))
+            continue;
+        labelWidth = std::max(labelWidth, textWidth(field.label));
+        if (field.number)
+            valueWidth = std::max(valueWidth, field.value.size());
+    }
+    std::string path;
+    std::string expired;
+    for (const ReportField& field : report.fields) {
+        if (field.key == "file")
+            path = field.value;
+        if (field.key == "expired" && field.value == "true")
+            expired = "  " + field.label;
+    }
+    out << report.title << "  (" << withControlsEscaped(path) << ")" << expired << "\n";
+    for (const ReportField& field : report.fields) {
+        if (!listed(field))
+            continue;
+        const std::string value = field.number ? padLeft(field.value, valueWidth) : field.value;
+        out << "  " << padRight(field.label, labelWidth + 2) << value << field.unit << '\n';
+    }
+    if (!withTable)
+        return;
+    const ReportTable& table = report.table;
+    std::vector<std::size_t> widths;
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        std::size_t width = textWidth(table.headings[c]);
+        for (const auto& row : table.rows)
+            width = std::max(width, row[c].size());
+        widths.push_back(width);
+    }
+    const auto line = [&](const std::vector<std::string>& cells) {
+        std::string text = " ";
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            text += "  " + padLeft(cells[c], widths[c]);
+        out << text.substr(0, text.find_last_not_of(' ') + 1) << '\n';
+    };
+    out << '\n';
+    line(table.headings);
+    for (const auto& row : table.rows)
+        line(row);
+}
+
+void writeJson(std::ostream& out, const SecurityReport& report, bool withTable) {
+    out << "  {";
+    bool firstField = true;
+    for (const ReportField& field : report.fields) {
+        out << (firstField ? "" : ", ") << jsonString(field.key) << ": "
+            << jsonValue(field.value, field.number);
+        firstField = false;
+    }
+    if (withTable) {
+        out << ", \"table\": [";
+        for (std::size_t r = 0; r < report.table.rows.size(); ++r) {
+            out << (r == 0 ? "{" : ", {");
+            for (std::size_t c = 0; c < report.table.keys.size(); ++c)
+                out << (c == 0 ? "" : ", ") << jsonString(report.table.keys[c]) << ": "
+                    << jsonValue(report.table.rows[r][c], true);
+            out << '}';
+        }
+        out << ']';
+    }
+    out << '}';
+}
+
+void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable) {
+    const auto value = [&](const std::string& column) {
+        const auto field = std::find_if(report.fields.begin(), report.fields.end(),
+                                        [&](const ReportField& f) { return f.key == column; });
+        return field != report.fields.end() ? csvField(field->value) : std::string();
+    };
+    std::string line;
+    for (const std::string& column : csvColumns()) {
+        if (&column != &csvColumns().front())
+            line += ',';
+        line += value(column);
+    }
+    std::string last;
+    for (const std::string& column : csvLastColumns())
+        last += ',' + value(column);
+    if (!withTable) {
+        out << line << last << '\n';
+        return;
+    }
+    const ReportTable& table = report.table;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        std::string row = line + ',' + std::to_string(r + 1);
+        for (const std::string& column : csvTableColumns()) {
+            const auto at = std::find(table.keys.begin(), table.keys.end(), column);
+            row += ',';
+            if (at != table.keys.end())
+                row += table.rows[r][static_cast<std::size_t>(at - table.keys.begin())];
+        }
+        out << row << last << '\n';
+    }
+}
+
+} // namespace
+
+ReportWriter::ReportWriter(std::ostream& out, ReportFormat format, bool withTable)
+    : out(out), format(format), withTable(withTable) {}
+
+void ReportWriter::begin() {
+    if (format == ReportFormat::json) {
+        out << "[\n";
+    } else if (format == ReportFormat::csv) {
+        std::string header;
+        for (const std::string& column : csvColumns()) {
+            if (!header.empty())
+                header += ',';
+            header += column;
+        }
+        if (withTable) {
+            header += ",row";
+            for (const std::string& column : csvTableColumns()) {
+                header += ',';
+                header += csvTableColumn(column);
+            }
+        }
+        for (const std::string& column : csvLastColumns())
+            header += ',' + column;
+        out << header << '\n';
+    }
+}
+
+void ReportWriter::record(const SecurityReport& report) {
+    switch (format) {
+    case ReportFormat::text:
+        if (!first)
+            out << '\n';
+        writeText(out, report, withTable);
+        break;
+    case ReportFormat::csv:
+        writeCsv(out, report, withTable);
+        break;
+    case ReportFormat::json:
+        if (!first)
+            out << ",\n";
+        writeJson(out, report, withTable);
+        break;
+    }
+    first = false;
+    out.flush();
+}
+
+void ReportWriter::end() {
+    if (format == ReportFormat::json)
+        out << (first ? "]\n" : "\n]\n");
+    out.flush();
+}
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            continue;
+        case '\\':
+            quoted += "\\\\";
+            continue;
+        case '\n':
+            quoted += "\\n";
+            continue;
+        case '\r':
+            quoted += "\\r";
+            continue;
+        case '\t':
+            quoted += "\\t";
+            continue;
+        default:
+            break;
+        }
+        if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+            continue;
+        }
+        if (c < 0x80) {
+            quoted += static_cast<char>(c);
+            continue;
+        }
+        // A valid UTF-8 sequence goes through as it is; any other byte (a file name in another
+        // encoding) becomes U+FFFD, so the document stays valid.
+        const std::size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (valid && length == 3) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            valid = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0);
+        }
+        if (valid && length == 4) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            valid = !(c == 0xF0 && second < 0x90) && !(c == 0xF4 && second >= 0x90);
+        }
+        if (!valid) {
+            quoted += "\xEF\xBF\xBD";
+            continue;
+        }
+        quoted.append(text.substr(i, length));
+        i += length - 1;
+    }
+    return quoted + "\"";
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' ')))
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace tarvolix
