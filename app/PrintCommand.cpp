@@ -1,10 +1,11 @@
 #include "app/PrintCommand.h"
 
 #include "base/PrintableText.h"
-#include "model/report/SecurityReport.h"
-#include "model/files/FileStore.h"
 #include "model/pages/PrintedTables.h"
+#include "model/report/SecurityReport.h"
 #include "output/PrintDialog.h"
+#include "storage/FileStore.h"
+#include "storage/SecurityFileOnDisk.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QDir>

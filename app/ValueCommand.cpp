@@ -3,6 +3,7 @@
 #include "base/PrintableText.h"
 #include "model/report/ReportWriter.h"
 #include "model/warrant/NormalTable.h"
+#include "storage/SecurityFileOnDisk.h"
 #include "texts/TextCatalogue.h"
 
 #include <cerrno>

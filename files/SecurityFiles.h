@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/bond/BondModel.h"
-#include "model/files/FileStore.h"
 #include "model/future/FutureModel.h"
 #include "model/warrant/OptionModel.h"
+#include "storage/FileStore.h"
 
 #include <cstdint>
 #include <functional>

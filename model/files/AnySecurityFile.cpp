@@ -1,7 +1,5 @@
 #include "model/files/AnySecurityFile.h"
 
-#include "model/files/FileStore.h"
-
 #include <filesystem>
 
 namespace tarvolix {
@@ -51,21 +49,6 @@ std::optional<std::string> readSecurityText(const std::string& path, const std::
     if (result == FileReadResult::ok)
         return std::nullopt;
     return texts.messages[readFailureMessage(result, kindOfExtension(path))];
-}
-
-std::optional<std::string> readSecurityFile(const std::string& path,
-                                            const TextCatalogue& texts, SecurityOfFile& security) {
-    const ReadResult read = readFile(path);
-    if (!read.bytes) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        if (!std::filesystem::exists(status))
-            return "no such file";
-        if (std::filesystem::is_directory(status))
-            return "is a folder, not a security file";
-        return "cannot be read: " + read.reason;
-    }
-    return readSecurityText(path, *read.bytes, texts, security);
 }
 
 } // namespace tarvolix

@@ -172,9 +172,11 @@ std::string titled(const std::string& kind, const std::string& name) {
     return name.empty() ? kind : kind + " " + name;
 }
 
-// The security read, valued as GO on its screen values it; or the message of the file that gave none.
-ValuationOutcome valued(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
-                        const Today& today, FutureComputation futures, const NormalTable& normalTable) {
+} // namespace
+
+ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
+                                   const Today& today, FutureComputation futures,
+                                   const NormalTable& normalTable) {
     if (error)
         return {nullptr, std::move(*error)};
     security->futureComputation = futures;
@@ -192,21 +194,12 @@ ValuationOutcome valued(std::unique_ptr<ValuedSecurity> security, std::optional<
     return {std::move(security), {}};
 }
 
-} // namespace
-
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
                                    const TextCatalogue& texts) {
     auto security = std::make_unique<ValuedSecurity>();
     std::optional<std::string> error = readSecurityText(path, bytes, texts, *security);
-    return valued(std::move(security), std::move(error), today, futures, normalTable);
-}
-
-ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable, const TextCatalogue& texts) {
-    auto security = std::make_unique<ValuedSecurity>();
-    std::optional<std::string> error = readSecurityFile(path, texts, *security);
-    return valued(std::move(security), std::move(error), today, futures, normalTable);
+    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable);
 }
 
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts) {

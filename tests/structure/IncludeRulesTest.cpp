@@ -1,5 +1,6 @@
 // The shape of the source tree: the core (model/, base/, texts/) needs only the standard library,
-// every include between folders runs downwards, and no files include each other in a loop.
+// the program's file access (storage/) adds the system's file calls but no Qt, every include
+// between folders runs downwards, and no files include each other in a loop.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,16 +34,17 @@ const std::map<std::string, int>& floors() {
         {"model", 4},
         {"model/report", 4},
         {"model/pages", 5},
-        {"ui", 6},
-        {"ui/qt", 7},
-        {"panels", 7},
-        {"files", 8},
-        {"output", 8},
-        {"warrant", 9},
-        {"bond", 9},
-        {"future", 9},
-        {"combination", 9},
-        {"app", 10},
+        {"storage", 6},
+        {"ui", 7},
+        {"ui/qt", 8},
+        {"panels", 8},
+        {"files", 9},
+        {"output", 9},
+        {"warrant", 10},
+        {"bond", 10},
+        {"future", 10},
+        {"combination", 10},
+        {"app", 11},
     };
     return floorOf;
 }
@@ -125,22 +126,11 @@ TEST(IncludeRules, EveryFolderOfTheProgramHasItsFloorAndHoldsSources) {
     }
 }
 
-// The file store alone speaks to the operating system: a file created only if it is new and not
-// through a link, flushed to the disk, locked, a folder flushed and listed have no form in the
-// standard library.
-bool isFileStoreSystemHeader(const SourceFile& file, const Include& include) {
-    static const std::set<std::string> fileCalls = {"dirent.h", "fcntl.h", "sys/file.h", "sys/stat.h",
-                                                    "unistd.h"};
-    return file.path == "model/files/FileStore.cpp" && fileCalls.count(include.target) > 0;
-}
-
 TEST(IncludeRules, TheCoreIncludesOnlyTheStandardLibraryAndItself) {
     for (const SourceFile& file : programSources()) {
         if (!inCore(folderOf(file.path)))
             continue;
         for (const Include& include : file.includes) {
-            if (include.angled && isFileStoreSystemHeader(file, include))
-                continue;
             if (include.angled) {
                 EXPECT_NE(include.target.front(), 'Q') << where(file, include);
                 EXPECT_EQ(include.target.find('/'), std::string::npos) << where(file, include);
@@ -149,6 +139,20 @@ TEST(IncludeRules, TheCoreIncludesOnlyTheStandardLibraryAndItself) {
                 EXPECT_TRUE(inCore(folderOf(include.target))) << where(file, include);
             }
         }
+    }
+}
+
+// A file created only if it is new and not through a link, flushed to the disk, locked, a folder
+// flushed and listed have no form in the standard library, so the file access may call the system;
+// it knows no window all the same.
+TEST(IncludeRules, StorageIncludesNoQt) {
+    for (const SourceFile& file : programSources()) {
+        if (folderOf(file.path) != "storage")
+            continue;
+        for (const Include& include : file.includes)
+            if (include.angled) {
+                EXPECT_NE(include.target.front(), 'Q') << where(file, include);
+            }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "tests/support/ModelFixtures.h"
 #include "tests/support/SecurityRecords.h"
-#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

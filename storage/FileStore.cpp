@@ -1,4 +1,4 @@
-#include "model/files/FileStore.h"
+#include "storage/FileStore.h"
 
 #include <cerrno>
 #include <cstdlib>
