@@ -433,12 +433,17 @@ TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
 TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
     if (!toolAvailable("faketime"))
         GTEST_SKIP() << "faketime is not installed";
-    const Run late = run({"value", "ABC_____.OPT"}, noDisplay + " faketime '2201-06-01 12:00:00'");
+    // faketime preloads its library ahead of the address sanitizer's runtime, which a sanitized
+    // build would refuse to start with; elsewhere the option means nothing.
+    const std::string in2201 = noDisplay +
+                               " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"" +
+                               " faketime '2201-06-01 12:00:00'";
+    const Run late = run({"value", "ABC_____.OPT"}, in2201);
     EXPECT_EQ(late.status, exitFailed);
     EXPECT_EQ(late.err, "tarvolix: the computer's date 2201-06-01 is not from 1900 to 2200; give the date "
                         "with --today YYYY-MM-DD\n");
     EXPECT_EQ(late.out, "");
-    EXPECT_EQ(run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, noDisplay + " faketime '2201-06-01 12:00:00'").status, 0);
+    EXPECT_EQ(run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, in2201).status, 0);
 }
 
 // Without font files the window and the page are refused with the packages to install, instead

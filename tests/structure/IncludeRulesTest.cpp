@@ -9,8 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolix {
@@ -76,8 +77,30 @@ struct SourceFile {
     std::vector<Include> includes;
 };
 
+// The include a line of source holds: `#include <QImage>` or `# include "model/Securities.h"`.
+std::optional<Include> includeOf(std::string_view line, int number) {
+    const auto skipBlanks = [&line] {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"'))
+        return std::nullopt;
+    const bool angled = line.front() == '<';
+    const std::size_t end = line.find(angled ? '>' : '"', 1);
+    if (end == std::string_view::npos || end == 1)
+        return std::nullopt;
+    return Include{std::string(line.substr(1, end - 1)), angled, number};
+}
+
 std::vector<SourceFile> programSources() {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<SourceFile> files;
     for (const auto& [folder, floor] : floors()) {
         (void)floor;
@@ -88,11 +111,9 @@ std::vector<SourceFile> programSources() {
             SourceFile file{fs::relative(entry.path(), sourceRoot).generic_string(), {}};
             std::ifstream in(entry.path());
             std::string text;
-            for (int number = 1; std::getline(in, text); ++number) {
-                std::smatch match;
-                if (std::regex_search(text, match, includeLine))
-                    file.includes.push_back({match[2].str(), match[1].str() == "<", number});
-            }
+            for (int number = 1; std::getline(in, text); ++number)
+                if (const std::optional<Include> include = includeOf(text, number))
+                    file.includes.push_back(*include);
             files.push_back(std::move(file));
         }
     }
