@@ -4,15 +4,12 @@
 #include "base/ClockOffset.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 namespace tarvolix {
 
 namespace {
-
-// Today's year ends where the screens' maturities end.
-constexpr int firstYear = 1900;
-constexpr int lastYear = lastMaturityYear;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -98,7 +95,7 @@ class Parser {
             command.today = parseIsoDate(*value);
             if (!command.today)
                 return fail("--today: \"" + *value + "\" is no date of the calendar from " +
-                            std::to_string(firstYear) + " to " + std::to_string(lastYear) +
+                            std::to_string(firstAcceptedYear) + " to " + std::to_string(lastMaturityYear) +
                             " written YYYY-MM-DD");
         } else if (name == "--language") {
             if (*value == "en")
@@ -174,7 +171,7 @@ std::optional<Today> parseIsoDate(std::string_view text) {
     const std::optional<int> year = digitsValue(text.substr(0, 4), 4);
     const std::optional<int> month = digitsValue(text.substr(5, 2), 2);
     const std::optional<int> day = digitsValue(text.substr(8, 2), 2);
-    if (!year || !month || !day || *year < firstYear || *year > lastYear || !isValidDate(*day, *month, *year))
+    if (!year || !month || !day || *year < firstAcceptedYear || *year > lastMaturityYear || !isValidDate(*day, *month, *year))
         return std::nullopt;
     return makeToday(*day, *month, *year);
 }
@@ -184,6 +181,18 @@ Today computerToday() {
     std::tm local{};
     localtime_r(&now, &local);
     return makeToday(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+DayToValue valuationDay(const CommandLine& command, const Today& clock) {
+    if (command.today)
+        return {command.today, {}};
+    if (clock.todayYear >= firstAcceptedYear && clock.todayYear <= lastMaturityYear)
+        return {clock, {}};
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", clock.todayYear, clock.todayMonth, clock.todayDay);
+    return {std::nullopt, "the computer's date " + std::string(date) + " is not from " +
+                              std::to_string(firstAcceptedYear) + " to " + std::to_string(lastMaturityYear) +
+                              "; give the date with --today YYYY-MM-DD"};
 }
 
 std::string helpText() {

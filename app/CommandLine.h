@@ -41,12 +41,20 @@ struct ParsedCommandLine {
 // files, as "--format csv" or "--format=csv"; "--" ends the options.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// A date written YYYY-MM-DD that exists in the calendar, with a year from 1900 to the last
-// maturity year (lastMaturityYear); nothing otherwise.
+// A date written YYYY-MM-DD that exists in the calendar, with a year any date of the program
+// may have (acceptedYearLimits); nothing otherwise.
 std::optional<Today> parseIsoDate(std::string_view text);
 
 // Today's date by the computer's clock.
 Today computerToday();
+
+// The day `value` and `print` value on: --today, or the computer's date when its year is one that
+// --today accepts; otherwise nothing and the message why.
+struct DayToValue {
+    std::optional<Today> today;
+    std::string error;
+};
+DayToValue valuationDay(const CommandLine& command, const Today& clock);
 
 std::string helpText();
 std::string versionText();

@@ -30,6 +30,14 @@ double dayNumber(int day, int month) {
     return (month - 1) * 30.43 + day;
 }
 
+bool isBeforeToday(int day, int month, int year, const Today& today) {
+    if (year != today.todayYear)
+        return year < today.todayYear;
+    if (month != today.todayMonth)
+        return month < today.todayMonth;
+    return day < today.todayDay;
+}
+
 double remainingLifeYears(int day, int month, int year, const Today& today) {
     const double maturity = dayNumber(day, month);
     double days = 0;

@@ -23,6 +23,9 @@ Today makeToday(int day, int month, int year);
 // There is no calendar check; 31 February is a valid date just before 1 March.
 double dayNumber(int day, int month);
 
+// Whether the date lies before today: a security that matured then has expired.
+bool isBeforeToday(int day, int month, int year, const Today& today);
+
 // Remaining life in years (365-day years) from today to the given date; never negative.
 double remainingLifeYears(int day, int month, int year, const Today& today);
 
@@ -49,14 +52,20 @@ std::string todayText(const Today& today);
 // The name a date field shows for a month, "Jan  " .. "Dec  "; blanks for a month outside 1 .. 12.
 const std::string& monthName(int month);
 
-// The limits of a maturity date: any month has 31 days here, and the year runs from today's year
-// to the last maturity year.
+// The limits of a maturity date: any month has 31 days here, and the year a screen sets runs from
+// today's year to the last maturity year.
 inline constexpr Limits maturityDayLimits{1, 31};
 inline constexpr Limits maturityMonthLimits{1, 12};
 inline constexpr int lastMaturityYear = 2200;
 constexpr Limits maturityYearLimits(int todayYear) {
     return {static_cast<double>(todayYear), static_cast<double>(lastMaturityYear)};
 }
+
+// The years any date of the program may have: today's, and a maturity's as a file gives it (one
+// long past is kept, so that an expired security stays expired). Today's year ends where the
+// screens' maturities end.
+inline constexpr int firstAcceptedYear = 1900;
+inline constexpr Limits acceptedYearLimits{firstAcceptedYear, lastMaturityYear};
 
 // The date input fields step by the click sign (+1 or -1), never by the STEP.
 // The day and the month wrap round their limits, the year stops at its limits.

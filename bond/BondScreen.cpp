@@ -151,7 +151,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
     [](AnalysisContext c) {
-        return loadBond(c.shell, c.securities.currentBond(), c.securities.today.todayYear);
+        return loadBond(c.shell, c.securities.currentBond());
     },
     [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };

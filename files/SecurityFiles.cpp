@@ -27,27 +27,26 @@ void saveSecurity(Shell& shell, SecurityKind kind, const std::string& name, cons
         showMessage(shell, Message::driveFull);
         return;
     }
-    switch (replaceFile(path, bytes)) {
+    switch (replaceFile(path, bytes).outcome) {
     case WriteOutcome::written:
         break;
     case WriteOutcome::noSpace:
         showMessage(shell, Message::driveFull);
         break;
     case WriteOutcome::failed:
-        // No message of the catalogue speaks of writing; this one names the file as the fault.
-        showMessage(shell, Message::wrongFile);
+        showMessage(shell, Message::writeFailed);
         break;
     }
 }
 
 template <typename Record>
-bool loadSecurity(Shell& shell, SecurityKind kind, Record& record, int todayYear,
-                  FileReadResult (*read)(const std::string&, Record&, int)) {
+bool loadSecurity(Shell& shell, SecurityKind kind, Record& record,
+                  FileReadResult (*read)(const std::string&, Record&)) {
     const std::string path = chooseFileToLoad(shell, loadFilter(kind));
     if (path.empty())
         return false;
     const std::optional<std::string> bytes = readWholeFile(path);
-    const FileReadResult result = bytes ? read(*bytes, record, todayYear) : FileReadResult::wrongFile;
+    const FileReadResult result = bytes ? read(*bytes, record) : FileReadResult::wrongFile;
     if (result == FileReadResult::ok)
         return true;
     showMessage(shell, readFailureMessage(result, kind));
@@ -68,16 +67,16 @@ void saveBond(Shell& shell, const BondRecord& record, const FreeSpaceProbe& free
     saveSecurity(shell, SecurityKind::bond, record.name, bondFileText(record), freeSpace);
 }
 
-bool loadOption(Shell& shell, OptionRecord& record, int todayYear) {
-    return loadSecurity(shell, SecurityKind::option, record, todayYear, readOptionFile);
+bool loadOption(Shell& shell, OptionRecord& record) {
+    return loadSecurity(shell, SecurityKind::option, record, readOptionFile);
 }
 
-bool loadFuture(Shell& shell, FutureRecord& record, int todayYear) {
-    return loadSecurity(shell, SecurityKind::future, record, todayYear, readFutureFile);
+bool loadFuture(Shell& shell, FutureRecord& record) {
+    return loadSecurity(shell, SecurityKind::future, record, readFutureFile);
 }
 
-bool loadBond(Shell& shell, BondRecord& record, int todayYear) {
-    return loadSecurity(shell, SecurityKind::bond, record, todayYear, readBondFile);
+bool loadBond(Shell& shell, BondRecord& record) {
+    return loadSecurity(shell, SecurityKind::bond, record, readBondFile);
 }
 
 } // namespace tarvolix

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/bond/BondModel.h"
-#include "model/files/FileStore.h"
 #include "model/future/FutureModel.h"
 #include "model/warrant/OptionModel.h"
+#include "storage/FileStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,9 +28,9 @@ void saveBond(Shell& shell, const BondRecord& record, const FreeSpaceProbe& free
 // LOAD of the side panel: asks for a file of the kind ("*.opt", "*.fut", "*.bon") and reads it
 // into the record. A file of another kind, a missing, short or unreadable file leaves the record
 // as it was and says so in a message. True when the record was loaded; the caller then shows it
-// again. `todayYear` is the earliest maturity year the record may take.
-bool loadOption(Shell& shell, OptionRecord& record, int todayYear);
-bool loadFuture(Shell& shell, FutureRecord& record, int todayYear);
-bool loadBond(Shell& shell, BondRecord& record, int todayYear);
+// again.
+bool loadOption(Shell& shell, OptionRecord& record);
+bool loadFuture(Shell& shell, FutureRecord& record);
+bool loadBond(Shell& shell, BondRecord& record);
 
 } // namespace tarvolix

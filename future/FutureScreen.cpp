@@ -162,7 +162,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveFuture(c.shell, c.securities.currentFuture()); },
     [](AnalysisContext c) {
-        return loadFuture(c.shell, c.securities.currentFuture(), c.securities.today.todayYear);
+        return loadFuture(c.shell, c.securities.currentFuture());
     },
     [](AnalysisContext c) { printAnalysis(c, Module::futures); },
 };

@@ -146,6 +146,8 @@ void loadEnglishTexts(TextCatalogue& texts) {
     texts.messages[Message::notAFutureFile] = "This is not a future file !";
     texts.messages[Message::notABondFile] = "This is not a bond file !";
     texts.messages[Message::wrongFile] = "Wrong file or reading error !";
+    texts.messages[Message::writeFailed] = "The file could not be written !";
+    texts.messages[Message::expired] = "expired";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Input value for warrant analysis:";
     texts.warrantTexts[WarrantText::actualValues] = "Actual values:";

@@ -150,6 +150,8 @@ void loadGermanTexts(TextCatalogue& texts) {
     texts.messages[Message::notAFutureFile] = "Dies ist keine Futures-Datei !";
     texts.messages[Message::notABondFile] = "Dies ist keine Anleihen-Datei !";
     texts.messages[Message::wrongFile] = "Falsche Datei oder Lesefehler !";
+    texts.messages[Message::writeFailed] = "Die Datei konnte nicht geschrieben werden !";
+    texts.messages[Message::expired] = "abgelaufen";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Eingabewerte zur Optionsscheinanalyse:";
     texts.warrantTexts[WarrantText::actualValues] = "Gemessene Echt-Werte:";

@@ -123,6 +123,10 @@ inline constexpr std::size_t notAnOptionFile = 67;
 inline constexpr std::size_t notAFutureFile = 68;
 inline constexpr std::size_t notABondFile = 69;
 inline constexpr std::size_t wrongFile = 70;
+// SAVE's failure, apart from a reading error.
+inline constexpr std::size_t writeFailed = 71;
+// The word that marks an expired security in value's output.
+inline constexpr std::size_t expired = 72;
 } // namespace Message
 
 namespace WarrantText {

@@ -9,8 +9,6 @@
 
 namespace tarvolix {
 
-namespace {
-
 // The DejaVu faces stand in for the program's fonts. The desktop's font configuration normally
 // knows them from the system's font files; only where it does not are those files registered
 // with the program itself, so that no other face is substituted. Reading a face's character
@@ -27,6 +25,8 @@ void registerDejaVuFonts() {
     }();
     (void)registered;
 }
+
+namespace {
 
 // A character drawn by the font alone, black on white with room all round, and where its ink
 // lies: device pixels relative to the top-left corner of the character's cell.

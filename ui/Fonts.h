@@ -27,6 +27,10 @@ FontSpec makeFont(int size);
 // The size argument each role is made with: 20, 13, 11 and 10.
 int fontSize(FontRole role);
 
+// Makes the DejaVu faces of the screens known to Qt from the system's files where the desktop's
+// font configuration lacks them; once per run.
+void registerDejaVuFonts();
+
 // The desktop font that stands in for a requested face and cell height: the family name
 // (registered from the DejaVu files), whether it is bold, its pixel size, and the width of a
 // blank in pixels (0: the face's own).

@@ -131,7 +131,7 @@ constexpr ScreenBehaviour behaviourTable{
     },
     [](AnalysisContext c) { saveOption(c.shell, c.securities.currentOption()); },
     [](AnalysisContext c) {
-        return loadOption(c.shell, c.securities.currentOption(), c.securities.today.todayYear);
+        return loadOption(c.shell, c.securities.currentOption());
     },
     [](AnalysisContext c) { printAnalysis(c, Module::warrants); },
 };

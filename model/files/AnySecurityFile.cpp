@@ -1,7 +1,5 @@
 #include "model/files/AnySecurityFile.h"
 
-#include "model/files/FileStore.h"
-
 #include <filesystem>
 
 namespace tarvolix {
@@ -33,39 +31,24 @@ std::optional<SecurityKind> kindOfExtension(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes, int todayYear,
+std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
                                             const TextCatalogue& texts, SecurityOfFile& security) {
     security.path = path;
     // Each reader checks the kind code of the first line first, so trying them in turn reads the
     // file as the kind it names.
-    FileReadResult result = readOptionFile(bytes, security.option, todayYear);
+    FileReadResult result = readOptionFile(bytes, security.option);
     security.kind = SecurityKind::option;
     if (result == FileReadResult::wrongKind) {
-        result = readFutureFile(bytes, security.future, todayYear);
+        result = readFutureFile(bytes, security.future);
         security.kind = SecurityKind::future;
     }
     if (result == FileReadResult::wrongKind) {
-        result = readBondFile(bytes, security.bond, todayYear);
+        result = readBondFile(bytes, security.bond);
         security.kind = SecurityKind::bond;
     }
     if (result == FileReadResult::ok)
         return std::nullopt;
     return texts.messages[readFailureMessage(result, kindOfExtension(path))];
-}
-
-std::optional<std::string> readSecurityFile(const std::string& path, int todayYear,
-                                            const TextCatalogue& texts, SecurityOfFile& security) {
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        if (!std::filesystem::exists(status))
-            return "no such file";
-        if (std::filesystem::is_directory(status))
-            return "is a folder, not a security file";
-        return "cannot be read";
-    }
-    return readSecurityText(path, *bytes, todayYear, texts, security);
 }
 
 } // namespace tarvolix

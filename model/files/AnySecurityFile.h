@@ -34,10 +34,8 @@ struct SecurityOfFile {
 // Gives the message that tells why the file gave no record, or nothing when it gave one. A
 // file whose first line names no kind gets the message of the kind its extension promises (".OPT":
 // "This is not an option file !"), or the wrong-file message; the messages are the catalogue's.
-std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes, int todayYear,
-                                            const TextCatalogue& texts, SecurityOfFile& security);
-// The same for a file on disk; a missing or unreadable file gets a message of its own.
-std::optional<std::string> readSecurityFile(const std::string& path, int todayYear,
+// storage/SecurityFileOnDisk reads a file on disk with it.
+std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
                                             const TextCatalogue& texts, SecurityOfFile& security);
 
 } // namespace tarvolix

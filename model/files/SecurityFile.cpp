@@ -1,7 +1,8 @@
 #include "model/files/SecurityFile.h"
 
-#include "model/bond/BondLimits.h"
+#include "base/DateArithmetic.h"
 #include "base/Text.h"
+#include "model/bond/BondLimits.h"
 #include "model/files/SecurityName.h"
 #include "model/future/FutureLimits.h"
 #include "model/warrant/OptionLimits.h"
@@ -101,11 +102,12 @@ LeadingNumber leadingNumber(std::string_view text) {
     return number;
 }
 
-// A numeric line: one number and nothing else but blanks.
+// A numeric line: one finite decimal number and nothing else but blanks; "nan", "inf" and a
+// number too large for a double are none.
 bool readNumber(std::string_view line, double& value) {
     line = withoutBlanks(line);
     const LeadingNumber number = leadingNumber(line);
-    if (!number.found || number.end != line.data() + line.size())
+    if (!number.found || number.end != line.data() + line.size() || !std::isfinite(number.value))
         return false;
     value = number.value;
     return true;
@@ -256,7 +258,7 @@ std::string bondFileText(const BondRecord& record) {
     return file.bytes;
 }
 
-FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear) {
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::option, optionLineCount);
         result != FileReadResult::ok)
@@ -267,7 +269,7 @@ FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int 
     read.optionType = clampedInteger<uint8_t>(file.number(5), OptionLimits::optionType);
     read.maturityDay = clampedInteger<int16_t>(file.number(6), maturityDayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(7), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(8), maturityYearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(8), acceptedYearLimits);
     read.fixedExpenses = clampedInteger<int16_t>(file.number(9), OptionLimits::fixedExpenses);
     read.minimumExpenses = clampedInteger<int16_t>(file.number(10), OptionLimits::minimumExpenses);
     read.interestRate = OptionLimits::interestRate.clamped(file.number(12));
@@ -280,7 +282,7 @@ FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int 
     return FileReadResult::ok;
 }
 
-FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear) {
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::future, futureLineCount);
         result != FileReadResult::ok)
@@ -291,7 +293,7 @@ FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int 
         clampedInteger<int16_t>(file.number(4), FutureLimits::premiumDiscountPercent);
     read.maturityDay = clampedInteger<int16_t>(file.number(5), maturityDayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(6), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(7), maturityYearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(7), acceptedYearLimits);
     read.expenseFixed = clampedInteger<int16_t>(file.number(8), FutureLimits::expenseFixed);
     read.expenseMinimum = clampedInteger<int16_t>(file.number(9), FutureLimits::expenseMinimum);
     read.interestRate = FutureLimits::interestRate.clamped(file.number(11));
@@ -302,7 +304,7 @@ FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int 
     return FileReadResult::ok;
 }
 
-FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear) {
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::bond, bondLineCount);
         result != FileReadResult::ok)
@@ -311,7 +313,7 @@ FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int toda
     read.name = file.name;
     read.maturityDay = clampedInteger<int16_t>(file.number(4), maturityDayLimits);
     read.maturityMonth = clampedInteger<int16_t>(file.number(5), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(6), maturityYearLimits(todayYear));
+    read.maturityYear = clampedInteger<int16_t>(file.number(6), acceptedYearLimits);
     read.computeMode = clampedInteger<uint8_t>(file.number(7), BondLimits::computeMode);
     read.couponPerYear = BondLimits::couponPerYear.clamped(file.number(8));
     read.redemption = BondLimits::redemption.clamped(file.number(9));

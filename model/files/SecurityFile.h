@@ -35,12 +35,14 @@ enum class FileReadResult {
 };
 
 // Reads a file's bytes into the record. Numeric lines may have any leading blanks and any number
-// of decimals; integer fields are truncated toward zero. Nothing is stored unless the whole file
+// of decimals; integer fields are truncated toward zero; a line that is no finite decimal number
+// ("nan", "inf", "1e400", hexadecimal) is a reading error. Nothing is stored unless the whole file
 // reads: then the stored fields are replaced at once and the results stay those of the last
-// valuation. Values outside their inputs' limits are clamped to them (OptionLimits and the like;
-// the maturity year from `todayYear` on), and the name is decoded and cleaned by cleanedName.
-FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, int todayYear);
-FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, int todayYear);
-FileReadResult readBondFile(const std::string& bytes, BondRecord& into, int todayYear);
+// valuation. Values outside their inputs' limits are clamped to them (OptionLimits and the like),
+// except that the maturity year may lie before today's: it is kept within acceptedYearLimits, so
+// that an expired security stays expired. The name is decoded and cleaned by cleanedName.
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into);
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into);
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into);
 
 } // namespace tarvolix

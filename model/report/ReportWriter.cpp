@@ -1,5 +1,7 @@
 #include "model/report/ReportWriter.h"
 
+#include "base/PrintableText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -22,6 +24,12 @@ const std::vector<std::string>& csvColumns() {
 const std::vector<std::string>& csvTableColumns() {
     static const std::vector<std::string> columns = {"underlying", "spot", "rate",  "value", "price",
                                                      "future",     "net",  "delta", "vola",  "duration"};
+    return columns;
+}
+// Columns added later stand after all others, the table's too, so that a script that counts the
+// columns keeps finding its own.
+const std::vector<std::string>& csvLastColumns() {
+    static const std::vector<std::string> columns = {"expired"};
     return columns;
 }
 std::string csvTableColumn(const std::string& key) {
@@ -55,20 +63,27 @@ std::string jsonValue(const std::string& value, bool number) {
 void writeText(std::ostream& out, const SecurityReport& report, bool withTable) {
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
+    const auto listed = [](const ReportField& field) {
+        return !field.label.empty() && !field.value.empty() && field.key != "expired";
+    };
     for (const ReportField& field : report.fields) {
-        if (field.label.empty() || field.value.empty())
+        if (!listed(field))
             continue;
         labelWidth = std::max(labelWidth, textWidth(field.label));
         if (field.number)
             valueWidth = std::max(valueWidth, field.value.size());
     }
     std::string path;
-    for (const ReportField& field : report.fields)
+    std::string expired;
+    for (const ReportField& field : report.fields) {
         if (field.key == "file")
             path = field.value;
-    out << report.title << "  (" << path << ")\n";
+        if (field.key == "expired" && field.value == "true")
+            expired = "  " + field.label;
+    }
+    out << report.title << "  (" << withControlsEscaped(path) << ")" << expired << "\n";
     for (const ReportField& field : report.fields) {
-        if (field.label.empty() || field.value.empty())
+        if (!listed(field))
             continue;
         const std::string value = field.number ? padLeft(field.value, valueWidth) : field.value;
         out << "  " << padRight(field.label, labelWidth + 2) << value << field.unit << '\n';
@@ -118,17 +133,22 @@ void writeJson(std::ostream& out, const SecurityReport& report, bool withTable) 
 }
 
 void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable) {
-    std::string line;
-    for (const std::string& column : csvColumns()) {
+    const auto value = [&](const std::string& column) {
         const auto field = std::find_if(report.fields.begin(), report.fields.end(),
                                         [&](const ReportField& f) { return f.key == column; });
+        return field != report.fields.end() ? csvField(field->value) : std::string();
+    };
+    std::string line;
+    for (const std::string& column : csvColumns()) {
         if (&column != &csvColumns().front())
             line += ',';
-        if (field != report.fields.end())
-            line += csvField(field->value);
+        line += value(column);
     }
+    std::string last;
+    for (const std::string& column : csvLastColumns())
+        last += ',' + value(column);
     if (!withTable) {
-        out << line << '\n';
+        out << line << last << '\n';
         return;
     }
     const ReportTable& table = report.table;
@@ -140,7 +160,7 @@ void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable) {
             if (at != table.keys.end())
                 row += table.rows[r][static_cast<std::size_t>(at - table.keys.begin())];
         }
-        out << row << '\n';
+        out << row << last << '\n';
     }
 }
 
@@ -166,6 +186,8 @@ void ReportWriter::begin() {
                 header += csvTableColumn(column);
             }
         }
+        for (const std::string& column : csvLastColumns())
+            header += ',' + column;
         out << header << '\n';
     }
 }

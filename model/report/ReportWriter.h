@@ -12,9 +12,11 @@ namespace tarvolix {
 enum class ReportFormat { text, csv, json };
 
 // Writes the records as they come, so a long run shows its first records at once:
-//   text: a block per record, the title, then one "label  value unit" line per figure;
+//   text: a block per record, the title (with "expired" after it for a security that has), then
+//         one "label  value unit" line per figure;
 //   csv:  one header line with every kind's columns, one line per record (with the table, one
 //         line per table row with the record's figures repeated), fields quoted where needed;
+//         "expired" is the last column;
 //   json: an array with one object per record, numbers with the screens' decimals.
 class ReportWriter {
   public:

@@ -1,6 +1,7 @@
 #include "model/report/SecurityReport.h"
 
 #include "base/FormatNumber.h"
+#include "base/DateArithmetic.h"
 #include "base/Text.h"
 #include "model/warrant/OptionTypeLabel.h"
 
@@ -91,10 +92,14 @@ void heading(FieldList& list, const ValuedSecurity& security, const std::string&
     list.text("name", name);
 }
 
+// An expired security's life is 0, as a maturity at today gives; the text form names it with a
+// word after its heading, the machine forms with true or false.
 void dates(FieldList& list, const TextCatalogue& texts, const Today& today, int day, int month, int year) {
     list.date("today", texts.messages[Message::todaysDate],
               isoDate(today.todayDay, today.todayMonth, today.todayYear));
     list.date("maturity", texts.messages[Message::maturityDate], isoDate(day, month, year));
+    list.fields.push_back({"expired", texts.messages[Message::expired],
+                           isBeforeToday(day, month, year, today) ? "true" : "false", true, {}});
 }
 
 // The warrant screen's title band and results box.
@@ -167,9 +172,11 @@ std::string titled(const std::string& kind, const std::string& name) {
     return name.empty() ? kind : kind + " " + name;
 }
 
-// The security read, valued as GO on its screen values it; or the message of the file that gave none.
-ValuationOutcome valued(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
-                        const Today& today, FutureComputation futures, const NormalTable& normalTable) {
+} // namespace
+
+ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
+                                   const Today& today, FutureComputation futures,
+                                   const NormalTable& normalTable) {
     if (error)
         return {nullptr, std::move(*error)};
     security->futureComputation = futures;
@@ -187,21 +194,12 @@ ValuationOutcome valued(std::unique_ptr<ValuedSecurity> security, std::optional<
     return {std::move(security), {}};
 }
 
-} // namespace
-
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
                                    const TextCatalogue& texts) {
     auto security = std::make_unique<ValuedSecurity>();
-    std::optional<std::string> error = readSecurityText(path, bytes, today.todayYear, texts, *security);
-    return valued(std::move(security), std::move(error), today, futures, normalTable);
-}
-
-ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable, const TextCatalogue& texts) {
-    auto security = std::make_unique<ValuedSecurity>();
-    std::optional<std::string> error = readSecurityFile(path, today.todayYear, texts, *security);
-    return valued(std::move(security), std::move(error), today, futures, normalTable);
+    std::optional<std::string> error = readSecurityText(path, bytes, texts, *security);
+    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable);
 }
 
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts) {

@@ -5,6 +5,7 @@
 #include "texts/TextCatalogue.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,16 @@ struct ValuationOutcome {
     std::string error;
 };
 
-// Reads the file's bytes as readSecurityText does, on the given day, and values the record.
+// The security a reader gave, valued on the given day as GO on its screen values it; or, when the
+// reader gave the message `error` instead, that message.
+ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
+                                   const Today& today, FutureComputation futures,
+                                   const NormalTable& normalTable);
+// Reads the file's bytes as readSecurityText does and values the record so;
+// storage/SecurityFileOnDisk values a file on disk.
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
                                    const TextCatalogue& texts);
-// The same for a file on disk; a missing or unreadable file gets a message of its own.
-ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable, const TextCatalogue& texts);
 
 // One figure of a record: its key in the csv and json forms, its label in the text form, its
 // value as the screens write it (trimmed) and its unit in the text form. An empty value is a

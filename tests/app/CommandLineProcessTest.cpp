@@ -38,13 +38,20 @@ class CommandLineProcessTest : public ::testing::Test {
         return result + "'";
     }
 
-    // Runs the program in the test's folder; `environment` goes before it (through env).
-    Run run(const std::vector<std::string>& arguments, const std::string& environment = "") {
-        std::string command =
-            "cd " + quoted(folder.path("")) + " && env " + environment + " " + quoted(TARVOLIX_EXE);
-        for (const std::string& argument : arguments)
-            command += " " + quoted(argument);
-        command += " >" + quoted(outputs.path("out")) + " 2>" + quoted(outputs.path("err"));
+    // Runs the program in the test's folder; `environment` goes before it (through env). A program
+    // that waits for ever on what it reads is stopped after a minute. `output` takes the place of
+    // the redirection of its standard output ("&-" closes it).
+    Run run(const std::vector<std::string>& arguments, const std::string& environment = "",
+            const std::string& output = "") {
+        std::string command = "cd " + quoted(folder.path("")) + " && timeout 60 env " + environment + " " +
+                              quoted(TARVOLIX_EXE);
+        for (const std::string& argument : arguments) {
+            command += ' ';
+            command += quoted(argument);
+        }
+        command += " >";
+        command += output.empty() ? quoted(outputs.path("out")) : output;
+        command += " 2>" + quoted(outputs.path("err"));
         const int status = std::system(command.c_str());
         Run result;
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -263,7 +270,7 @@ TEST_F(CommandLineProcessTest, PrintReplacesOnlyItsTargetAndOnlyWithAWholePage) 
     // A target in a folder that does not exist.
     const Run nowhere = run({"print", "ABC_____.OPT", "--pdf", "missing/abc.pdf"}, noDisplay);
     EXPECT_EQ(nowhere.status, exitFailed);
-    EXPECT_EQ(nowhere.err, "tarvolix: missing/abc.pdf: cannot be written\n");
+    EXPECT_EQ(nowhere.err, "tarvolix: missing/abc.pdf: write error: No such file or directory\n");
     EXPECT_EQ(folder.contents(),
               (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT", "NOTES.OPT", "old.pdf"}));
     // A print that succeeds replaces the old PDF, and leaves no other file behind.
@@ -272,6 +279,236 @@ TEST_F(CommandLineProcessTest, PrintReplacesOnlyItsTargetAndOnlyWithAWholePage) 
     EXPECT_EQ(folder.read("old.pdf").rfind("%PDF-", 0), 0u);
     EXPECT_EQ(folder.contents(),
               (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT", "NOTES.OPT", "old.pdf"}));
+}
+
+// What stands where `value` reads or `print` writes is never waited on, changed or replaced unless
+// it is a regular file; the message names the system's reason and the status is 1.
+TEST_F(CommandLineProcessTest, HostileSourcesAndTargetsAreRefusedAndLeftAsTheyWere) {
+    namespace fs = std::filesystem;
+    folder.makePipe("PIPE.OPT");
+    fs::create_directory(folder.path("FOLDER.OPT"));
+    folder.write("HUGE.OPT", "");
+    fs::resize_file(folder.path("HUGE.OPT"), std::uintmax_t{64} << 30); // sparse
+    folder.write("NAN.OPT", optionFileText(exampleCall()));
+    {
+        std::string text = optionFileText(exampleCall());
+        text.replace(text.find("    110.0000"), 12, "nan");
+        folder.write("NAN.OPT", text);
+    }
+    fs::create_directory(folder.path("pages"));
+    folder.write("pages/old.pdf", "the old page");
+    fs::create_symlink("pages/old.pdf", folder.path("link.pdf"));
+    fs::create_symlink("pages/none.pdf", folder.path("dangling.pdf"));
+    folder.makePipe("pipe.pdf");
+    folder.write("protected.pdf", "protected");
+    fs::permissions(folder.path("protected.pdf"), fs::perms::owner_read);
+    const bool devices = folder.makeDevice("DEVICE.OPT") && folder.makeDevice("device.pdf");
+    if (!devices)
+        std::printf("[  SKIPPED ] device nodes need root\n");
+    const std::set<std::string> before = folder.contents();
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+        bool needsDevice = false;
+    } cases[] = {
+        {{"value", "PIPE.OPT"}, "tarvolix: PIPE.OPT: cannot be read: Is a named pipe"},
+        {{"value", "FOLDER.OPT"}, "tarvolix: FOLDER.OPT: is a folder, not a security file"},
+        {{"value", "HUGE.OPT"}, "tarvolix: HUGE.OPT: cannot be read: File too large"},
+        {{"value", "NAN.OPT"}, "tarvolix: NAN.OPT: Wrong file or reading error !"},
+        {{"value", "DEVICE.OPT"}, "tarvolix: DEVICE.OPT: cannot be read: Is a device", true},
+        {{"print", "PIPE.OPT", "--pdf", "new.pdf"}, "tarvolix: PIPE.OPT: cannot be read: Is a named pipe"},
+        {{"print", "ABC_____.OPT", "--pdf", "dangling.pdf"},
+         "tarvolix: dangling.pdf: write error: Is a symbolic link to a file that does not exist"},
+        {{"print", "ABC_____.OPT", "--pdf", "pipe.pdf"}, "tarvolix: pipe.pdf: write error: Is a named pipe"},
+        {{"print", "ABC_____.OPT", "--pdf", "protected.pdf"},
+         "tarvolix: protected.pdf: write error: Permission denied"},
+        {{"print", "ABC_____.OPT", "--pdf", "device.pdf"}, "tarvolix: device.pdf: write error: Is a device",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1] + " " + c.arguments.back());
+        if (c.needsDevice && !devices)
+            continue;
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, exitFailed);
+        EXPECT_EQ(result.err, c.message + "\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(folder.contents(), before);
+    }
+    EXPECT_EQ(folder.read("pages/old.pdf"), "the old page");
+    EXPECT_EQ(folder.read("protected.pdf"), "protected");
+    EXPECT_TRUE(fs::is_fifo(folder.path("pipe.pdf")));
+    if (devices) {
+        EXPECT_TRUE(fs::is_character_file(folder.path("device.pdf")));
+    }
+
+    // Through a link the page replaces the file it names; the link stays.
+    EXPECT_EQ(run({"print", "ABC_____.OPT", "--pdf", "link.pdf", "--today", "1994-01-01"}, noDisplay).status, 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path("link.pdf")));
+    EXPECT_EQ(folder.read("pages/old.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(folder.contents(), before);
+}
+
+TEST_F(CommandLineProcessTest, APrintOntoAFullOrReadOnlyDriveSaysWhyAndKeepsTheOldPage) {
+    const struct {
+        bool readOnly;
+        const char* message;
+    } cases[] = {{false, "tarvolix: drive/old.pdf: write error: No space left on device\n"},
+                 {true, "tarvolix: drive/old.pdf: write error: Read-only file system\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SmallDrive drive(folder.path("drive"), 64 * 1024);
+        if (!drive.mounted)
+            GTEST_SKIP() << "a full or read-only drive needs a tmpfs mount (root)";
+        folder.write("drive/old.pdf", "the old page");
+        if (c.readOnly)
+            ASSERT_TRUE(drive.makeReadOnly());
+        else
+            drive.fill();
+        const Run print = run({"print", "ABC_____.OPT", "--pdf", "drive/old.pdf", "--today", "1994-01-01"}, noDisplay);
+        EXPECT_EQ(print.status, exitFailed);
+        EXPECT_EQ(print.err, c.message);
+        EXPECT_EQ(folder.read("drive/old.pdf"), "the old page");
+        EXPECT_EQ(std::filesystem::exists(folder.path("drive/.old.pdf.tarvolix-")), false);
+    }
+}
+
+// Output that cannot be written ends the command with 1 and the system's reason, not with 0.
+TEST_F(CommandLineProcessTest, AFailedWriteOfTheOutputIsAnError) {
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        const char* output;
+        const char* message;
+    } cases[] = {
+        {"a full disk", {"value", "ABC_____.OPT", "--today", "1994-01-01"}, "/dev/full",
+         "tarvolix: write error: No space left on device\n"},
+        {"a closed output", {"value", "ABC_____.OPT", "--today", "1994-01-01"}, "&-",
+         "tarvolix: write error: Bad file descriptor\n"},
+        {"the help on a full disk", {"--help"}, "/dev/full", "tarvolix: write error: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (std::string(c.output) == "/dev/full" && !std::filesystem::exists("/dev/full")) {
+            std::printf("[  SKIPPED ] no /dev/full\n");
+            continue;
+        }
+        const Run result = run(c.arguments, noDisplay, c.output);
+        EXPECT_EQ(result.status, exitFailed);
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
+// A path with a line break or a terminal's escape sequence stays one line and reaches the
+// terminal as plain text.
+TEST_F(CommandLineProcessTest, ControlCharactersOfAPathAreEscaped) {
+    const Run missing = run({"value", "A\nB\x1b[2J.OPT", "--today", "1994-01-01"}, noDisplay);
+    EXPECT_EQ(missing.status, exitFailed);
+    EXPECT_EQ(missing.err, "tarvolix: A\\nB\\x1b[2J.OPT: no such file\n");
+
+    folder.write("X\x1b]0;owned\x07.OPT", optionFileText(exampleCall()));
+    const Run valued = run({"value", "X\x1b]0;owned\x07.OPT", "--today", "1994-01-01"}, noDisplay);
+    EXPECT_EQ(valued.status, 0);
+    EXPECT_EQ(valued.out.substr(0, valued.out.find('\n')), "Call: ABC  (X\\x1b]0;owned\\x07.OPT)");
+    const Run printed = run({"print", "ABC_____.OPT", "--pdf", "nowhere/\r.pdf"}, noDisplay);
+    EXPECT_EQ(printed.err, "tarvolix: nowhere/\\r.pdf: write error: No such file or directory\n");
+}
+
+// An option that matured on 15 June 1994, valued on 1 January 1995, is reported as expired with
+// its own maturity and no life left.
+TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
+    const Run json = run({"value", "ABC_____.OPT", "--today", "1995-01-01", "--format", "json"}, noDisplay);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find("\"maturity\": \"1994-06-15\", \"expired\": true,"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"remainingLife\": 0.000,"), std::string::npos) << json.out;
+    const Run text = run({"value", "ABC_____.OPT", "--today", "1995-01-01"}, noDisplay);
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Call: ABC  (ABC_____.OPT)  expired");
+    const Run csv = run({"value", "ABC_____.OPT", "--today", "1994-06-15", "--format", "csv"}, noDisplay);
+    EXPECT_EQ(csv.out.substr(csv.out.rfind(',', csv.out.size() - 2)), ",false\n") << "on its day it has not";
+    EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(exampleCall())) << "the file is only read";
+}
+
+// The computer's clock is held to the years --today accepts.
+TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
+    if (!toolAvailable("faketime"))
+        GTEST_SKIP() << "faketime is not installed";
+    // faketime preloads its library ahead of the address sanitizer's runtime, which a sanitized
+    // build would refuse to start with; elsewhere the option means nothing.
+    const std::string in2201 = noDisplay +
+                               " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"" +
+                               " faketime '2201-06-01 12:00:00'";
+    const Run late = run({"value", "ABC_____.OPT"}, in2201);
+    EXPECT_EQ(late.status, exitFailed);
+    EXPECT_EQ(late.err, "tarvolix: the computer's date 2201-06-01 is not from 1900 to 2200; give the date "
+                        "with --today YYYY-MM-DD\n");
+    EXPECT_EQ(late.out, "");
+    EXPECT_EQ(run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, in2201).status, 0);
+}
+
+// Without font files the window and the page are refused with the packages to install, instead
+// of boxes on the screen and black bars on the page. The fonts are hidden by an empty folder
+// mounted over them in a mount namespace of the test's own, which only root can make.
+TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToInstall) {
+    if (std::system("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "hiding the fonts needs a mount namespace (root)";
+    const std::string withoutFonts = "unshare -m sh -c 'mount -t tmpfs tmpfs /usr/share/fonts && exec \"$0\" \"$@\"'";
+    const Run print = run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"},
+                          noDisplay + " " + withoutFonts);
+    EXPECT_EQ(print.status, exitFailed);
+    EXPECT_EQ(print.err, "tarvolix: fonts missing: DejaVu Sans Mono; install fonts-dejavu-core\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("page.pdf")));
+    const Run window = run({}, "QT_QPA_PLATFORM=offscreen " + withoutFonts);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find("tarvolix: fonts missing: DejaVu Sans, DejaVu Sans Condensed; install "
+                              "fonts-dejavu-core fonts-dejavu-extra\n"),
+              std::string::npos)
+        << window.err;
+}
+
+// fontconfig's own notes (here about an element of its configuration it does not know) are no
+// news to a print that succeeds.
+TEST_F(CommandLineProcessTest, FontconfigsWarningsStayOffAPrintThatSucceeds) {
+    folder.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><include>/etc/fonts/fonts.conf</include>"
+                               "<unknown-element/></fontconfig>\n");
+    const std::string configuration = "FONTCONFIG_FILE=" + quoted(folder.path("fonts.conf"));
+    const Run print =
+        run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"}, noDisplay + " " + configuration);
+    EXPECT_EQ(print.status, 0);
+    EXPECT_EQ(print.err, "");
+    // A print that fails shows them with its own message.
+    const Run failed = run({"print", "ABC_____.OPT", "--pdf", "missing/page.pdf", "--today", "1994-01-01"},
+                           noDisplay + " " + configuration);
+    EXPECT_EQ(failed.status, exitFailed);
+    EXPECT_NE(failed.err.find("unknown-element"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("tarvolix: missing/page.pdf: write error: No such file or directory\n"),
+              std::string::npos)
+        << failed.err;
+}
+
+// The PDF of `print` is titled as the window's print job would be: the security's name, or its
+// kind and slot when it has none.
+TEST_F(CommandLineProcessTest, ThePdfCarriesTheJobNameOfTheWindowsPrint) {
+    if (!toolAvailable("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    OptionRecord unnamed = exampleCall();
+    unnamed.name.clear();
+    folder.write("UNNAMED.OPT", optionFileText(unnamed));
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {{"ABC_____.OPT", "ABC"}, {"FDAX____.FUT", "FDAX"}, {"UNNAMED.OPT", "Option 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(run({"print", c.file, "--pdf", "page.pdf", "--today", "1994-01-01"}, noDisplay).status, 0);
+        const std::string command = "pdfinfo " + quoted(folder.path("page.pdf")) + " > " + quoted(outputs.path("info"));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string info = outputs.read("info");
+        const std::size_t line = info.find("Title:");
+        ASSERT_NE(line, std::string::npos) << info;
+        const std::size_t value = info.find_first_not_of(' ', line + 6);
+        EXPECT_EQ(info.substr(value, info.find('\n', line) - value), c.title);
+    }
 }
 
 } // namespace

@@ -199,6 +199,27 @@ TEST(CommandLine, IsoDatesMustExistInTheCalendarBetween1900And2200) {
     EXPECT_EQ(leapDay->todayYear, 2024);
 }
 
+// The computer's clock is held to the years --today accepts; --today itself needs no clock.
+TEST(CommandLine, TheClocksDateCountsOnlyInTheYearsTodayAccepts) {
+    CommandLine command;
+    const struct {
+        Today clock;
+        bool taken;
+    } cases[] = {{makeToday(1, 6, 2201), false}, {makeToday(31, 12, 1899), false},
+                 {makeToday(31, 12, 2200), true}, {makeToday(1, 1, 1900), true}};
+    for (const auto& c : cases) {
+        const DayToValue day = valuationDay(command, c.clock);
+        EXPECT_EQ(day.today.has_value(), c.taken) << c.clock.todayYear;
+        EXPECT_EQ(day.error.empty(), c.taken) << day.error;
+    }
+    EXPECT_EQ(valuationDay(command, makeToday(1, 6, 2201)).error,
+              "the computer's date 2201-06-01 is not from 1900 to 2200; give the date with --today YYYY-MM-DD");
+    command.today = makeToday(1, 1, 1994);
+    const DayToValue given = valuationDay(command, makeToday(1, 6, 2201));
+    ASSERT_TRUE(given.today);
+    EXPECT_EQ(given.today->todayYear, 1994);
+}
+
 TEST(CommandLine, HelpNamesEveryOptionTheCommandsAccept) {
     const std::string help = helpText();
     EXPECT_EQ(help.rfind("Usage: tarvolix\n", 0), 0u);

@@ -71,7 +71,7 @@ class SecurityReportScreenTest : public AnalysisScreenTest {
         file.option = s.options[0];
         file.future = s.futures[0];
         file.bond = s.bonds[0];
-        ASSERT_EQ(readSecurityText("S", c.bytes, s.today.todayYear, program->shell.texts, file),
+        ASSERT_EQ(readSecurityText("S", c.bytes, program->shell.texts, file),
                   std::nullopt);
         const std::vector<ShownAt>* figures = nullptr;
         const std::vector<int>* columns = nullptr;

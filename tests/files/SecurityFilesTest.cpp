@@ -4,6 +4,7 @@
 #include "model/files/SecurityFile.h"
 #include "future/FutureFields.h"
 #include "panels/InputField.h"
+#include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
 #include "tests/support/SecurityRecords.h"
 #include "tests/support/TemporaryFolder.h"
@@ -52,7 +53,7 @@ struct Kind {
     const char* name;
     SecurityKind kind;
     std::function<void(Shell&, const std::string& name, const FreeSpaceProbe&)> save; // the sample
-    std::function<bool(Shell&, Securities&, int)> load;                               // into the current slot
+    std::function<bool(Shell&, Securities&)> load;                               // into the current slot
     std::string sampleFile;
 };
 
@@ -63,7 +64,7 @@ const Kind kinds[] = {
          r.name = name;
          saveOption(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadOption(s, sec.currentOption(), year); },
+     [](Shell& s, Securities& sec) { return loadOption(s, sec.currentOption()); },
      optionFileText(sampleOption())},
     {"future", SecurityKind::future,
      [](Shell& s, const std::string& name, const FreeSpaceProbe& free) {
@@ -71,7 +72,7 @@ const Kind kinds[] = {
          r.name = name;
          saveFuture(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadFuture(s, sec.currentFuture(), year); },
+     [](Shell& s, Securities& sec) { return loadFuture(s, sec.currentFuture()); },
      futureFileText(sampleFuture())},
     {"bond", SecurityKind::bond,
      [](Shell& s, const std::string& name, const FreeSpaceProbe& free) {
@@ -79,7 +80,7 @@ const Kind kinds[] = {
          r.name = name;
          saveBond(s, r, free);
      },
-     [](Shell& s, Securities& sec, int year) { return loadBond(s, sec.currentBond(), year); },
+     [](Shell& s, Securities& sec) { return loadBond(s, sec.currentBond()); },
      bondFileText(sampleBond())},
 };
 
@@ -153,21 +154,83 @@ TEST_F(SecurityFiles, SaveRefusesADriveWithLessThan1024BytesFree) {
     EXPECT_EQ(folder.contents(), std::set<std::string>{"ABC_____.BON"});
 }
 
+// Whatever stands at the chosen path, a save that cannot write says so in the program's own
+// message, and every file stays as it was: no pipe waited on, no device or link turned into a
+// plain file, no temporary file left.
 TEST_F(SecurityFiles, AFailedSaveSaysSoAndLeavesTheFolderAsItWas) {
-    const char* targets[] = {"missing/ABC_____.OPT", "plain/ABC_____.OPT", "taken"};
+    const char* targets[] = {"missing/ABC_____.OPT", "plain/ABC_____.OPT", "taken", "pipe.opt",
+                             "dangling.opt", "protected.opt", "device.opt"};
     for (const char* target : targets) {
         SCOPED_TRACE(target);
         TemporaryFolder folder;
         folder.write("plain", "a plain file");
         std::filesystem::create_directory(folder.path("taken"));
         folder.write("taken/ABC_____.OPT", "the old file");
+        folder.makePipe("pipe.opt");
+        std::filesystem::create_symlink("nowhere.opt", folder.path("dangling.opt"));
+        folder.write("protected.opt", "protected");
+        std::filesystem::permissions(folder.path("protected.opt"), std::filesystem::perms::owner_read);
+        if (!folder.makeDevice("device.opt") && std::string(target) == "device.opt") {
+            std::printf("[  SKIPPED ] a device node needs root\n");
+            continue;
+        }
         const std::set<std::string> before = folder.contents();
         platform.chooseFile(folder.path(target));
         kinds[0].save(shell(), "ABC", plentyOfSpace);
-        EXPECT_EQ(onlyMessage(), "Wrong file or reading error !");
+        EXPECT_EQ(onlyMessage(), "The file could not be written !");
         EXPECT_EQ(folder.contents(), before);
         EXPECT_EQ(folder.read("taken/ABC_____.OPT"), "the old file");
+        EXPECT_EQ(folder.read("protected.opt"), "protected");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.opt")));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path("dangling.opt")));
     }
+    useLanguage(germanLanguage);
+    platform.chooseFile("/nowhere/ABC_____.OPT");
+    kinds[0].save(shell(), "ABC", plentyOfSpace);
+    EXPECT_EQ(onlyMessage(), "Die Datei konnte nicht geschrieben werden !");
+}
+
+// Saving through a link writes the file the link names, as copying onto it would.
+TEST_F(SecurityFiles, SaveWritesThroughALink) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path("data"));
+    folder.write("data/ABC_____.OPT", "the old file");
+    std::filesystem::create_symlink("data/ABC_____.OPT", folder.path("ABC_____.OPT"));
+    platform.chooseFile(folder.path("ABC_____.OPT"));
+    kinds[0].save(shell(), "ABC", plentyOfSpace);
+    EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("ABC_____.OPT")));
+    EXPECT_EQ(folder.read("data/ABC_____.OPT"), withLine(withLine(kinds[0].sampleFile, 2, "ABC"), 3, "ABC_____"));
+}
+
+// An option that matured on 15 June 1994, loaded on a later day, keeps its maturity: GO values it
+// with no life left, as a maturity of today would, and SAVE writes the file it came from.
+TEST_F(SecurityFiles, AnExpiredSecurityStaysExpiredThroughLoadAndSave) {
+    TemporaryFolder folder;
+    const std::string expired = withLine(withLine(kinds[0].sampleFile, 7, "     6"), 8, "  1994");
+    folder.write("OLD_____.OPT", expired);
+    Securities& securities = program->securities;
+    ASSERT_GT(todayYear(), 1994);
+    platform.chooseFile(folder.path("OLD_____.OPT"));
+    ASSERT_TRUE(kinds[0].load(shell(), securities));
+    OptionRecord& loaded = securities.currentOption();
+    EXPECT_EQ(loaded.maturityYear, 1994);
+
+    OptionRecord atToday = loaded;
+    atToday.maturityDay = securities.today.todayDay;
+    atToday.maturityMonth = securities.today.todayMonth;
+    atToday.maturityYear = securities.today.todayYear;
+    OptionRunParameters run;
+    runNormalValuation(loaded, run, normalTable(), securities.today);
+    runNormalValuation(atToday, run, normalTable(), securities.today);
+    EXPECT_EQ(loaded.remainingLife, 0);
+    EXPECT_EQ(loaded.impliedVolatility, atToday.impliedVolatility);
+    EXPECT_EQ(loaded.delta, atToday.delta);
+
+    platform.chooseFile(folder.path("SAVED___.OPT"));
+    saveOption(shell(), loaded, plentyOfSpace);
+    EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_EQ(folder.read("SAVED___.OPT"), expired);
 }
 
 TEST_F(SecurityFiles, LoadOffersTheKindsFilterAndDoesNothingWhenCancelled) {
@@ -177,7 +240,7 @@ TEST_F(SecurityFiles, LoadOffersTheKindsFilterAndDoesNothingWhenCancelled) {
         platform.fileDialogs.clear();
         const OptionRecord option = program->securities.currentOption();
         platform.chooseFile(std::nullopt);
-        EXPECT_FALSE(kinds[i].load(shell(), program->securities, todayYear()));
+        EXPECT_FALSE(kinds[i].load(shell(), program->securities));
         EXPECT_EQ(platform.fileDialogs, (Dialogs{{"Fileselect", filters[i]}}));
         EXPECT_TRUE(platform.alerts.empty());
         expectUnchanged(program->securities.currentOption(), option);
@@ -200,7 +263,7 @@ TEST_F(SecurityFiles, LoadReplacesTheStoredFieldsOfTheCurrentSlotOnly) {
     for (const Kind& kind : kinds) {
         folder.write(std::string(kind.name) + ".sec", kind.sampleFile);
         platform.chooseFile(folder.path(std::string(kind.name) + ".sec"));
-        EXPECT_TRUE(kind.load(shell(), securities, todayYear())) << kind.name;
+        EXPECT_TRUE(kind.load(shell(), securities)) << kind.name;
     }
     EXPECT_TRUE(platform.alerts.empty());
 
@@ -243,7 +306,7 @@ TEST_F(SecurityFiles, LoadRejectsAFileOfAnotherKindWhateverItsName) {
             const FutureRecord future = s.futures[0];
             const BondRecord bond = s.bonds[0];
             platform.chooseFile(folder.path(c.fileName));
-            EXPECT_FALSE(kinds[i].load(shell(), program->securities, todayYear()));
+            EXPECT_FALSE(kinds[i].load(shell(), program->securities));
             EXPECT_EQ(onlyMessage(), language == englishLanguage ? c.english : c.german);
             expectUnchanged(s.options[0], option);
             expectUnchanged(s.futures[0], future);
@@ -257,20 +320,30 @@ TEST_F(SecurityFiles, LoadReportsAMissingShortOrNonNumericFileAndKeepsTheSlot) {
     const std::string whole = kinds[0].sampleFile;
     folder.write("short.opt", firstLines(whole, 11));
     folder.write("letters.opt", withLine(whole, 13, "    100.0O00"));
+    folder.write("nan.opt", withLine(whole, 15, "nan"));
+    folder.write("huge.opt", "");
+    std::filesystem::resize_file(folder.path("huge.opt"), std::uintmax_t{64} << 30); // sparse
+    folder.makePipe("pipe.opt"); // nobody writes to it: a reader that waited would hang here
     std::filesystem::create_directory(folder.path("folder.opt"));
-    for (const char* name : {"missing.opt", "short.opt", "letters.opt", "folder.opt"}) {
+    const bool device = folder.makeDevice("device.opt");
+    for (const char* name : {"missing.opt", "short.opt", "letters.opt", "nan.opt", "huge.opt", "pipe.opt",
+                             "folder.opt", "device.opt"}) {
+        if (std::string(name) == "device.opt" && !device) {
+            std::printf("[  SKIPPED ] a device node needs root\n");
+            continue;
+        }
         SCOPED_TRACE(name);
         OptionRecord& slot = program->securities.currentOption();
         setResults(slot);
         const OptionRecord before = slot;
         platform.chooseFile(folder.path(name));
-        EXPECT_FALSE(kinds[0].load(shell(), program->securities, todayYear()));
+        EXPECT_FALSE(kinds[0].load(shell(), program->securities));
         EXPECT_EQ(onlyMessage(), "Wrong file or reading error !");
         expectUnchanged(slot, before);
     }
     useLanguage(germanLanguage);
     platform.chooseFile(folder.path("missing.opt"));
-    kinds[0].load(shell(), program->securities, todayYear());
+    kinds[0].load(shell(), program->securities);
     EXPECT_EQ(onlyMessage(), "Falsche Datei oder Lesefehler !");
 }
 
@@ -286,7 +359,7 @@ std::string everyNumberAs(const std::string& file, int lineCount, const char* nu
 // clicks would keep them.
 template <typename Record>
 void expectWithinFieldLimits(std::span<const InputField<Record>> fields, Record& record, const char* number,
-                             int todayYear, bool choicesStored) {
+                             bool choicesStored) {
     const double read = std::strtod(number, nullptr);
     const bool high = !std::isnan(read) && read > 0;
     std::vector<double> choices;
@@ -313,7 +386,9 @@ void expectWithinFieldLimits(std::span<const InputField<Record>> fields, Record&
             EXPECT_EQ(value, high ? 12 : 1);
             break;
         case Change::year:
-            EXPECT_EQ(value, high ? 2200 : todayYear);
+            // A year long past is kept, as far back as the program's dates go: the security has
+            // expired.
+            EXPECT_EQ(value, high ? lastMaturityYear : firstAcceptedYear);
             break;
         default:
             if (!high)
@@ -329,22 +404,21 @@ void expectWithinFieldLimits(std::span<const InputField<Record>> fields, Record&
 
 TEST_F(SecurityFiles, LoadedValuesStayInsideTheLimitsOfTheScreensFields) {
     Securities& securities = program->securities;
-    const int year = todayYear();
-    for (const char* number : {"999999999999", "-999999999999", "nan"}) {
+    for (const char* number : {"999999999999", "-999999999999"}) {
         SCOPED_TRACE(number);
         ASSERT_EQ(
-            readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption(), year),
+            readOptionFile(everyNumberAs(kinds[0].sampleFile, 19, number), securities.currentOption()),
             FileReadResult::ok);
-        expectWithinFieldLimits(warrantInputFields(), securities.currentOption(), number, year, true);
+        expectWithinFieldLimits(warrantInputFields(), securities.currentOption(), number, true);
         ASSERT_EQ(
-            readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture(), year),
+            readFutureFile(everyNumberAs(kinds[1].sampleFile, 17, number), securities.currentFuture()),
             FileReadResult::ok);
         // The future's compute mode is not in its file.
-        expectWithinFieldLimits(futureInputFields(), securities.currentFuture(), number, year, false);
+        expectWithinFieldLimits(futureInputFields(), securities.currentFuture(), number, false);
         ASSERT_EQ(
-            readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond(), year),
+            readBondFile(everyNumberAs(kinds[2].sampleFile, 13, number), securities.currentBond()),
             FileReadResult::ok);
-        expectWithinFieldLimits(bondInputFields(), securities.currentBond(), number, year, true);
+        expectWithinFieldLimits(bondInputFields(), securities.currentBond(), number, true);
     }
 }
 

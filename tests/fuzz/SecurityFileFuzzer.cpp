@@ -19,15 +19,16 @@
 namespace tarvolix {
 namespace {
 
-// A year inside the limits of the records' dates: the readers clamp a maturity to it.
-constexpr int todayYear = 2027;
+// The readers keep a maturity year from the first year a date may have on (an expired security
+// stays expired): the limits a screen's maturity has on a day of that year.
+constexpr int todayYear = firstAcceptedYear;
 
 template <typename Record>
 void check(std::span<const LimitedInput<Record>> limits,
-           FileReadResult (*read)(const std::string&, Record&, int), const std::string& bytes,
+           FileReadResult (*read)(const std::string&, Record&), const std::string& bytes,
            const char* kind) {
     Record record = recordAtLowerLimits(limits, todayYear);
-    read(bytes, record, todayYear);
+    read(bytes, record);
     std::vector<std::string> violations;
     collectLimitViolations(limits, record, todayYear, kind, violations);
     if (nameLength(record.name) > maxNameLength)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDialog>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -93,15 +94,17 @@ class PrintJobTest : public ::testing::Test {
         runNormalValuation(option, optionRun, normalTable(), today);
     }
 
-    std::string printWarrantPage(int dotsPerInch, const QFont& font = defaultPrintFont()) {
+    // `unprintable` are the printer's margins in millimetres, which it cannot print on.
+    std::string printWarrantPage(int dotsPerInch, const QFont& font = defaultPrintFont(),
+                                 const QMarginsF& unprintable = {}) {
         const std::string path =
             QDir(folder.path()).filePath(QString("warrant-%1.pdf").arg(dotsPerInch)).toStdString();
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(path));
         printer->setResolution(dotsPerInch);
-        printer->setFullPage(true);
-        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, unprintable,
+                                           QPageLayout::Millimeter, unprintable));
         EXPECT_EQ(printer->resolution(), dotsPerInch);
         std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), font);
         printWarrantTable(*job, texts, option, today);
@@ -193,6 +196,45 @@ TEST_F(PrintJobTest, EveryResolutionPrintsTheSamePage) {
         EXPECT_NEAR(box.xMax - box.xMin, at300.xMax - at300.xMin, 1) << dotsPerInch;
         EXPECT_NEAR(box.yMax - box.yMin, at300.yMax - at300.yMin, 0.6) << dotsPerInch;
     }
+}
+
+// A printer with margins it cannot print on gets the same page moved into its printable area,
+// and the long rules end at that area's right edge instead of running off the paper.
+TEST_F(PrintJobTest, ThePageLiesInsideThePrintableArea) {
+    if (!toolAvailable("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    constexpr double pointsPerMillimetre = 72 / 25.4;
+    constexpr double a4Width = 210 * pointsPerMillimetre;
+    const auto words = [&](const QMarginsF& margins) {
+        return wordBoxes(output("pdftotext -bbox '" + printWarrantPage(300, defaultPrintFont(), margins) + "' -"));
+    };
+    const auto first = [](const std::vector<std::pair<std::string, WordBox>>& boxes, const std::string& word) {
+        for (const auto& [text, box] : boxes)
+            if (text == word)
+                return box;
+        ADD_FAILURE() << word << " not printed";
+        return WordBox{};
+    };
+    const auto widestRule = [](const std::vector<std::pair<std::string, WordBox>>& boxes) {
+        WordBox widest;
+        for (const auto& [text, box] : boxes)
+            if (text.find_first_not_of('-') == std::string::npos && box.xMax > widest.xMax)
+                widest = box;
+        return widest;
+    };
+    const auto paper = words({});
+    const auto printer = words({5, 6, 7, 8});
+    const WordBox basis = first(paper, "Basis");
+    const WordBox moved = first(printer, "Basis");
+    EXPECT_NEAR(moved.xMin - basis.xMin, 5 * pointsPerMillimetre, 0.5);
+    EXPECT_NEAR(moved.yMin - basis.yMin, 6 * pointsPerMillimetre, 0.5);
+    // A dash of the 10-point monospaced font is 6 points wide: a rule ends within one of the edge.
+    const WordBox onPaper = widestRule(paper);
+    EXPECT_LE(onPaper.xMax, a4Width);
+    EXPECT_GT(onPaper.xMax, a4Width - 6.5);
+    const WordBox onPrinter = widestRule(printer);
+    EXPECT_LE(onPrinter.xMax, a4Width - 7 * pointsPerMillimetre);
+    EXPECT_GT(onPrinter.xMax, a4Width - 7 * pointsPerMillimetre - 6.5);
 }
 
 // Answers the print dialog, choosing a PDF file when it accepts, and then the font dialog, as

@@ -1,5 +1,6 @@
 // The shape of the source tree: the core (model/, base/, texts/) needs only the standard library,
-// every include between folders runs downwards, and no files include each other in a loop.
+// the program's file access (storage/) adds the system's file calls but no Qt, every include
+// between folders runs downwards, and no files include each other in a loop.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
-#include <set>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolix {
@@ -34,16 +35,17 @@ const std::map<std::string, int>& floors() {
         {"model", 4},
         {"model/report", 4},
         {"model/pages", 5},
-        {"ui", 6},
-        {"ui/qt", 7},
-        {"panels", 7},
-        {"files", 8},
-        {"output", 8},
-        {"warrant", 9},
-        {"bond", 9},
-        {"future", 9},
-        {"combination", 9},
-        {"app", 10},
+        {"storage", 6},
+        {"ui", 7},
+        {"ui/qt", 8},
+        {"panels", 8},
+        {"files", 9},
+        {"output", 9},
+        {"warrant", 10},
+        {"bond", 10},
+        {"future", 10},
+        {"combination", 10},
+        {"app", 11},
     };
     return floorOf;
 }
@@ -75,8 +77,30 @@ struct SourceFile {
     std::vector<Include> includes;
 };
 
+// The include a line of source holds: `#include <QImage>` or `# include "model/Securities.h"`.
+std::optional<Include> includeOf(std::string_view line, int number) {
+    const auto skipBlanks = [&line] {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"'))
+        return std::nullopt;
+    const bool angled = line.front() == '<';
+    const std::size_t end = line.find(angled ? '>' : '"', 1);
+    if (end == std::string_view::npos || end == 1)
+        return std::nullopt;
+    return Include{std::string(line.substr(1, end - 1)), angled, number};
+}
+
 std::vector<SourceFile> programSources() {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<SourceFile> files;
     for (const auto& [folder, floor] : floors()) {
         (void)floor;
@@ -87,11 +111,9 @@ std::vector<SourceFile> programSources() {
             SourceFile file{fs::relative(entry.path(), sourceRoot).generic_string(), {}};
             std::ifstream in(entry.path());
             std::string text;
-            for (int number = 1; std::getline(in, text); ++number) {
-                std::smatch match;
-                if (std::regex_search(text, match, includeLine))
-                    file.includes.push_back({match[2].str(), match[1].str() == "<", number});
-            }
+            for (int number = 1; std::getline(in, text); ++number)
+                if (const std::optional<Include> include = includeOf(text, number))
+                    file.includes.push_back(*include);
             files.push_back(std::move(file));
         }
     }
@@ -138,6 +160,20 @@ TEST(IncludeRules, TheCoreIncludesOnlyTheStandardLibraryAndItself) {
                 EXPECT_TRUE(inCore(folderOf(include.target))) << where(file, include);
             }
         }
+    }
+}
+
+// A file created only if it is new and not through a link, flushed to the disk, locked, a folder
+// flushed and listed have no form in the standard library, so the file access may call the system;
+// it knows no window all the same.
+TEST(IncludeRules, StorageIncludesNoQt) {
+    for (const SourceFile& file : programSources()) {
+        if (folderOf(file.path) != "storage")
+            continue;
+        for (const Include& include : file.includes)
+            if (include.angled) {
+                EXPECT_NE(include.target.front(), 'Q') << where(file, include);
+            }
     }
 }
 

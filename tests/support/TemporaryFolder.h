@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include <sys/mount.h>
+#include <sys/sysmacros.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvolix {
@@ -46,12 +49,58 @@ class TemporaryFolder {
     std::set<std::string> contents() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-            names.insert(std::filesystem::relative(entry.path(), root).string());
+            names.insert(entry.path().lexically_relative(root).string()); // a link as itself
         return names;
+    }
+
+    // A named pipe and, where the test runs as root, a device node (the null device's numbers)
+    // in the folder; never anything under /dev.
+    void makePipe(const std::string& name) const { ASSERT_EQ(::mkfifo(path(name).c_str(), 0644), 0); }
+    bool makeDevice(const std::string& name) const {
+        return ::geteuid() == 0 && ::mknod(path(name).c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0;
     }
 
   private:
     std::filesystem::path root;
+};
+
+// A tmpfs of a few kilobytes mounted on a folder, for a drive that is full or read-only: permissions
+// do not stop root, a drive does. Only root can mount; elsewhere (or where mounting is not allowed)
+// `mounted` is false and the test skips.
+class SmallDrive {
+  public:
+    SmallDrive(const std::string& folder, std::size_t bytes) : folder(folder) {
+        std::filesystem::create_directories(folder);
+        const std::string options = "size=" + std::to_string(bytes);
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDrive() {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+    }
+    SmallDrive(const SmallDrive&) = delete;
+    SmallDrive& operator=(const SmallDrive&) = delete;
+
+    bool makeReadOnly() const {
+        return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Writes a file until the drive has no byte left.
+    void fill() const {
+        std::ofstream out(folder + "/filler", std::ios::binary);
+        const std::string block(512, 'x');
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+        }
+        out.close();
+        const std::string byte(1, 'x');
+        std::ofstream rest(folder + "/filler", std::ios::binary | std::ios::app);
+        while (rest.write(byte.data(), 1) && rest.flush()) {
+        }
+    }
+
+    bool mounted = false;
+
+  private:
+    std::string folder;
 };
 
 } // namespace tarvolix

@@ -252,6 +252,8 @@ const NamedText namedTexts[] = {
     NAMED(messages, Message, notAFutureFile),
     NAMED(messages, Message, notABondFile),
     NAMED(messages, Message, wrongFile),
+    NAMED(messages, Message, writeFailed),
+    NAMED(messages, Message, expired),
 
     NAMED(warrantTexts, WarrantText, inputTitle),
     NAMED(warrantTexts, WarrantText, actualValues),

@@ -1,6 +1,7 @@
 #include "ui/qt/QtPlatform.h"
 
 #include "ui/Canvas.h"
+#include "ui/Fonts.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/StartupProbe.h"
 
@@ -8,8 +9,10 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,12 +37,18 @@ namespace {
 constexpr int layoutResolution = 300;
 
 // Prints text at the coordinates of a page laid out for 300 dots per inch, scaled to the
-// printer's resolution.
+// printer's resolution, from the corner of the printer's printable area: the paper's corner may
+// lie in a margin that the printer cannot reach.
 class QtPrintJob : public PrintJob {
   public:
     QtPrintJob(std::unique_ptr<QPrinter> device, const QFont& chosen) : printer(std::move(device)) {
+        printer->setFullPage(true);
         const int resolution = printer->resolution();
         factor = resolution / static_cast<double>(layoutResolution);
+        QPageLayout printable = printer->pageLayout();
+        printable.setMode(QPageLayout::StandardMode);
+        printable.setMargins(printable.minimumMargins());
+        area = printable.paintRectPixels(resolution);
         QFont font(chosen, printer.get());
         const int points = chosen.pointSize() > 0 ? chosen.pointSize() : defaultPrintFont().pointSize();
         font.setPixelSize(std::max(1, printerFontHeight(points, resolution)));
@@ -58,8 +67,14 @@ class QtPrintJob : public PrintJob {
             printer->newPage();
             pageEnded = false;
         }
-        const int ascent = painter.fontMetrics().ascent();
-        painter.drawText(QPointF(x * factor, y * factor + ascent), QString::fromStdString(text));
+        const QFontMetrics metrics = painter.fontMetrics();
+        const double left = area.left() + x * factor;
+        // A line wider than the printable area (the long rules on A4) ends at its edge, with the
+        // last character that fits whole.
+        QString line = QString::fromStdString(text);
+        while (!line.isEmpty() && left + metrics.horizontalAdvance(line) > area.right() + 1)
+            line.chop(1);
+        painter.drawText(QPointF(left, area.top() + y * factor + metrics.ascent()), line);
     }
     void endPage() override { pageEnded = true; }
     void endDocument() override {
@@ -71,6 +86,7 @@ class QtPrintJob : public PrintJob {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     double factor = 1;
+    QRect area; // the printable area in the printer's dots, from the paper's corner
     bool pageEnded = false;
 };
 
@@ -89,6 +105,41 @@ QFont defaultPrintFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
+}
+
+MissingFonts missingFonts(FontUse use) {
+    std::vector<std::string> faces;
+    if (use == FontUse::printedPage) {
+        faces.push_back(defaultPrintFont().family().toStdString());
+    } else {
+        registerDejaVuFonts();
+        for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny})
+            faces.push_back(chooseDesktopFont(makeFont(fontSize(role))).family);
+    }
+    const QStringList known = QFontDatabase::families();
+    MissingFonts missing;
+    for (const std::string& face : faces) {
+        if (known.contains(QString::fromStdString(face)) ||
+            std::find(missing.faces.begin(), missing.faces.end(), face) != missing.faces.end())
+            continue;
+        missing.faces.push_back(face);
+        // Debian keeps the condensed DejaVu faces apart from the others.
+        const std::string package =
+            face.find("Condensed") != std::string::npos ? "fonts-dejavu-extra" : "fonts-dejavu-core";
+        if (std::find(missing.packages.begin(), missing.packages.end(), package) == missing.packages.end())
+            missing.packages.push_back(package);
+    }
+    return missing;
+}
+
+std::string missingFontsMessage(const MissingFonts& missing) {
+    const auto joined = [](const std::vector<std::string>& items, const char* between) {
+        std::string text;
+        for (const std::string& item : items)
+            text += (text.empty() ? "" : between) + item;
+        return text;
+    };
+    return "fonts missing: " + joined(missing.faces, ", ") + "; install " + joined(missing.packages, " ");
 }
 
 std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font) {
@@ -319,7 +370,6 @@ std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title
 std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) {
     showCanvas();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setFullPage(true);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setDocName(QString::fromStdString(jobName));
     QPrintDialog printDialog(printer.get(), windowWidget.get());

@@ -7,6 +7,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -20,9 +22,22 @@ int printerFontHeight(int characterHeight, int dotsPerInch);
 // The font of a page when the user closes the font dialog without choosing: a monospaced one
 // whose columns fit the printed tables.
 QFont defaultPrintFont();
+// The faces missing for the screens or for the command line's printed page (neither the desktop
+// nor the system's DejaVu files supply them) and the Debian packages that hold them; both empty
+// when every face is there. Needs a QGuiApplication.
+enum class FontUse { screens, printedPage };
+struct MissingFonts {
+    std::vector<std::string> faces;
+    std::vector<std::string> packages;
+};
+MissingFonts missingFonts(FontUse use);
+// "fonts missing: DejaVu Sans Mono; install fonts-dejavu-core".
+std::string missingFontsMessage(const MissingFonts& missing);
+
 // A print job on the printer (a real one or a PDF file) in the chosen font. The pages are laid
 // out in the dots of a 300-dots-per-inch printer; on any other resolution positions and font
-// are scaled to it, so the page comes out the same.
+// are scaled to it, so the page comes out the same. The page starts at the corner of the
+// printer's printable area, and a line ends at that area's right edge.
 std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font);
 
 // The platform on a real desktop. Needs a QApplication; the program's logic runs from main()

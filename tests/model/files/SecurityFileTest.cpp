@@ -10,17 +10,15 @@
 namespace tarvolix {
 namespace {
 
-constexpr int thisYear = 2027;
-
 // Reads the text with the reader of the record's kind.
-FileReadResult readInto(const std::string& text, OptionRecord& r, int year = thisYear) {
-    return readOptionFile(text, r, year);
+FileReadResult readInto(const std::string& text, OptionRecord& r) {
+    return readOptionFile(text, r);
 }
-FileReadResult readInto(const std::string& text, FutureRecord& r, int year = thisYear) {
-    return readFutureFile(text, r, year);
+FileReadResult readInto(const std::string& text, FutureRecord& r) {
+    return readFutureFile(text, r);
 }
-FileReadResult readInto(const std::string& text, BondRecord& r, int year = thisYear) {
-    return readBondFile(text, r, year);
+FileReadResult readInto(const std::string& text, BondRecord& r) {
+    return readBondFile(text, r);
 }
 std::string textOf(const OptionRecord& r) {
     return optionFileText(r);
@@ -45,8 +43,8 @@ TEST(SecurityFile, ReadsTheExampleCallBackIntoTheSameRecord) {
     OptionRecord read = sampleOption();
     setResults(read);
     const OptionRecord before = read;
-    // The call matured in 1994; a reader of that year keeps the date as it is.
-    ASSERT_EQ(readOptionFile(exampleCallFile, read, 1994), FileReadResult::ok);
+    // The call matured in 1994; the reader keeps the date as it is.
+    ASSERT_EQ(readOptionFile(exampleCallFile, read), FileReadResult::ok);
     expectSameInputs(read, exampleCall());
     // Results and what-if inputs are not in the file and stay those of the slot.
     EXPECT_EQ(read.remainingLife, before.remainingLife);
@@ -124,10 +122,10 @@ TEST(SecurityFile, WritesTheNameAsWindows1252AndReadsItBackAsUtf8) {
     EXPECT_EQ(proposedFileName(future.name, SecurityKind::future), "MÜLLER__.FUT");
 
     FutureRecord read;
-    ASSERT_EQ(readFutureFile(text, read, thisYear), FileReadResult::ok);
+    ASSERT_EQ(readFutureFile(text, read), FileReadResult::ok);
     EXPECT_EQ(read.name, "MÜLLER");
     // Bytes 0x80 .. 0x9F are Windows-1252's own, not Latin-1 controls.
-    ASSERT_EQ(readFutureFile(withLine(text, 2, "\x8A\x9C\xC4"), read, thisYear), FileReadResult::ok);
+    ASSERT_EQ(readFutureFile(withLine(text, 2, "\x8A\x9C\xC4"), read), FileReadResult::ok);
     EXPECT_EQ(read.name, "ŠœÄ");
 }
 
@@ -139,7 +137,7 @@ TEST(SecurityFile, WritesAValueWiderThanItsPatternInFullAndReadsItBack) {
     EXPECT_EQ(lineOf(text, 15), "123456789.2500");
     EXPECT_EQ(lineOf(text, 14), "      0.5000");
     OptionRecord read;
-    ASSERT_EQ(readOptionFile(text, read, thisYear), FileReadResult::ok);
+    ASSERT_EQ(readOptionFile(text, read), FileReadResult::ok);
     EXPECT_EQ(read.strike, 123456789.25);
 
     FutureRecord future = sampleFuture();
@@ -156,17 +154,17 @@ TEST(SecurityFile, RejectsAFileOfAnotherKindAndKeepsTheRecord) {
     const std::string notAFile = "Tarvolix\r\n";
     for (const std::string* text : {&futureFile, &bondFile, &notAFile}) {
         OptionRecord r = exampleCall();
-        EXPECT_EQ(readOptionFile(*text, r, thisYear), FileReadResult::wrongKind) << lineOf(*text, 1);
+        EXPECT_EQ(readOptionFile(*text, r), FileReadResult::wrongKind) << lineOf(*text, 1);
         expectUnchanged(r, exampleCall());
     }
     for (const std::string* text : {&optionFile, &bondFile, &notAFile}) {
         FutureRecord r;
-        EXPECT_EQ(readFutureFile(*text, r, thisYear), FileReadResult::wrongKind) << lineOf(*text, 1);
+        EXPECT_EQ(readFutureFile(*text, r), FileReadResult::wrongKind) << lineOf(*text, 1);
         expectUnchanged(r, FutureRecord{});
     }
     for (const std::string* text : {&optionFile, &futureFile, &notAFile}) {
         BondRecord r;
-        EXPECT_EQ(readBondFile(*text, r, thisYear), FileReadResult::wrongKind) << lineOf(*text, 1);
+        EXPECT_EQ(readBondFile(*text, r), FileReadResult::wrongKind) << lineOf(*text, 1);
         expectUnchanged(r, BondRecord{});
     }
 }
@@ -186,13 +184,19 @@ TEST(SecurityFile, ReportsAShortOrNonNumericFileAndKeepsTheRecord) {
         {"an empty numeric line", withLine(whole, 13, "")},
         {"a blank reserved line", withLine(whole, 17, "   ")},
         {"two numbers in one line", withLine(whole, 13, "100 200")},
+        {"a NaN strike", withLine(whole, 15, "nan")},
+        {"an infinite underlying price", withLine(whole, 13, "inf")},
+        {"a negative infinity written out", withLine(whole, 13, "  -Infinity")},
+        {"a price beyond a double", withLine(whole, 14, "1e400")},
+        {"a negative price beyond a double", withLine(whole, 14, "-1e400")},
+        {"a hexadecimal number", withLine(whole, 18, "0x10")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         OptionRecord r = exampleCall();
         setResults(r);
         const OptionRecord before = r;
-        EXPECT_EQ(readOptionFile(c.text, r, thisYear), FileReadResult::wrongFile);
+        EXPECT_EQ(readOptionFile(c.text, r), FileReadResult::wrongFile);
         expectUnchanged(r, before);
     }
 }
@@ -214,24 +218,24 @@ TEST(SecurityFile, ReadsNumbersWrittenInOtherWays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         OptionRecord r;
-        ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 18, c.ratioLine), r, 1994), FileReadResult::ok);
+        ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 18, c.ratioLine), r), FileReadResult::ok);
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio);
     }
 
     OptionRecord r;
-    ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 4, "15.9"), r, 1994), FileReadResult::ok);
+    ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 4, "15.9"), r), FileReadResult::ok);
     EXPECT_EQ(r.dividend, 15) << "integer fields are truncated toward zero";
-    ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 1, "1 and some text"), r, 1994), FileReadResult::ok)
+    ASSERT_EQ(readOptionFile(withLine(exampleCallFile, 1, "1 and some text"), r), FileReadResult::ok)
         << "the kind code is the number the first line starts with";
 
     std::string unixLines = exampleCallFile;
     for (std::size_t at = unixLines.find('\r'); at != std::string::npos; at = unixLines.find('\r', at))
         unixLines.erase(at, 1);
     OptionRecord fromUnix;
-    ASSERT_EQ(readOptionFile(unixLines, fromUnix, 1994), FileReadResult::ok) << "lines ended by LF alone";
+    ASSERT_EQ(readOptionFile(unixLines, fromUnix), FileReadResult::ok) << "lines ended by LF alone";
     expectSameInputs(fromUnix, exampleCall());
     OptionRecord noLastEnd;
-    ASSERT_EQ(readOptionFile(exampleCallFile.substr(0, exampleCallFile.size() - 2), noLastEnd, 1994),
+    ASSERT_EQ(readOptionFile(exampleCallFile.substr(0, exampleCallFile.size() - 2), noLastEnd),
               FileReadResult::ok)
         << "the last line without its CR LF";
     expectSameInputs(noLastEnd, exampleCall());
@@ -251,13 +255,12 @@ const ClampCase clampCases[] = {
     {"day 99 becomes 31", SecurityKind::option, 6, "99", "    31"},
     {"day 0 becomes 1", SecurityKind::future, 5, "0", "     1"},
     {"month 13 becomes 12", SecurityKind::bond, 5, "13", "    12"},
-    {"a year gone by becomes this year", SecurityKind::option, 8, "1994", "  2027"},
+    {"a year gone by stays: the security has expired", SecurityKind::option, 8, "1994", "  1994"},
+    {"a year before 1900 becomes 1900", SecurityKind::future, 7, "1066", "  1900"},
     {"a year past 2200 becomes 2200", SecurityKind::bond, 6, "9999", "  2200"},
     {"option type 7 becomes the European put", SecurityKind::option, 5, "7", "     3"},
     {"option type 0 becomes the American put", SecurityKind::option, 5, "0", "     1"},
     {"a negative warrant price becomes 1", SecurityKind::option, 14, "-5", "      1.0000"},
-    {"a NaN strike becomes 1", SecurityKind::option, 15, "nan", "      1.0000"},
-    {"an underlying price beyond a double becomes 9999", SecurityKind::option, 13, "1e999", "   9999.0000"},
     {"a dividend too large for its field", SecurityKind::option, 4, "99999999999", " 31500"},
     {"fixed expenses too large for 16 bits", SecurityKind::option, 9, "70000", " 32000"},
     {"negative minimum expenses", SecurityKind::future, 9, "-3", "     0"},
@@ -273,7 +276,6 @@ const ClampCase clampCases[] = {
     {"compute mode -1 becomes 1", SecurityKind::bond, 7, "-1", "     1"},
     {"a market rate of 90 % becomes 30 %", SecurityKind::bond, 10, "0.9", "      0.3000"},
     {"a negative coupon becomes 0", SecurityKind::bond, 8, "-1", "      0.0000"},
-    {"an infinite redemption becomes 250000", SecurityKind::bond, 9, "inf", " 250000.0000"},
     {"a bond price far beyond the pattern stays", SecurityKind::bond, 11, "1e12", "1000000000000.0000"},
     {"a name with other characters", SecurityKind::option, 2, "AB-C D.", "ABCD"},
     {"a name of ten characters", SecurityKind::future, 2, "ABCDEFGHIJ", "ABCDEFGH"},

@@ -2,7 +2,6 @@
 
 #include "tests/support/ModelFixtures.h"
 #include "tests/support/SecurityRecords.h"
-#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -117,13 +116,14 @@ TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
         {"csv", ReportFormat::csv, englishLanguage,
          "file,kind,name,type,computes,today,maturity,remainingLife,underlying,spot,price,futurePrice,rate,"
          "expenses,net,impliedVolatility,delta,vega,theta,gearing,premium,yearlyPremium,yield,interest,loss,"
-         "vola,duration\n"
+         "vola,duration,expired\n"
          "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,0.40,0.23,-0.03,"
-         "20.0,5.0,11.0,-4.33,6.65,-10.98,,\n"},
+         "20.0,5.0,11.0,-4.33,6.65,-10.98,,,false\n"},
         {"json", ReportFormat::json, englishLanguage,
          "[\n"
          "  {\"file\": \"ABC_____.OPT\", \"kind\": \"option\", \"name\": \"ABC\", \"type\": \"call\", "
-         "\"today\": \"1994-01-01\", \"maturity\": \"1994-06-15\", \"underlying\": 100.0, \"price\": 5.0, "
+         "\"today\": \"1994-01-01\", \"maturity\": \"1994-06-15\", \"expired\": false, \"underlying\": 100.0, "
+         "\"price\": 5.0, "
          "\"expenses\": 0.0, \"net\": 0.0, \"remainingLife\": 0.455, \"impliedVolatility\": 29, "
          "\"delta\": 0.40, \"vega\": 0.23, \"theta\": -0.03, \"gearing\": 20.0, \"premium\": 5.0, "
          "\"yearlyPremium\": 11.0, \"yield\": -4.33, \"interest\": 6.65, \"loss\": -10.98}\n"
@@ -147,10 +147,10 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
         // Coupon and market rate alike: the fair value is par; the sheet's row at 7.5 % shows 4.05.
         {"fair value at 7.5 %", bondOfFile(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4."
-         "35\n"},
+         "35,false\n"},
         // Bought at par the bond yields its coupon rate.
         {"yield at the price 100", bondOfFile(2, 100),
-         "BUND____.BON,bond,BUND,,yield,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4.35\n"},
+         "BUND____.BON,bond,BUND,,yield,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4.35,false\n"},
         // A zero bond's duration is its life; its price is 100 / 1.075^5 = 69.6559, the table entry
         // cut to hundredths.
         {"zero bond",
@@ -160,7 +160,7 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
              return b;
          }(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,69.65,,7.50,,,,,,,,,,,,,4.65,5."
-         "00\n"},
+         "00,false\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -174,7 +174,8 @@ TEST(SecurityReport, FutureWorkedExampleGivesTheFairPriceOrTheImpliedRate) {
     EXPECT_EQ(writeReports({{"FDAX____.FUT", futureFileText(futureOfFile())}}, ReportFormat::json,
                            workedExampleToday()),
               "[\n  {\"file\": \"FDAX____.FUT\", \"kind\": \"future\", \"name\": \"FDAX\", \"computes\": "
-              "\"fairPrice\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"spot\": 1000.0, "
+              "\"fairPrice\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"expired\": false, "
+              "\"spot\": 1000.0, "
               "\"futurePrice\": 1060.0, \"rate\": 6.0, \"expenses\": 0.0, \"net\": 0.0, \"remainingLife\": "
               "1.000}\n]\n");
     // 1000 grown by 5 % in the year is 1050; with 1 % expenses of the future price.
@@ -184,7 +185,8 @@ TEST(SecurityReport, FutureWorkedExampleGivesTheFairPriceOrTheImpliedRate) {
         writeReports({{"FDAX____.FUT", futureFileText(dear)}}, ReportFormat::json, workedExampleToday(),
                      false, FutureComputation::impliedRate),
         "[\n  {\"file\": \"FDAX____.FUT\", \"kind\": \"future\", \"name\": \"FDAX\", \"computes\": "
-        "\"impliedRate\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"spot\": 1000.0, "
+        "\"impliedRate\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"expired\": false, "
+        "\"spot\": 1000.0, "
         "\"futurePrice\": 1050.0, \"rate\": 5.0, \"expenses\": 10.5, \"net\": -10.5, \"remainingLife\": "
         "1.000}\n]\n");
 }
@@ -287,13 +289,13 @@ TEST(SecurityReport, CsvWithTheTableGivesALinePerRowWithTheRecordRepeated) {
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u + 21 + 21);
     EXPECT_NE(lines[0].find(",duration,row,rowUnderlying,rowSpot,rowRate,rowValue,rowPrice,rowFuture,rowNet,"
-                            "rowDelta,rowVola,rowDuration"),
+                            "rowDelta,rowVola,rowDuration,expired"),
               std::string::npos);
     const std::string call =
         "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,"
         "0.40,0.23,-0.03,20.0,5.0,11.0,-4.33,6.65,-10.98,,,";
-    EXPECT_EQ(lines[1], call + "1,200.0,,,91.3,,,86.3,0.98,,");
-    EXPECT_EQ(lines[11], call + "11,100.0,,,5.0,,,0.0,0.40,,");
+    EXPECT_EQ(lines[1], call + "1,200.0,,,91.3,,,86.3,0.98,,,false");
+    EXPECT_EQ(lines[11], call + "11,100.0,,,5.0,,,0.0,0.40,,,false");
     EXPECT_EQ(lines[22].rfind("FDAX____.FUT,future,FDAX,,fairPrice,1994-01-01,2025-01-01,", 0), 0u)
         << lines[22];
     EXPECT_NE(lines[22].find(",1,,1100.0,,,,"), std::string::npos) << lines[22];
@@ -333,7 +335,9 @@ TEST(SecurityReport, TitleNamesTheKindAndTheSecurity) {
         int language;
         std::string title;
     } cases[] = {
-        {"a call without a name", {"X.OPT", optionFileText(unnamed)}, englishLanguage, "Call:  (X.OPT)\n"},
+        {"a call without a name, expired in 1994", {"X.OPT", optionFileText(unnamed)}, englishLanguage,
+         "Call:  (X.OPT)  expired\n"},
+        {"the same in German", {"X.OPT", optionFileText(unnamed)}, germanLanguage, "Call:  (X.OPT)  abgelaufen\n"},
         {"a bond", {"B.BON", bondFileText(bond)}, englishLanguage, "Bond: BUND  (B.BON)\n"},
         {"a German bond", {"B.BON", bondFileText(bond)}, germanLanguage, "Anleihe: BUND  (B.BON)\n"},
         {"a future", {"F.FUT", futureFileText(futureOfFile())}, englishLanguage, "Future: FDAX  (F.FUT)\n"},
