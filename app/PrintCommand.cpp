@@ -1,5 +1,6 @@
 #include "app/PrintCommand.h"
 
+#include "app/ValueCommand.h"
 #include "base/PrintableText.h"
 #include "model/pages/PrintedTables.h"
 #include "model/report/SecurityReport.h"
@@ -172,16 +173,13 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
         err << "tarvolix: " << shownTarget << ": is a folder; --pdf needs a file name\n";
         return exitFailed;
     }
-    const DayToValue day = valuationDay(command, computerToday());
-    if (!day.today) {
-        err << "tarvolix: " << day.error << '\n';
+    const std::optional<CommandValuation> valuation = commandValuation(command, err);
+    if (!valuation)
         return exitFailed;
-    }
-    const Today today = *day.today;
-    TextCatalogue texts;
-    loadTexts(texts, command.language);
-    const auto normalTable = std::make_unique<NormalTable>(buildNormalTable());
-    const ValuationOutcome outcome = valueSecurityFile(file, today, command.futures, *normalTable, texts);
+    const Today& today = valuation->today;
+    const TextCatalogue& texts = valuation->texts;
+    const ValuationOutcome outcome =
+        valueSecurityFile(file, today, command.futures, *valuation->normalTable, texts);
     if (!outcome.security) {
         err << "tarvolix: " << shownFile << ": " << outcome.error << '\n';
         return exitFailed;

@@ -21,16 +21,24 @@ bool flushedOrReported(std::ostream& out, std::ostream& err) {
     return false;
 }
 
-int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
+std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err) {
     const DayToValue day = valuationDay(command, computerToday());
     if (!day.today) {
         err << "tarvolix: " << day.error << '\n';
-        return exitFailed;
+        return std::nullopt;
     }
-    const Today today = *day.today;
-    TextCatalogue texts;
-    loadTexts(texts, command.language);
-    const auto normalTable = std::make_unique<NormalTable>(buildNormalTable());
+    CommandValuation valuation{*day.today, {}, std::make_unique<NormalTable>(buildNormalTable())};
+    loadTexts(valuation.texts, command.language);
+    return valuation;
+}
+
+int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
+    const std::optional<CommandValuation> valuation = commandValuation(command, err);
+    if (!valuation)
+        return exitFailed;
+    const Today& today = valuation->today;
+    const TextCatalogue& texts = valuation->texts;
+    const NormalTable& normalTable = *valuation->normalTable;
     ReportWriter writer(out, command.format, command.table);
     errno = 0;
     writer.begin();
@@ -38,7 +46,7 @@ int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream&
         return exitFailed;
     int status = 0;
     for (const std::string& path : command.files) {
-        const ValuationOutcome outcome = valueSecurityFile(path, today, command.futures, *normalTable, texts);
+        const ValuationOutcome outcome = valueSecurityFile(path, today, command.futures, normalTable, texts);
         if (!outcome.security) {
             err << "tarvolix: " << withControlsEscaped(path) << ": " << outcome.error << '\n';
             status = exitFailed;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "model/warrant/NormalTable.h"
+#include "texts/TextCatalogue.h"
 
+#include <memory>
+#include <optional>
 #include <ostream>
 
 namespace tarvolix {
@@ -15,5 +19,15 @@ int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream&
 
 // Flushes `out`; when anything written to it was lost, says so on `err` and answers false.
 bool flushedOrReported(std::ostream& out, std::ostream& err);
+
+// What `value` and `print` value with: the day, the texts of the command's language and the
+// normal table.
+struct CommandValuation {
+    Today today;
+    TextCatalogue texts;
+    std::unique_ptr<NormalTable> normalTable;
+};
+// The valuation of the command, or nothing after saying on `err` why the day is refused.
+std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err);
 
 } // namespace tarvolix
