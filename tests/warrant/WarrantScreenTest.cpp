@@ -2,6 +2,9 @@
 #include "warrant/WarrantResults.h"
 #include "base/FormatNumber.h"
 #include "warrant/WarrantScreen.h"
+#include "model/files/SecurityFile.h"
+#include "tests/support/SecurityRecords.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cmath>
 
@@ -650,6 +653,28 @@ TEST_F(WarrantScreenTest, PrintOnTheScreenAndOnTheTablePagePrintsOrCopies) {
     EXPECT_EQ(platform.clipboard->size(), QSize(638, 400));
     // The page is back as it was before its PRINT.
     EXPECT_EQ(shown(Column::underlying.x, 321), "900.0");
+}
+
+// An option that matured on 15 June 1994, loaded through LOAD on 1 January 2027, keeps its
+// maturity on the screen: GO values it with no life left, and SAVE writes the file it came from.
+TEST_F(WarrantScreenTest, AnExpiredOptionLoadedStaysExpiredOnTheScreenAndInItsFile) {
+    TemporaryFolder folder;
+    const std::string expired = optionFileText(exampleCall());
+    folder.write("ABC_____.OPT", expired);
+    start();
+    openWarrant();
+    platform.chooseFile(folder.path("ABC_____.OPT"));
+    platform.click(370, 343); // LOAD
+    clickGo();
+    platform.chooseFile(folder.path("SAVED___.OPT"));
+    platform.click(370, 319); // SAVE
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_EQ(option().maturityYear, 1994);
+    EXPECT_EQ(shown(255, 285), "1994");
+    EXPECT_EQ(option().remainingLife, 0);
+    EXPECT_EQ(shown(WarrantResultsBox::figureX, WarrantResultsBox::lifeY), "0.000");
+    EXPECT_EQ(folder.read("SAVED___.OPT"), expired);
 }
 
 } // namespace
