@@ -44,23 +44,26 @@ bool isAllZero(const std::string& text) {
     return true;
 }
 
+// x to `decimals` places with its sign, unpadded; a value that rounds to zero has no sign.
+std::string signedFigure(double x, int decimals) {
+    std::string text = roundedMagnitude(x, decimals);
+    if (x < 0 && !isAllZero(text))
+        text.insert(text.begin(), '-');
+    return text;
+}
+
 } // namespace
 
 std::string formatFixed(double x, int width, int decimals) {
-    if (decimals < 0)
-        decimals = 0;
+    const auto w = static_cast<size_t>(width < 0 ? 0 : width);
     if (!std::isfinite(x))
-        x = 0;
-    std::string text = roundedMagnitude(x, decimals);
-    // A value that rounds to zero is written without a sign.
-    if (x < 0 && !isAllZero(text))
-        text.insert(text.begin(), '-');
-    if (width < 0)
-        width = 0;
-    auto w = static_cast<size_t>(width);
-    if (text.size() > w)
-        return text.substr(text.size() - w);
-    return std::string(w - text.size(), ' ') + text;
+        return std::string(w, '#');
+    for (int d = decimals < 0 ? 0 : decimals; d >= 0; --d) {
+        const std::string text = signedFigure(x, d);
+        if (text.size() <= w)
+            return std::string(w - text.size(), ' ') + text;
+    }
+    return std::string(w, '#');
 }
 
 std::string formatNumber(double x, int width, int decimals) {
@@ -69,7 +72,7 @@ std::string formatNumber(double x, int width, int decimals) {
     if (pad == std::string::npos)
         pad = field.size();
     std::string result = std::string(pad, ' ') + field;
-    if (x < 0 && !isAllZero(roundedMagnitude(x, decimals < 0 ? 0 : decimals)))
+    if (field.find('-') != std::string::npos)
         result.insert(result.begin(), ' ');
     return result;
 }
