@@ -1,4 +1,5 @@
 #include "base/FormatNumber.h"
+#include "base/Limits.h"
 #include "combination/CombinationFields.h"
 #include "combination/CombinationScreen.h"
 #include "panels/AnalysisState.h"
@@ -112,7 +113,8 @@ void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord
     for (int k = 0; k <= bound; ++k) {
         const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.netBase;
         const auto x = static_cast<int>(k * xScale + 410);
-        const auto y = static_cast<int>(std::clamp(120 - net * yScale, 120 - farOutside, 120 + farOutside));
+        // Held the way an input is, so that not even a NaN could reach the conversion.
+        const auto y = static_cast<int>(Limits{120 - farOutside, 120 + farOutside}.clamped(120 - net * yScale));
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;
