@@ -10,10 +10,6 @@ namespace tarvolix {
 
 namespace {
 
-// Today's year ends where the screens' maturities end.
-constexpr int firstYear = 1900;
-constexpr int lastYear = lastMaturityYear;
-
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -98,7 +94,7 @@ class Parser {
             command.today = parseIsoDate(*value);
             if (!command.today)
                 return fail("--today: \"" + *value + "\" is no date of the calendar from " +
-                            std::to_string(firstYear) + " to " + std::to_string(lastYear) +
+                            std::to_string(firstTodayYear) + " to " + std::to_string(lastMaturityYear) +
                             " written YYYY-MM-DD");
         } else if (name == "--language") {
             if (*value == "en")
@@ -174,7 +170,7 @@ std::optional<Today> parseIsoDate(std::string_view text) {
     const std::optional<int> year = digitsValue(text.substr(0, 4), 4);
     const std::optional<int> month = digitsValue(text.substr(5, 2), 2);
     const std::optional<int> day = digitsValue(text.substr(8, 2), 2);
-    if (!year || !month || !day || *year < firstYear || *year > lastYear || !isValidDate(*day, *month, *year))
+    if (!year || !month || !day || !isPossibleToday(*day, *month, *year))
         return std::nullopt;
     return makeToday(*day, *month, *year);
 }

@@ -58,6 +58,12 @@ constexpr Limits maturityYearLimits(int todayYear) {
     return {static_cast<double>(todayYear), static_cast<double>(lastMaturityYear)};
 }
 
+// Today's year runs from 1900 to the last maturity year: the command line takes no other and the
+// date screen refuses any other, so that no life is longer than the 301 years from 1900 to 2200
+// and a shortening in weeks (52 to the year) always fits its 16-bit field.
+inline constexpr int firstTodayYear = 1900;
+inline constexpr Limits todayYearLimits{firstTodayYear, lastMaturityYear};
+
 // The date input fields step by the click sign (+1 or -1), never by the STEP.
 // The day and the month wrap round their limits, the year stops at its limits.
 int16_t stepDay(int day, int sign);
