@@ -156,7 +156,9 @@ void futureFields(FieldList& list, const ValuedSecurity& security, const Today& 
     list.number("spot", m[Message::spotPrice], figure(f.spotPrice, 1));
     list.number("futurePrice", implied ? texts.futureTexts[FutureText::futurePrice] : m[Message::fairValue],
                 figure(f.futurePrice, 1));
-    list.number("rate", m[Message::calculationInterest], figure(f.interestRate * 100, 1), " %");
+    // The implied rate is a result and stands as computed, also where the rate field holds it at a limit.
+    list.number("rate", m[Message::calculationInterest], figure((implied ? f.impliedRate : f.interestRate) * 100, 1),
+                " %");
     list.number("expenses", m[Message::expenses], figure(f.expenses, 1));
     list.number("net", texts.futureTexts[FutureText::net], figure(-f.expenses, 1));
     list.number("remainingLife", m[Message::remainingLife], figure(f.remainingLife, 3), m[Message::years]);
