@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite; exits non-zero on any failure.
 #
-# The suite runs twice: in the Release build (build/), then in a build with the address and
+# The suite runs twice: in the Release build (build/), then in a build with the address,
 # undefined-behaviour sanitizers (build-asan/). With clang present the security-file fuzzer then
 # runs for 30 seconds (build-fuzz/). `./test.sh --quick` (or TARVOLIX_QUICK=1) runs the Release
 # pass only. TARVOLIX_MONKEY_EVENTS and TARVOLIX_MONKEY_SEED choose the monkey's run.

@@ -1,5 +1,6 @@
 #include "base/FormatNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -68,6 +69,8 @@ std::string formatFixed(double x, int width, int decimals) {
 
 std::string formatNumber(double x, int width, int decimals) {
     std::string field = formatFixed(x, width, decimals);
+    if (!field.empty() && field.back() == '#')
+        return std::string(std::max<size_t>(field.size() * 8 / 9, 1), '#');
     size_t pad = field.find_first_not_of(' ');
     if (pad == std::string::npos)
         pad = field.size();

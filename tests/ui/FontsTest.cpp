@@ -1,3 +1,4 @@
+#include "base/FormatNumber.h"
 #include "texts/TextCatalogue.h"
 #include "ui/Canvas.h"
 #include "ui/Fonts.h"
@@ -216,6 +217,22 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
     for (const std::string& entry : clipped)
         list += "\n  " + entry;
     EXPECT_TRUE(clipped.empty()) << list;
+}
+
+// The screen form of a figure too wide for its field, a row of '#', takes the room of the field's
+// digits in the standard face, and no more.
+TEST(Fonts, AFieldOfHashesStaysInsideItsDigitsRoom) {
+    Canvas canvas;
+    canvas.selectFont(FontRole::Standard);
+    for (int width = 2; width <= 14; ++width) {
+        const std::string hashes = formatNumber(-1e30, width, 1);
+        ASSERT_EQ(hashes.find_first_not_of('#'), std::string::npos) << hashes;
+        EXPECT_LE(canvas.textWidth(hashes), canvas.textWidth(std::string(static_cast<size_t>(width), '0')))
+            << "width " << width;
+        // And it fills that room: one '#' more would not fit.
+        EXPECT_GT(canvas.textWidth(hashes + "#"), canvas.textWidth(std::string(static_cast<size_t>(width), '0')))
+            << "width " << width;
+    }
 }
 
 } // namespace
