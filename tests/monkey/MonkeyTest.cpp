@@ -81,31 +81,6 @@ bool showsNanOrInfinity(const std::string& text) {
     return isBad();
 }
 
-// Every floating-point number of a record, results included.
-void collectDoubles(const OptionRecord& r, std::vector<double>& out) {
-    out.insert(out.end(),
-               {r.underlyingPrice, r.warrantPrice, r.strike, r.ratio, r.interestRate, r.whatIfInterestRate,
-                r.expensePercent, r.remainingLife, r.vega, r.theta, r.timeValueShortfall, r.lossPerYear,
-                r.yearlyTotal, r.yearlyYield, r.shortenedLife, r.delta, r.expenses});
-}
-void collectDoubles(const FutureRecord& r, std::vector<double>& out) {
-    out.insert(out.end(), {r.spotPrice, r.futurePrice, r.interestRate, r.whatIfRate, r.remainingLife,
-                           r.effectiveLife, r.expensePercent, r.expenses});
-}
-void collectDoubles(const BondRecord& r, std::vector<double>& out) {
-    out.insert(out.end(), {r.redemption, r.couponPerYear, r.marketRate, r.bondPrice, r.yieldToMaturity,
-                           r.remainingLife, r.effectiveLife, r.vola, r.duration});
-}
-void collectDoubles(const CombinationRecord& r, std::vector<double>& out) {
-    out.insert(out.end(),
-               {r.shareExpensePercent, r.bondExpensePercent, r.accountInterestPercent, r.whatIfRateChange,
-                r.shareCash, r.bondCash, r.futureCash, r.futureMarginCash, r.futureExpenses, r.totalCash,
-                r.netBase, r.valueGridMax, r.whatIfBondValue, r.whatIfAccountValue});
-    out.insert(out.end(), r.optionCash.begin(), r.optionCash.end());
-    out.insert(out.end(), r.optionExpenses.begin(), r.optionExpenses.end());
-    out.insert(out.end(), r.valueGrid.begin(), r.valueGrid.end());
-}
-
 // The security files the file dialogs answer with: good ones of each kind, broken ones, files of
 // the wrong kind, a folder and names that do not exist. Saving adds files under the same names.
 class FileShelf {
@@ -311,6 +286,7 @@ class MonkeyRun {
             collectDoubles(s.bonds[slot], numbers);
         }
         collectDoubles(s.combination, numbers);
+        collectDoubles(s.futureRun, numbers);
         for (double number : numbers)
             if (!std::isfinite(number)) {
                 violations.push_back("a record holds " + std::to_string(number));
