@@ -114,7 +114,8 @@ void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord
         const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.netBase;
         const auto x = static_cast<int>(k * xScale + 410);
         // Held the way an input is, so that not even a NaN could reach the conversion.
-        const auto y = static_cast<int>(Limits{120 - farOutside, 120 + farOutside}.clamped(120 - net * yScale));
+        const auto y =
+            static_cast<int>(Limits{120 - farOutside, 120 + farOutside}.clamped(120 - net * yScale));
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;

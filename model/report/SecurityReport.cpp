@@ -68,8 +68,8 @@ class FieldList {
     // A figure to the screen's decimals; nothing is a figure the screen leaves blank.
     void number(const char* key, const std::string& labelText, std::optional<double> x, int decimals,
                 std::string unit = {}) {
-        fields.push_back({key, label(labelText), x ? figure(*x, decimals) : std::string(), true, std::move(unit),
-                          x.value_or(0), decimals});
+        fields.push_back({key, label(labelText), x ? figure(*x, decimals) : std::string(), true,
+                          std::move(unit), x.value_or(0), decimals});
     }
     void date(const char* key, const std::string& labelText, std::string value) {
         fields.push_back({key, label(labelText), std::move(value), false, {}});
@@ -143,7 +143,8 @@ void bondFields(FieldList& list, const ValuedSecurity& security, const Today& to
     list.number("price", fairValue ? m[Message::fairValue] : texts.bondTexts[BondText::bondPrice],
                 b.bondPrice, 2);
     list.number("vola", m[Message::volatility], b.vola > 0 ? std::optional(b.vola) : std::nullopt, 2);
-    list.number("duration", m[Message::duration], b.duration > 0 ? std::optional(b.duration) : std::nullopt, 2);
+    list.number("duration", m[Message::duration], b.duration > 0 ? std::optional(b.duration) : std::nullopt,
+                2);
     list.number("remainingLife", m[Message::remainingLife], b.remainingLife, 3, m[Message::years]);
 }
 

@@ -44,15 +44,14 @@ struct FixedParts {
 
 // X' e^(-r' T), the strike discounted at the carry rate, held at noUpperLimit. A large dividend on a
 // small price makes the carry rate strongly negative (a dividend of 450 a year on a price of 100
-// gives r' = -4.5), and over a long life e^(-r' T) lies far beyond any double: that was the one
-// place where a value overflowed and became infinite, and a call's K' N(d2) then 0 times infinity.
-// The exponent is therefore compared with the one at which X' e^(-r' T) would reach noUpperLimit,
-// and the product is only formed below it, so it is the same product as before to the last bit
-// wherever it stays below noUpperLimit. Where it is held, d2 lies more than 19 standard deviations
-// from 0 (ln(K' / S) > 681 over v = sigma sqrt(T) < 35 for the lives of at most 301 years from
-// 1900 to 2200), so a call's N(d2) is exactly 0 and a put's
-// exactly 1: the call is S N(d1) as before, and the put stands at noUpperLimit, a value beyond
-// every figure shown, which a normal run then calibrates to the market price.
+// gives r' = -4.43 at 7 %), and over a long life e^(-r' T) lies far beyond any double: this was the
+// one place where a model value overflowed, and a call's K' N(d2) became 0 times infinity. The
+// exponent is compared with the one at which the product would reach noUpperLimit, and the product
+// is formed only below it, so it is the same as before to the last bit wherever it stays below
+// noUpperLimit. Where it is held, d2 lies more than 19 standard deviations below 0 for a call and
+// above 0 for a put (ln(K' / S) > 681 over v = sigma sqrt(T) < 35, the lives being at most the 301
+// years from 1900 to 2200), so N(d2) is exactly 0 or 1: the call is S N(d1) as before, and the put
+// stands at noUpperLimit, beyond every figure, which a normal run calibrates to the market price.
 double discountedStrike(double strike, double carryRate, double T) {
     const double exponent = -carryRate * T;
     if (exponent < std::log(noUpperLimit / strike))
@@ -99,7 +98,8 @@ double warrantModelValue(double value, double calibration, double ratio) {
 
 double priceOption(const NormalTable& table, double S, double strike, double carryRate, double sigma,
                    double T, bool put, bool american) {
-    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, carryRate, discountedStrike(strike, carryRate, T));
+    const FixedParts f =
+        fixedParts(sigma, std::sqrt(T), T, carryRate, discountedStrike(strike, carryRate, T));
     return valueFromParts(table, S, std::log(S / strike), strike, f, put, american);
 }
 
@@ -198,7 +198,8 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
         return;
     }
     // Only the underlying price changes along the table.
-    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, terms.carryRate, discountedStrike(X, terms.carryRate, T));
+    const FixedParts f =
+        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, discountedStrike(X, terms.carryRate, T));
     for (int k = 1; k <= K; ++k) {
         const double S = 10.0 * k;
         const double value = valueFromParts(terms.table, S, std::log(S / X), X, f, terms.put, terms.american);

@@ -50,7 +50,8 @@ TEST(ClockOffset, RefusesAYearThatCannotBeToday) {
     for (const auto& c : cases) {
         ClockOffset clock;
         const ClockTime start = clock.now(system);
-        EXPECT_EQ(isPossibleToday(c.day, c.month, c.year), c.possible) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(isPossibleToday(c.day, c.month, c.year), c.possible)
+            << c.day << "." << c.month << "." << c.year;
         EXPECT_EQ(clock.setDate(system, c.day, c.month, c.year), c.possible) << c.year;
         EXPECT_EQ(clock.now(system).year, c.possible ? c.year : start.year);
     }

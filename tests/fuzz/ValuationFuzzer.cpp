@@ -52,7 +52,8 @@ class Findings {
     std::vector<std::string> out;
 };
 
-template <typename Record> void checkRecord(Findings& findings, const Record& record, const std::string& what) {
+template <typename Record>
+void checkRecord(Findings& findings, const Record& record, const std::string& what) {
     std::vector<double> numbers;
     collectDoubles(record, numbers);
     findings.finite(numbers, what);
@@ -88,7 +89,8 @@ void checkReport(Findings& findings, const ValuedSecurity& security, const Today
         const double unit = std::pow(10.0, -field.decimals);
         if (!readsAsNumber(field.value, read))
             findings.add("report " + field.key + " \"" + field.value + "\" is no number");
-        else if (!(std::fabs(read - field.figure) <= unit / 2 * (1 + 1e-9) + std::fabs(field.figure) * 0x1p-50))
+        else if (!(std::fabs(read - field.figure) <=
+                   unit / 2 * (1 + 1e-9) + std::fabs(field.figure) * 0x1p-50))
             findings.add("report " + field.key + " \"" + field.value + "\" for the figure " +
                          std::to_string(field.figure));
         if (forms[2].find("\"" + field.key + "\": " + field.value) == std::string::npos)

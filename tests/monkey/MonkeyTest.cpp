@@ -356,7 +356,9 @@ class MonkeyRun {
                 least = p;
         if (eventsAt[here] - eventsAt[least] < lead || !chance(0.3))
             return std::nullopt;
-        const auto inside = [&](const Target& t) { return std::pair{between(t.x1 + 1, t.x2 - 1), between(t.y1 + 1, t.y2 - 1)}; };
+        const auto inside = [&](const Target& t) {
+            return std::pair{between(t.x1 + 1, t.x2 - 1), between(t.y1 + 1, t.y2 - 1)};
+        };
         // The main menu's buttons of the warrants, the futures and the bonds (module codes 1 ... 3).
         static constexpr Target menuButtons[] = {
             {20, 255, 200, 280, 0}, {20, 315, 200, 340, 0}, {20, 285, 200, 310, 0}};
@@ -598,10 +600,11 @@ TEST_P(Monkey, RandomEventsOverEveryScreenKeepEveryInvariant) {
     std::string where;
     for (int p = 0; p < placeCount; ++p)
         where += std::string(p == 0 ? "" : ", ") + placeNames[p] + " " + std::to_string(monkey.eventsAt[p]);
-    std::printf("monkey: seed %llu, %ld events in %ld runs of the program; events on the %s; %zu file dialogs, "
-                "%ld printed\n",
-                static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs, where.c_str(),
-                monkey.fileDialogs(), monkey.printed());
+    std::printf(
+        "monkey: seed %llu, %ld events in %ld runs of the program; events on the %s; %zu file dialogs, "
+        "%ld printed\n",
+        static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs, where.c_str(),
+        monkey.fileDialogs(), monkey.printed());
     // Every place has its share: no fewer than half the events of an even split.
     if (monkey.failures.empty()) {
         for (int p = 0; p < placeCount; ++p)

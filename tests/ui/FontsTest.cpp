@@ -230,7 +230,8 @@ TEST(Fonts, AFieldOfHashesStaysInsideItsDigitsRoom) {
         EXPECT_LE(canvas.textWidth(hashes), canvas.textWidth(std::string(static_cast<size_t>(width), '0')))
             << "width " << width;
         // And it fills that room: one '#' more would not fit.
-        EXPECT_GT(canvas.textWidth(hashes + "#"), canvas.textWidth(std::string(static_cast<size_t>(width), '0')))
+        EXPECT_GT(canvas.textWidth(hashes + "#"),
+                  canvas.textWidth(std::string(static_cast<size_t>(width), '0')))
             << "width " << width;
     }
 }

@@ -245,15 +245,15 @@ TEST_F(Combination, WhatIfBondValueIsTheOldOneWhereverThatWasAFigure) {
                         combination.whatIfWeeks = weeks;
                         combination.whatIfRateChange = rateChange;
                         valueCombinationWhatIf(combination, legs);
-                        SCOPED_TRACE(testing::Message() << "redemption " << redemption << ", coupon " << coupon
-                                                        << ", weeks " << weeks << ", rate " << rate << " "
-                                                        << rateChange);
+                        SCOPED_TRACE(testing::Message()
+                                     << "redemption " << redemption << ", coupon " << coupon << ", weeks "
+                                     << weeks << ", rate " << rate << " " << rateChange);
                         const double years = weeks / 52.0;
                         const double y = std::max(rate + rateChange / 100, 0.001);
-                        const double old = bondPriceAtYield(coupon, redemption, 630 - years, y) +
-                                           (years * coupon + unheldCouponInterest(redemption, coupon / redemption,
-                                                                                  years, years * coupon,
-                                                                                  (y + rate) / 2));
+                        const double old =
+                            bondPriceAtYield(coupon, redemption, 630 - years, y) +
+                            (years * coupon + unheldCouponInterest(redemption, coupon / redemption, years,
+                                                                   years * coupon, (y + rate) / 2));
                         const double value = combination.whatIfBondValue;
                         ASSERT_TRUE(std::isfinite(value));
                         if (std::isfinite(old) && std::fabs(old) <= noUpperLimit) {

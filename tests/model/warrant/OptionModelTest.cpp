@@ -588,12 +588,13 @@ TEST(PriceOption, EqualsTheUnheldFormWhereverThatWasFinite) {
             for (double r : carries)
                 for (double sigma : sigmas)
                     for (double T : lives)
-                        for (const auto& [put, american] : {std::pair{false, false}, {true, false}, {true, true}}) {
+                        for (const auto& [put, american] :
+                             {std::pair{false, false}, {true, false}, {true, true}}) {
                             const double old = valueWithUnheldStrike(S, X, r, sigma, T, put, american);
                             const double now = priceOption(normalTable(), S, X, r, sigma, T, put, american);
-                            SCOPED_TRACE(testing::Message() << "S " << S << ", X " << X << ", r' " << r
-                                                            << ", sigma " << sigma << ", T " << T << ", put "
-                                                            << put << ", american " << american);
+                            SCOPED_TRACE(testing::Message()
+                                         << "S " << S << ", X " << X << ", r' " << r << ", sigma " << sigma
+                                         << ", T " << T << ", put " << put << ", american " << american);
                             ASSERT_TRUE(std::isfinite(now)) << now;
                             ASSERT_LE(std::fabs(now), noUpperLimit);
                             if (std::isfinite(old) && std::fabs(old) <= noUpperLimit) {
@@ -604,9 +605,10 @@ TEST(PriceOption, EqualsTheUnheldFormWhereverThatWasFinite) {
                                 if (put)
                                     ASSERT_EQ(now, noUpperLimit);
                                 else
-                                    ASSERT_EQ(now, S * cumulativeNormal(normalTable(),
-                                                                        (std::log(S / X) + (r + sigma * sigma / 2) * T) /
-                                                                            (sigma * std::sqrt(T))));
+                                    ASSERT_EQ(now, S * cumulativeNormal(
+                                                           normalTable(),
+                                                           (std::log(S / X) + (r + sigma * sigma / 2) * T) /
+                                                               (sigma * std::sqrt(T))));
                                 ++held;
                             }
                         }
@@ -637,10 +639,18 @@ TEST(ValueOption, EveryFigureIsFiniteAtTheFieldsLimits) {
                                 r.whatIfShortening = 52;
                                 OptionRunParameters run;
                                 runNormalValuation(r, run, normalTable(), today);
-                                const double figures[] = {r.vega, r.theta, r.delta, r.expenses,
-                                                          r.timeValueShortfall, r.lossPerYear, r.yearlyTotal,
-                                                          r.yearlyYield, gearing(r), premiumPercent(r),
-                                                          yearlyPremiumPercent(r), rowNet(r, 1)};
+                                const double figures[] = {r.vega,
+                                                          r.theta,
+                                                          r.delta,
+                                                          r.expenses,
+                                                          r.timeValueShortfall,
+                                                          r.lossPerYear,
+                                                          r.yearlyTotal,
+                                                          r.yearlyYield,
+                                                          gearing(r),
+                                                          premiumPercent(r),
+                                                          yearlyPremiumPercent(r),
+                                                          rowNet(r, 1)};
                                 runWhatIfValuation(r, run, normalTable(), today);
                                 ++runs;
                                 for (double x : figures)

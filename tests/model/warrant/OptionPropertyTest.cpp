@@ -121,7 +121,8 @@ TEST(OptionValueTable, RisesWithTheUnderlyingForCallsAndFallsForPuts) {
             for (int16_t volatility : whatIfVolatilities) {
                 r.whatIfVolatility = volatility;
                 const OptionRunResult whatIf = runWhatIfValuation(r, run, normalTable(), today);
-                EXPECT_TRUE(monotone(r, whatIf, type == OptionType::call)) << "what-if volatility " << volatility;
+                EXPECT_TRUE(monotone(r, whatIf, type == OptionType::call))
+                    << "what-if volatility " << volatility;
             }
         }
     });
