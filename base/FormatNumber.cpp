@@ -53,6 +53,22 @@ std::string signedFigure(double x, int decimals) {
     return text;
 }
 
+// A field of '#' as the screen shows it, in the room of `places` digits. Counted in eighths of a
+// digit of the standard face, a '#' takes nine and a blank four: the most '#' that leave a room a
+// whole number of blanks can fill stand right-aligned behind those blanks, so that the row ends
+// where the digits would and covers whatever stood there. A room of fewer than five places has
+// no such count and takes the most '#' that fit, at least one.
+std::string screenHashes(int places) {
+    const int room = 8 * places;
+    int hashes = room / 9;
+    while (hashes > 0 && (room - 9 * hashes) % 4 != 0)
+        --hashes;
+    if (hashes == 0)
+        hashes = std::max(room / 9, 1);
+    const int blanks = std::max(room - 9 * hashes, 0) / 4;
+    return std::string(static_cast<size_t>(blanks), ' ') + std::string(static_cast<size_t>(hashes), '#');
+}
+
 } // namespace
 
 std::string formatFixed(double x, int width, int decimals) {
@@ -70,7 +86,7 @@ std::string formatFixed(double x, int width, int decimals) {
 std::string formatNumber(double x, int width, int decimals) {
     std::string field = formatFixed(x, width, decimals);
     if (!field.empty() && field.back() == '#')
-        return std::string(std::max<size_t>(field.size() * 8 / 9, 1), '#');
+        return screenHashes(static_cast<int>(field.size()));
     size_t pad = field.find_first_not_of(' ');
     if (pad == std::string::npos)
         pad = field.size();

@@ -15,8 +15,8 @@ std::string formatFixed(double x, int width, int decimals);
 // The screen form of formatFixed: every leading blank is doubled, and a negative number gets
 // one blank more, so that right-aligned columns line up in the proportional screen fonts,
 // where a blank is about half as wide as a digit. A '#' is an eighth wider than a digit in the
-// standard face, so a field of '#' has eight of them for every nine places and stays inside the
-// digits' room.
+// standard face, so a field of '#' has fewer of them than places, behind as many blanks as fill the
+// digits' room: "####" for 123456 in five places, "    ########" in eleven.
 //   formatNumber(-5, 6, 1): "  -5.0" becomes "     -5.0" (two pad blanks doubled, one for the sign).
 std::string formatNumber(double x, int width, int decimals);
 

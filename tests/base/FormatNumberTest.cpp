@@ -31,7 +31,7 @@ const FormatCase formatCases[] = {
     {"too wide loses its decimals", 123.4, 3, 1, "123", "123"},
     {"the decimals go one by one", 1234.567, 6, 2, "1234.6", "1234.6"},
     {"a rounding carry may need the place a decimal left", 99999.96, 6, 1, "100000", "100000"},
-    {"too wide even without decimals fills the field", 123456, 5, 1, "#####", "####"},
+    {"too wide even without decimals fills the field", 123456, 5, 1, "#####", " ####"},
     {"the combination's price column at 10000", 10000, 6, 1, " 10000", "  10000"},
     {"leading zero before the point", 0.25, 5, 2, " 0.25", "  0.25"},
     {"half away from zero, positive", 2.5, 3, 0, "  3", "    3"},
@@ -43,11 +43,11 @@ const FormatCase formatCases[] = {
     {"field exactly full", -12.34, 6, 2, "-12.34", " -12.34"},
     {"negative too wide keeps its sign", -1234.5, 5, 1, "-1235", " -1235"},
     {"a loss of 32000 in the net column", -32000, 7, 1, " -32000", "   -32000"},
-    {"a loan too wide is never a deposit", -1000000, 7, 0, "#######", "######"},
+    {"a loan too wide is never a deposit", -1000000, 7, 0, "#######", "     ####"},
     {"a negative that rounds to zero once its decimals are gone", -0.04, 4, 2, " 0.0", "  0.0"},
     {"no room for the sign", -5, 1, 0, "#", "#"},
-    {"not a number", std::nan(""), 4, 1, "####", "###"},
-    {"an infinity", -HUGE_VAL, 6, 2, "######", "#####"},
+    {"not a number", std::nan(""), 4, 1, "####", " ###"},
+    {"an infinity", -HUGE_VAL, 6, 2, "######", "   ####"},
 };
 
 TEST(FormatNumber, TableOfCases) {
