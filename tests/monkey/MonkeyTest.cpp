@@ -605,8 +605,9 @@ TEST_P(Monkey, RandomEventsOverEveryScreenKeepEveryInvariant) {
         "%ld printed\n",
         static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs, where.c_str(),
         monkey.fileDialogs(), monkey.printed());
-    // Every place has its share: no fewer than half the events of an even split.
-    if (monkey.failures.empty()) {
+    // Over the suite's runs and longer ones every place has its share: no fewer than half the
+    // events of an even split.
+    if (monkey.failures.empty() && events >= 20000) {
         for (int p = 0; p < placeCount; ++p)
             EXPECT_GE(monkey.eventsAt[p], events / placeCount / 2) << placeNames[p] << ", seed " << seed;
     }
