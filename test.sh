@@ -2,9 +2,11 @@
 # Installs what is missing, builds and runs the whole test suite; exits non-zero on any failure.
 #
 # The suite runs twice: in the Release build (build/), then in a build with the address and
-# undefined-behaviour sanitizers (build-asan/). With clang present the security-file fuzzer then
-# runs for 30 seconds (build-fuzz/). `./test.sh --quick` (or TARVOLIX_QUICK=1) runs the Release
-# pass only. TARVOLIX_MONKEY_EVENTS and TARVOLIX_MONKEY_SEED choose the monkey's run.
+# undefined-behaviour sanitizers, float-to-integer conversions included (build-asan/). With clang
+# present the two fuzzers then run for 30 seconds each (build-fuzz/): the security-file fuzzer and
+# the valuation fuzzer. `./test.sh --quick` (or TARVOLIX_QUICK=1) runs the Release pass only.
+# TARVOLIX_MONKEY_EVENTS and TARVOLIX_MONKEY_SEED choose the monkey's run (by default it runs on
+# each of its fixed seeds).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,16 +56,20 @@ if command -v clang++ >/dev/null 2>&1 &&
     CC=clang CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DTARVOLIX_UI=OFF -DTARVOLIX_BENCH=OFF -DTARVOLIX_FUZZ=ON
   fi
-  cmake --build "$fuzz_dir" -j "$jobs" --target tarvolix_file_fuzzer
-  # New inputs go to a corpus of the build; the seed corpus of the tree stays as it is.
-  mkdir -p "$fuzz_dir/corpus"
-  if ! "$fuzz_dir/tests/fuzz/tarvolix_file_fuzzer" -max_total_time=30 -timeout=5 -print_final_stats=1 \
-      -artifact_prefix="$fuzz_dir/" "$fuzz_dir/corpus" tests/fuzz/corpus >"$fuzz_dir/fuzz.log" 2>&1; then
-    tail -n 60 "$fuzz_dir/fuzz.log" >&2
-    echo "The security-file fuzzer found a fault; the input is in $fuzz_dir/ (crash-*, timeout-*)." >&2
-    exit 1
-  fi
-  grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec))' "$fuzz_dir/fuzz.log"
+  cmake --build "$fuzz_dir" -j "$jobs" --target tarvolix_file_fuzzer tarvolix_valuation_fuzzer
+  for fuzzer in file valuation; do
+    # New inputs go to a corpus of the build; the seed corpus of the tree stays as it is.
+    mkdir -p "$fuzz_dir/corpus-$fuzzer"
+    log="$fuzz_dir/fuzz-$fuzzer.log"
+    if ! "$fuzz_dir/tests/fuzz/tarvolix_${fuzzer}_fuzzer" -max_total_time=30 -timeout=5 -print_final_stats=1 \
+        -artifact_prefix="$fuzz_dir/$fuzzer-" "$fuzz_dir/corpus-$fuzzer" tests/fuzz/corpus >"$log" 2>&1; then
+      tail -n 60 "$log" >&2
+      echo "The $fuzzer fuzzer found a fault; the input is in $fuzz_dir/ ($fuzzer-crash-*, $fuzzer-timeout-*)." >&2
+      exit 1
+    fi
+    echo "The $fuzzer fuzzer:"
+    grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec))' "$log"
+  done
 else
-  echo "clang with libFuzzer not found: the security-file fuzzer was skipped."
+  echo "clang with libFuzzer not found: the fuzzers were skipped."
 fi

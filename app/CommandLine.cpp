@@ -171,7 +171,7 @@ std::optional<Today> parseIsoDate(std::string_view text) {
     const std::optional<int> year = digitsValue(text.substr(0, 4), 4);
     const std::optional<int> month = digitsValue(text.substr(5, 2), 2);
     const std::optional<int> day = digitsValue(text.substr(8, 2), 2);
-    if (!year || !month || !day || *year < firstAcceptedYear || *year > lastMaturityYear || !isValidDate(*day, *month, *year))
+    if (!year || !month || !day || !isPossibleToday(*day, *month, *year))
         return std::nullopt;
     return makeToday(*day, *month, *year);
 }

@@ -41,8 +41,8 @@ struct ParsedCommandLine {
 // files, as "--format csv" or "--format=csv"; "--" ends the options.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// A date written YYYY-MM-DD that exists in the calendar, with a year any date of the program
-// may have (acceptedYearLimits); nothing otherwise.
+// A date written YYYY-MM-DD that may be today (isPossibleToday: it exists in the calendar, with a
+// year from 1900 to the last maturity year); nothing otherwise.
 std::optional<Today> parseIsoDate(std::string_view text);
 
 // Today's date by the computer's clock.

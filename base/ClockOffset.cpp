@@ -1,5 +1,7 @@
 #include "base/ClockOffset.h"
 
+#include "base/DateArithmetic.h"
+
 namespace tarvolix {
 
 namespace {
@@ -25,6 +27,10 @@ bool isValidDate(int day, int month, int year) {
     return day <= length;
 }
 
+bool isPossibleToday(int day, int month, int year) {
+    return isValidDate(day, month, year) && year >= acceptedYearLimits.low && year <= acceptedYearLimits.high;
+}
+
 ClockTime ClockOffset::now(std::time_t system) const {
     const std::time_t shifted = system + static_cast<std::time_t>(offsetSeconds);
     std::tm local{};
@@ -33,7 +39,7 @@ ClockTime ClockOffset::now(std::time_t system) const {
 }
 
 bool ClockOffset::setDate(std::time_t system, int day, int month, int year) {
-    if (!isValidDate(day, month, year))
+    if (!isPossibleToday(day, month, year))
         return false;
     const ClockTime current = now(system);
     const long long days =

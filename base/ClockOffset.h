@@ -17,6 +17,8 @@ struct ClockTime {
 
 // Whether day.month.year exists in the Gregorian calendar.
 bool isValidDate(int day, int month, int year);
+// Whether day.month.year may be today: a valid date with a year of acceptedYearLimits.
+bool isPossibleToday(int day, int month, int year);
 
 // The program's clock: the computer's local time plus an offset that the date screen
 // changes. The computer's own clock is never set.
@@ -24,7 +26,7 @@ class ClockOffset {
   public:
     ClockTime now(std::time_t system) const;
     // Moves the program's date to day.month.year, keeping the time of day; refuses a date
-    // that does not exist.
+    // that cannot be today (isPossibleToday).
     bool setDate(std::time_t system, int day, int month, int year);
     void setTime(std::time_t system, int hours, int minutes, int seconds);
 

@@ -63,7 +63,9 @@ constexpr Limits maturityYearLimits(int todayYear) {
 
 // The years any date of the program may have: today's, and a maturity's as a file gives it (one
 // long past is kept, so that an expired security stays expired). Today's year ends where the
-// screens' maturities end.
+// screens' maturities end: the command line takes no other and the date screen refuses any other,
+// so that no life is longer than the 301 years from 1900 to 2200 and a shortening in weeks (52 to
+// the year) always fits its 16-bit field.
 inline constexpr int firstAcceptedYear = 1900;
 inline constexpr Limits acceptedYearLimits{firstAcceptedYear, lastMaturityYear};
 

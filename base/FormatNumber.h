@@ -4,14 +4,19 @@
 
 namespace tarvolix {
 
-// Writes x with exactly `decimals` digits after the point, rounded half away from zero,
-// right-aligned in a field of exactly `width` characters. A number too wide for the field
-// keeps its rightmost characters. This is the plain rule of the printed tables.
+// Writes x with `decimals` digits after the point, rounded half away from zero, right-aligned in
+// a field of exactly `width` characters. A number too wide for the field loses its decimals one
+// by one, and a number that does not fit even without them fills the field with '#', so that no
+// figure is ever shown as another one: a negative number keeps its sign. A NaN or an infinity is
+// no figure at all; the models never give one, and it is shown as a field of '#' too. This is
+// the plain rule of the printed tables.
 std::string formatFixed(double x, int width, int decimals);
 
 // The screen form of formatFixed: every leading blank is doubled, and a negative number gets
 // one blank more, so that right-aligned columns line up in the proportional screen fonts,
-// where a blank is about half as wide as a digit.
+// where a blank is about half as wide as a digit. A '#' is an eighth wider than a digit in the
+// standard face, so a field of '#' has fewer of them than places, behind as many blanks as fill the
+// digits' room: "####" for 123456 in five places, "    ########" in eleven.
 //   formatNumber(-5, 6, 1): "  -5.0" becomes "     -5.0" (two pad blanks doubled, one for the sign).
 std::string formatNumber(double x, int width, int decimals);
 

@@ -1,4 +1,5 @@
 #include "base/FormatNumber.h"
+#include "base/Limits.h"
 #include "combination/CombinationFields.h"
 #include "combination/CombinationScreen.h"
 #include "panels/AnalysisState.h"
@@ -81,7 +82,11 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
         canvas.setColour(black);
         canvas.drawText(413, y, formatNumber(10.0 * k, 6, 1));
         canvas.drawText(470, y, formatNumber(value, 10, 1));
-        const std::string net = formatNumber(value + combination.netBase, 11, 1);
+        // A net that keeps all its digits may still be wider than the room with its blanks; the
+        // blanks go then, never a digit or the sign.
+        std::string net = formatNumber(value + combination.netBase, 11, 1);
+        while (net.front() == ' ' && canvas.textWidth(net) > Canvas::width - netRoomX)
+            net.erase(0, 1);
         canvas.drawText(std::max(netRoomX, std::min(553, Canvas::width - canvas.textWidth(net))), y, net);
     }
 }
@@ -114,7 +119,9 @@ void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord
     for (int k = 0; k <= bound; ++k) {
         const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.netBase;
         const auto x = static_cast<int>(k * xScale + 410);
-        const auto y = static_cast<int>(std::clamp(120 - net * yScale, 120 - farOutside, 120 + farOutside));
+        // Held the way an input is, so that not even a NaN could reach the conversion.
+        const auto y =
+            static_cast<int>(Limits{120 - farOutside, 120 + farOutside}.clamped(120 - net * yScale));
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;

@@ -1,5 +1,6 @@
 #include "panels/DateScreen.h"
 
+#include "base/ClockOffset.h"
 #include "base/DateArithmetic.h"
 #include "ui/ClickLoop.h"
 #include "ui/Label.h"
@@ -192,9 +193,11 @@ void confirmDateTime(Shell& shell, Today& today) {
             break;
         }
 
-        // Every click writes the date and time back, changed or not. The clock refuses a
-        // date that does not exist and keeps the one it had, which is what is shown then.
-        platform.setDate(clock.day, clock.month, clock.year);
+        // Every click writes the date and time back, changed or not. A date that does not
+        // exist, or a year before 1900 or after 2200, is refused, and the clock keeps the date it
+        // had, which is what is shown then.
+        if (isPossibleToday(clock.day, clock.month, clock.year))
+            platform.setDate(clock.day, clock.month, clock.year);
         shownDate = dateText(platform.now());
         drawValue(canvas, dateTextX, shownDate);
 

@@ -88,7 +88,8 @@ class Platform {
     virtual int alert(AlertIcon icon, const std::string& text, int defaultButton,
                       const std::string& buttons) = 0;
 
-    // Clock. setDate refuses a date that does not exist and keeps the previous one.
+    // Clock. setDate refuses a date that cannot be today (isPossibleToday: one that does not
+    // exist, or a year before 1900 or after 2200) and keeps the previous one.
     virtual ClockTime now() = 0;
     virtual bool setDate(int day, int month, int year) = 0;
     virtual void setTime(int hours, int minutes, int seconds) = 0;

@@ -1,6 +1,7 @@
 #include "model/bond/BondModel.h"
 
 #include "base/ModelArithmetic.h"
+#include "model/bond/BondLimits.h"
 
 #include <cmath>
 
@@ -92,7 +93,10 @@ void computeBond(BondRecord& bond) {
     if (bond.whatIf == 1)
         return;
     if (bond.computeMode == 1) {
-        bond.bondPrice = fairValue(bond);
+        // Held to the price field's limits, as the future's fair price is: a small redemption
+        // discounted over a year or more falls below the field's lower limit of 1, which no click
+        // could enter in mode 2 and no file could bring back.
+        bond.bondPrice = BondLimits::bondPrice.clamped(fairValue(bond));
     } else {
         bond.yieldToMaturity = 0;
         bond.yieldToMaturity = yieldToMaturity(bond);

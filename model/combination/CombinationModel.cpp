@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarvolix {
 
@@ -22,8 +23,28 @@ void normalFuture(const CombinationLegs& legs) {
     computeFutureAt(legs.future, legs.futureRun, 0, legs.future.remainingLife, legs.future.interestRate);
 }
 
+// The interest on the coupons received over `years`: the coupons compounded at the coupon rate c,
+// less the coupons themselves, at the average of the two yields. The compounding grows as
+// (1 + c)^years, and a coupon of 9999 on a redemption of 1 over 80 years gives 10^320, beyond every
+// double. The largest step of the formula is about R (1 + c)^years max(1, average / c); the interest
+// is formed as before, to the last bit, where that stays below the largest double, which the
+// logarithms tell without forming it. Beyond, with c at least the average yield, the interest is at
+// least 5 x 10^-8 of the largest double (average / c is at least 0.0005 / 9999) and so beyond every
+// figure: it is held at noUpperLimit. With c below the average, only a coupon rate below 10^-200
+// takes the formula beyond (years at most 630, R at most 250000), where the interest, of the
+// order of c, is 0.
+double couponInterest(double redemption, double c, double years, double coupons, double average) {
+    const double largestStep =
+        std::log(redemption) + years * std::log1p(c) + std::max(0.0, std::log(average / c));
+    if (!(largestStep < std::log(std::numeric_limits<double>::max()) - 1))
+        return c >= average ? noUpperLimit : 0.0;
+    const double compounded = redemption * std::pow(1 + c, years) - redemption;
+    return (compounded - coupons) * average / c;
+}
+
 // The bond's value after the shortening: the remaining bond at the changed yield plus the coupons
-// received meanwhile, with interest on them after the first year.
+// received meanwhile, with interest on them after the first year. A value beyond every figure is
+// held at noUpperLimit, so that the value grid, which adds it up to 10000 times, stays finite.
 double whatIfBondValue(const CombinationRecord& combination, const BondRecord& bond) {
     const double years = shorteningYears(combination.whatIfWeeks);
     const double n = bond.remainingLife - years;
@@ -38,12 +59,10 @@ double whatIfBondValue(const CombinationRecord& combination, const BondRecord& b
             value += years * bond.couponPerYear;
         } else {
             const double coupons = years * bond.couponPerYear;
-            const double compounded = bond.redemption * std::pow(1 + c, years) - bond.redemption;
-            const double interest = (compounded - coupons) * ((y + y0) / 2) / c;
-            value += coupons + interest;
+            value += coupons + couponInterest(bond.redemption, c, years, coupons, (y + y0) / 2);
         }
     }
-    return value;
+    return Limits{-noUpperLimit, noUpperLimit}.clamped(value);
 }
 
 void fillValueGrid(CombinationRecord& combination, const CombinationLegs& legs) {

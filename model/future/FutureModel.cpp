@@ -38,9 +38,7 @@ double impliedRate(double S, double F, double k, double T) {
         for (; fine <= 1; fine += 0.001)
             if (value(fine) >= F)
                 break;
-        // A rate below the rate's lower limit is raised to it.
-        const double lowest = FutureLimits::interestRate.low;
-        return fine < lowest ? lowest : fine;
+        return fine;
     }
     return 0;
 }
@@ -94,10 +92,16 @@ bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
     computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
     if (!impliedRate)
         return false;
-    // A rate the search left beyond the field's limits is kept at the nearer limit.
-    future.interestRate = std::clamp(run.rateInUse, FutureLimits::interestRate.low, FutureLimits::interestRate.high);
+    // The result stays as computed; the rate field holds it at the nearer limit where it lies beyond.
+    future.impliedRate = run.rateInUse;
+    future.interestRate = FutureLimits::interestRate.clamped(run.rateInUse);
     future.computeMode = 1;
     return true;
+}
+
+bool interestRateHeld(const FutureRecord& future) {
+    const double held = FutureLimits::interestRate.clamped(future.impliedRate);
+    return held != future.impliedRate && future.interestRate == held;
 }
 
 void runFutureWhatIfGo(FutureRecord& future, FutureRun& run) {

@@ -66,8 +66,11 @@ class FieldList {
     void text(const char* key, std::string value) {
         fields.push_back({key, {}, std::move(value), false, {}});
     }
-    void number(const char* key, const std::string& labelText, std::string value, std::string unit = {}) {
-        fields.push_back({key, label(labelText), std::move(value), true, std::move(unit)});
+    // A figure to the screen's decimals; nothing is a figure the screen leaves blank.
+    void number(const char* key, const std::string& labelText, std::optional<double> x, int decimals,
+                std::string unit = {}) {
+        fields.push_back({key, label(labelText), x ? figure(*x, decimals) : std::string(), true,
+                          std::move(unit), x.value_or(0), decimals});
     }
     void date(const char* key, const std::string& labelText, std::string value) {
         fields.push_back({key, label(labelText), std::move(value), false, {}});
@@ -112,23 +115,23 @@ void optionFields(FieldList& list, const ValuedSecurity& security, const Today& 
     heading(list, security, r.name, "option");
     list.text("type", optionTypeKey(r.optionType));
     dates(list, texts, today, r.maturityDay, r.maturityMonth, r.maturityYear);
-    list.number("underlying", w[WarrantText::underlying], figure(r.underlyingPrice, 1));
-    list.number("price", w[WarrantText::warrant], figure(r.warrantPrice, 1));
-    list.number("expenses", m[Message::expenses], figure(r.expenses, 1));
-    list.number("net", w[WarrantText::net], figure(-r.expenses, 1));
-    list.number("remainingLife", m[Message::remainingLife], figure(r.remainingLife, 3), m[Message::years]);
-    list.number("impliedVolatility", m[Message::volatility], figure(r.impliedVolatility, 0), " %");
-    list.number("delta", w[WarrantText::delta], figure(r.delta, 2));
-    list.number("vega", w[WarrantText::vega], figure(r.vega, 2));
-    list.number("theta", w[WarrantText::theta], figure(r.theta, 2));
-    list.number("gearing", w[WarrantText::gearing], figure(gearing(r), 1));
-    list.number("premium", w[WarrantText::premium], call ? figure(premiumPercent(r), 1) : std::string(),
+    list.number("underlying", w[WarrantText::underlying], r.underlyingPrice, 1);
+    list.number("price", w[WarrantText::warrant], r.warrantPrice, 1);
+    list.number("expenses", m[Message::expenses], r.expenses, 1);
+    list.number("net", w[WarrantText::net], -r.expenses, 1);
+    list.number("remainingLife", m[Message::remainingLife], r.remainingLife, 3, m[Message::years]);
+    list.number("impliedVolatility", m[Message::volatility], r.impliedVolatility, 0, " %");
+    list.number("delta", w[WarrantText::delta], r.delta, 2);
+    list.number("vega", w[WarrantText::vega], r.vega, 2);
+    list.number("theta", w[WarrantText::theta], r.theta, 2);
+    list.number("gearing", w[WarrantText::gearing], gearing(r), 1);
+    list.number("premium", w[WarrantText::premium], call ? std::optional(premiumPercent(r)) : std::nullopt, 1,
                 " %");
     list.number("yearlyPremium", w[WarrantText::yearly],
-                call ? figure(yearlyPremiumPercent(r), 1) : std::string(), " %");
-    list.number("yield", m[Message::yield], figure(yieldPercent(r), 2), " %");
-    list.number("interest", w[WarrantText::interest], figure(yearlyInterest(r), 2));
-    list.number("loss", w[WarrantText::lossInValue], figure(yearlyLoss(r), 2));
+                call ? std::optional(yearlyPremiumPercent(r)) : std::nullopt, 1, " %");
+    list.number("yield", m[Message::yield], yieldPercent(r), 2, " %");
+    list.number("interest", w[WarrantText::interest], yearlyInterest(r), 2);
+    list.number("loss", w[WarrantText::lossInValue], yearlyLoss(r), 2);
 }
 
 // The bond screen's title rows; vola and duration stay blank where the screen leaves them so.
@@ -141,12 +144,13 @@ void bondFields(FieldList& list, const ValuedSecurity& security, const Today& to
     list.text("computes", fairValue ? "fairValue" : "yield");
     dates(list, texts, today, b.maturityDay, b.maturityMonth, b.maturityYear);
     list.number("rate", fairValue ? m[Message::marketInterestRate] : m[Message::yield],
-                figure((fairValue ? b.marketRate : b.yieldToMaturity) * 100, 2), " %");
+                (fairValue ? b.marketRate : b.yieldToMaturity) * 100, 2, " %");
     list.number("price", fairValue ? m[Message::fairValue] : texts.bondTexts[BondText::bondPrice],
-                figure(b.bondPrice, 2));
-    list.number("vola", m[Message::volatility], b.vola > 0 ? figure(b.vola, 2) : std::string());
-    list.number("duration", m[Message::duration], b.duration > 0 ? figure(b.duration, 2) : std::string());
-    list.number("remainingLife", m[Message::remainingLife], figure(b.remainingLife, 3), m[Message::years]);
+                b.bondPrice, 2);
+    list.number("vola", m[Message::volatility], b.vola > 0 ? std::optional(b.vola) : std::nullopt, 2);
+    list.number("duration", m[Message::duration], b.duration > 0 ? std::optional(b.duration) : std::nullopt,
+                2);
+    list.number("remainingLife", m[Message::remainingLife], b.remainingLife, 3, m[Message::years]);
 }
 
 // The future screen's title row and its rate field, which holds the implied rate after GO.
@@ -158,13 +162,15 @@ void futureFields(FieldList& list, const ValuedSecurity& security, const Today& 
     heading(list, security, f.name, "future");
     list.text("computes", implied ? "impliedRate" : "fairPrice");
     dates(list, texts, today, f.maturityDay, f.maturityMonth, f.maturityYear);
-    list.number("spot", m[Message::spotPrice], figure(f.spotPrice, 1));
+    list.number("spot", m[Message::spotPrice], f.spotPrice, 1);
     list.number("futurePrice", implied ? texts.futureTexts[FutureText::futurePrice] : m[Message::fairValue],
-                figure(f.futurePrice, 1));
-    list.number("rate", m[Message::calculationInterest], figure(f.interestRate * 100, 1), " %");
-    list.number("expenses", m[Message::expenses], figure(f.expenses, 1));
-    list.number("net", texts.futureTexts[FutureText::net], figure(-f.expenses, 1));
-    list.number("remainingLife", m[Message::remainingLife], figure(f.remainingLife, 3), m[Message::years]);
+                f.futurePrice, 1);
+    // The implied rate is a result and stands as computed, also where the rate field holds it at a limit.
+    list.number("rate", m[Message::calculationInterest], (implied ? f.impliedRate : f.interestRate) * 100, 1,
+                " %");
+    list.number("expenses", m[Message::expenses], f.expenses, 1);
+    list.number("net", texts.futureTexts[FutureText::net], -f.expenses, 1);
+    list.number("remainingLife", m[Message::remainingLife], f.remainingLife, 3, m[Message::years]);
 }
 
 // The printed page's first line, "Call: ABC"; a security without a name has only its kind.

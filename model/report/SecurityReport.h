@@ -49,6 +49,9 @@ struct ReportField {
     std::string value;
     bool number = true;
     std::string unit;
+    // A number's value was written from this figure to this many decimals.
+    double figure = 0;
+    int decimals = 0;
 };
 
 // The rows of the table sheet as it opens, from its top row down; an empty cell is one the sheet

@@ -42,6 +42,23 @@ struct FixedParts {
     double discountedStrike = 0; // X' e^(-r' T)
 };
 
+// X' e^(-r' T), the strike discounted at the carry rate, held at noUpperLimit. A large dividend on a
+// small price makes the carry rate strongly negative (a dividend of 450 a year on a price of 100
+// gives r' = -4.43 at 7 %), and over a long life e^(-r' T) lies far beyond any double: this was the
+// one place where a model value overflowed, and a call's K' N(d2) became 0 times infinity. The
+// exponent is compared with the one at which the product would reach noUpperLimit, and the product
+// is formed only below it, so it is the same as before to the last bit wherever it stays below
+// noUpperLimit. Where it is held, d2 lies more than 19 standard deviations below 0 for a call and
+// above 0 for a put (ln(K' / S) > 681 over v = sigma sqrt(T) < 35, the lives being at most the 301
+// years from 1900 to 2200), so N(d2) is exactly 0 or 1: the call is S N(d1) as before, and the put
+// stands at noUpperLimit, beyond every figure, which a normal run calibrates to the market price.
+double discountedStrike(double strike, double carryRate, double T) {
+    const double exponent = -carryRate * T;
+    if (exponent < std::log(noUpperLimit / strike))
+        return strike * std::exp(exponent);
+    return noUpperLimit;
+}
+
 FixedParts fixedParts(double sigma, double sqrtT, double T, double carryRate, double discountedStrike) {
     return {sigma * sqrtT, (carryRate + sigma * sigma / 2) * T, (carryRate - sigma * sigma / 2) * T,
             discountedStrike};
@@ -68,11 +85,21 @@ inline double valueFromParts(const NormalTable& table, double S, double h, doubl
     return value;
 }
 
+// value / calibration x ratio, the model value of one warrant. Formed in that order, as always,
+// wherever it stays below noUpperLimit; beyond, where a tiny model value at the input price
+// calibrates a huge market price, it is held there rather than overflow.
+double warrantModelValue(double value, double calibration, double ratio) {
+    if (value < calibration * (noUpperLimit / ratio))
+        return value / calibration * ratio;
+    return noUpperLimit;
+}
+
 } // namespace
 
 double priceOption(const NormalTable& table, double S, double strike, double carryRate, double sigma,
                    double T, bool put, bool american) {
-    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, carryRate, strike * std::exp(-carryRate * T));
+    const FixedParts f =
+        fixedParts(sigma, std::sqrt(T), T, carryRate, discountedStrike(strike, carryRate, T));
     return valueFromParts(table, S, std::log(S / strike), strike, f, put, american);
 }
 
@@ -131,13 +158,13 @@ double searchVolatility(const OptionTerms& terms, double S, double T, double pri
     // Only the volatility changes from step to step.
     const double h = std::log(S / terms.strike);
     const double sqrtT = std::sqrt(T);
-    const double discountedStrike = terms.strike * std::exp(-terms.carryRate * T);
+    const double strikeDiscounted = discountedStrike(terms.strike, terms.carryRate, T);
     double sigma = 0;
     for (;;) {
         sigma += 0.01;
         if (sigma > 2.0)
             break;
-        const FixedParts f = fixedParts(sigma, sqrtT, T, terms.carryRate, discountedStrike);
+        const FixedParts f = fixedParts(sigma, sqrtT, T, terms.carryRate, strikeDiscounted);
         if (valueFromParts(terms.table, S, h, terms.strike, f, terms.put, terms.american) >= pricePerAsset)
             break;
     }
@@ -172,17 +199,17 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
     }
     // Only the underlying price changes along the table.
     const FixedParts f =
-        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, X * std::exp(-terms.carryRate * T));
+        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, discountedStrike(X, terms.carryRate, T));
     for (int k = 1; k <= K; ++k) {
         const double S = 10.0 * k;
         const double value = valueFromParts(terms.table, S, std::log(S / X), X, f, terms.put, terms.american);
-        entries[k] = tableEntry(value / calibration * ratio * 10);
+        entries[k] = tableEntry(warrantModelValue(value, calibration, ratio) * 10);
     }
     entries[0] = entries[1];
 }
 
 Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, double warrantPrice,
-                            double sigma, double T, double calibration) {
+                            double sigma, double T, const Calibration& calibration) {
     Sensitivities s;
     if (T == 0) {
         double intrinsic = (terms.put ? terms.strike - S : S - terms.strike) * ratio;
@@ -192,14 +219,17 @@ Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, do
         return s;
     }
     auto warrantValue = [&](double sigmaUsed, double life) {
-        const double v = terms.value(S, sigmaUsed, life) / calibration * ratio;
+        const double v = warrantModelValue(terms.value(S, sigmaUsed, life), calibration.factor, ratio);
         return v > 0 ? v : 0.0;
     };
-    s.vega = warrantValue(sigma + 0.01, T) - warrantPrice;
+    // Calibrated, the model gives the market price at the implied volatility. Without calibration
+    // its own value there is 0, not the price, and the changes are measured from that value.
+    const double base = calibration.calibrated ? warrantPrice : warrantValue(sigma, T);
+    s.vega = warrantValue(sigma + 0.01, T) - base;
     if (T - 7.0 / 365 > 0)
-        s.theta = (warrantValue(sigma, T - 7.0 / 365) - warrantPrice) / 7;
+        s.theta = (warrantValue(sigma, T - 7.0 / 365) - base) / 7;
     else
-        s.theta = warrantValue(sigma, T - 1.0 / 365) - warrantPrice;
+        s.theta = warrantValue(sigma, T - 1.0 / 365) - base;
     return s;
 }
 
@@ -255,8 +285,8 @@ OptionRunResult valueOption(OptionRecord& record, OptionRunParameters& run, cons
     w.lifeUsed = lifeUsed;
     fillValueTable(record.valueTable, K, terms, record.ratio, w.sigma, lifeUsed, w.calibration);
     if (normalRun) {
-        const Sensitivities s =
-            sensitivities(terms, S, record.ratio, record.warrantPrice, w.sigma, lifeUsed, w.calibration);
+        const Sensitivities s = sensitivities(terms, S, record.ratio, record.warrantPrice, w.sigma, lifeUsed,
+                                              {w.calibration, w.calibrated});
         record.vega = s.vega;
         record.theta = s.theta;
     }

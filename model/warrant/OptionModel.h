@@ -145,13 +145,15 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
 
 // Vega and theta of one warrant bought at the warrant price, at S. Vega is the change for one
 // volatility point more; theta the change per day, over a week, or over one day when less than a
-// week is left. At maturity (T = 0) vega is 0 and theta loses the whole time value at once.
+// week is left. Calibrated, they are measured from the warrant price; uncalibrated, from the model's
+// own value at the volatility (0), so that vega is never negative. At maturity (T = 0) vega is 0
+// and theta loses the whole time value at once.
 struct Sensitivities {
     double vega = 0;
     double theta = 0;
 };
 Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, double warrantPrice,
-                            double sigma, double T, double calibration);
+                            double sigma, double T, const Calibration& calibration);
 
 // Values the record: a normal run (valuationMode 0) searches the implied volatility, writes it into
 // run.volatility, calibrates the model to the market price and fills the value table, vega, theta and

@@ -38,5 +38,24 @@ TEST(ClockOffset, ImpossibleDatesAreRefused) {
         EXPECT_EQ(isValidDate(c.day, c.month, c.year), c.valid) << c.day << "." << c.month << "." << c.year;
 }
 
+// Today's year runs from 1900 to 2200, the years the command line takes and the records' maturities
+// end with; the clock refuses any other, so that no life is longer than 301 years.
+TEST(ClockOffset, RefusesAYearThatCannotBeToday) {
+    const struct {
+        int day, month, year;
+        bool possible;
+    } cases[] = {{31, 12, 1899, false}, {1, 1, 1900, true},  {29, 2, 1900, false},
+                 {31, 12, 2200, true},  {1, 1, 2201, false}, {31, 4, 2027, false}};
+    const std::time_t system = 1798797600;
+    for (const auto& c : cases) {
+        ClockOffset clock;
+        const ClockTime start = clock.now(system);
+        EXPECT_EQ(isPossibleToday(c.day, c.month, c.year), c.possible)
+            << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(clock.setDate(system, c.day, c.month, c.year), c.possible) << c.year;
+        EXPECT_EQ(clock.now(system).year, c.possible ? c.year : start.year);
+    }
+}
+
 } // namespace
 } // namespace tarvolix

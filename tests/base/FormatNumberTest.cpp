@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,7 +28,11 @@ const FormatCase formatCases[] = {
     {"one pad blank, doubled", 1234.5, 8, 2, " 1234.50", "  1234.50"},
     {"negative: pads doubled plus one for the sign", -5, 6, 1, "  -5.0", "     -5.0"},
     {"zero with no decimals", 0, 4, 0, "   0", "      0"},
-    {"too wide keeps the rightmost characters", 123.4, 3, 1, "3.4", "3.4"},
+    {"too wide loses its decimals", 123.4, 3, 1, "123", "123"},
+    {"the decimals go one by one", 1234.567, 6, 2, "1234.6", "1234.6"},
+    {"a rounding carry may need the place a decimal left", 99999.96, 6, 1, "100000", "100000"},
+    {"too wide even without decimals fills the field", 123456, 5, 1, "#####", " ####"},
+    {"the combination's price column at 10000", 10000, 6, 1, " 10000", "  10000"},
     {"leading zero before the point", 0.25, 5, 2, " 0.25", "  0.25"},
     {"half away from zero, positive", 2.5, 3, 0, "  3", "    3"},
     {"half away from zero, negative", -2.5, 3, 0, " -3", "   -3"},
@@ -36,7 +41,13 @@ const FormatCase formatCases[] = {
     {"rounding carries into a new digit", 99.96, 5, 1, "100.0", "100.0"},
     {"negative that rounds to zero loses its sign", -0.004, 5, 2, " 0.00", "  0.00"},
     {"field exactly full", -12.34, 6, 2, "-12.34", " -12.34"},
-    {"negative too wide loses its sign", -1234.5, 5, 1, "234.5", " 234.5"},
+    {"negative too wide keeps its sign", -1234.5, 5, 1, "-1235", " -1235"},
+    {"a loss of 32000 in the net column", -32000, 7, 1, " -32000", "   -32000"},
+    {"a loan too wide is never a deposit", -1000000, 7, 0, "#######", "     ####"},
+    {"a negative that rounds to zero once its decimals are gone", -0.04, 4, 2, " 0.0", "  0.0"},
+    {"no room for the sign", -5, 1, 0, "#", "#"},
+    {"not a number", std::nan(""), 4, 1, "####", " ###"},
+    {"an infinity", -HUGE_VAL, 6, 2, "######", "   ####"},
 };
 
 TEST(FormatNumber, TableOfCases) {
@@ -45,6 +56,14 @@ TEST(FormatNumber, TableOfCases) {
         EXPECT_EQ(formatFixed(c.x, c.width, c.decimals), c.fixed);
         EXPECT_EQ(formatNumber(c.x, c.width, c.decimals), c.screen);
     }
+}
+
+// The reports write figures in a field wide enough for any double, and read back exactly.
+TEST(FormatNumber, TheWidestFigureIsWrittenInFull) {
+    const double widest = std::numeric_limits<double>::max();
+    const std::string text = formatFixed(-widest, 400, 2);
+    EXPECT_EQ(text.find('#'), std::string::npos);
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), -widest);
 }
 
 // The number of units of the last place that x rounds to, half away from zero, as a whole number
@@ -108,41 +127,70 @@ std::vector<Sample> samples() {
     return out;
 }
 
+// x rounded half away from zero to d places: the double strtod reads from the rounded decimal,
+// whether it keeps a sign, and the characters it needs.
+struct Rounded {
+    double value;
+    bool negative;
+    int needed;
+};
+
+Rounded rounded(double x, int d) {
+    double scale = 1;
+    for (int i = 0; i < d; ++i)
+        scale *= 10; // exact up to 10^22
+    const double units = unitsHalfAwayFromZero(x, scale);
+    const bool negative = x < 0 && units > 0;
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0f", units);
+    const int integerDigits = std::max(static_cast<int>(std::string(digits).size()) - d, 1);
+    // The nearest double to the rounded decimal, as strtod reads it: one division of two exact
+    // numbers, rounded once.
+    return {(negative ? -units : units) / scale, negative,
+            (negative ? 1 : 0) + integerDigits + (d > 0 ? 1 + d : 0)};
+}
+
+// The text of a field that holds a number: its blanks, then the number with d decimals.
+void expectNumber(const std::string& text, const Rounded& r, int d) {
+    ASSERT_EQ(text.size() - text.find_first_not_of(' '), static_cast<size_t>(r.needed));
+    if (d > 0)
+        EXPECT_EQ(text.find('.'), text.size() - static_cast<size_t>(d) - 1);
+    else
+        EXPECT_EQ(text.find('.'), std::string::npos);
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(*end, '\0');
+    EXPECT_EQ(read, r.value);
+    // A value that rounds to zero carries no sign.
+    EXPECT_EQ(text.find('-') != std::string::npos, r.negative);
+}
+
 TEST(FormatNumber, ReadsBackAsTheValueRoundedHalfAwayFromZero) {
-    uint64_t padDraw = 7;
+    uint64_t widthDraw = 7;
     for (const Sample& s : samples()) {
-        double scale = 1;
-        for (int i = 0; i < s.decimals; ++i)
-            scale *= 10; // exact up to 10^22
-        const double units = unitsHalfAwayFromZero(s.x, scale);
-        const bool negative = s.x < 0 && units > 0;
-        // The nearest double to the rounded decimal, as strtod reads it: one division of two exact
-        // numbers, rounded once.
-        const double expected = (negative ? -units : units) / scale;
-        // The field is as wide as the rounded number needs, plus 0 ... 3 blanks.
-        char digits[64];
-        std::snprintf(digits, sizeof digits, "%.0f", units);
-        const int integerDigits = std::max(static_cast<int>(std::string(digits).size()) - s.decimals, 1);
-        const int needed = (negative ? 1 : 0) + integerDigits + (s.decimals > 0 ? 1 + s.decimals : 0);
-        const int pad = static_cast<int>(padDraw++ % 4);
-        const std::string text = formatFixed(s.x, needed + pad, s.decimals);
+        const Rounded full = rounded(s.x, s.decimals);
+        // A field as wide as the rounded number needs, plus 0 ... 3 blanks.
+        const int pad = static_cast<int>(widthDraw++ % 4);
+        const std::string text = formatFixed(s.x, full.needed + pad, s.decimals);
         char printed[40];
         std::snprintf(printed, sizeof printed, "%.17g", s.x);
         SCOPED_TRACE(std::string(printed) + " to " + std::to_string(s.decimals) + " places: \"" + text +
                      "\"");
+        ASSERT_EQ(text.size(), static_cast<size_t>(full.needed + pad));
+        expectNumber(text, full, s.decimals);
 
-        ASSERT_EQ(text.size(), static_cast<size_t>(needed + pad));
-        EXPECT_EQ(text.find_first_not_of(' '), static_cast<size_t>(pad));
-        if (s.decimals > 0)
-            EXPECT_EQ(text.find('.'), text.size() - static_cast<size_t>(s.decimals) - 1);
+        // A narrower field: the most decimals that fit, or no number at all.
+        const int width = static_cast<int>(widthDraw++ % static_cast<uint64_t>(full.needed));
+        const std::string narrow = formatFixed(s.x, width, s.decimals);
+        SCOPED_TRACE("in width " + std::to_string(width) + ": \"" + narrow + "\"");
+        ASSERT_EQ(narrow.size(), static_cast<size_t>(width));
+        int d = s.decimals - 1;
+        while (d >= 0 && rounded(s.x, d).needed > width)
+            --d;
+        if (d < 0)
+            EXPECT_EQ(narrow, std::string(static_cast<size_t>(width), '#'));
         else
-            EXPECT_EQ(text.find('.'), std::string::npos);
-        char* end = nullptr;
-        const double read = std::strtod(text.c_str(), &end);
-        EXPECT_EQ(*end, '\0');
-        EXPECT_EQ(read, expected);
-        // A value that rounds to zero carries no sign.
-        EXPECT_EQ(text.find('-') != std::string::npos, negative);
+            expectNumber(narrow, rounded(s.x, d), d);
     }
 }
 

@@ -1,12 +1,15 @@
 // A seeded monkey: random clicks of every kind over the whole window, weighted towards the
 // fields and the texts the screens show (their buttons and values), random close and redraw
 // requests, and random answers to every alert, file dialog and print dialog, through whole runs
-// of the program. After every event it checks what no user could ever be allowed to reach: an
-// input outside its limits, a NaN or infinity in a record or on the screen, text drawn
-// outside the window, or a program that no longer ends when the user confirms the quit.
+// of the program. It spends about as many events on each place as on any other: the main menu,
+// the four analyses and the date screen, whose visits would otherwise be short. After every event
+// it checks what no user could ever be allowed to reach: an input outside its limits, a NaN or
+// infinity in a record or on the screen, text drawn outside the window, or a program that no
+// longer ends when the user confirms the quit.
 //
-// TARVOLIX_MONKEY_EVENTS sets the number of events (20000 by default), TARVOLIX_MONKEY_SEED the
-// seed (1 by default). A failure names both; running with that seed and event count replays it.
+// The suite runs it on several fixed seeds; TARVOLIX_MONKEY_SEED runs one seed of one's own
+// instead, and TARVOLIX_MONKEY_EVENTS sets the number of events (20000 by default). A failure
+// names both; running with that seed and event count replays it.
 
 #include "bond/BondFields.h"
 #include "combination/CombinationFields.h"
@@ -31,6 +34,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -49,6 +53,12 @@ long environmentNumber(const char* name, long fallback) {
 
 // Thrown from inside the program's loops when a check fails; nothing in the program catches it.
 struct MonkeyStop {};
+
+// Where the monkey is: the main menu and the analyses by their module codes, and the date screen.
+constexpr int dateScreenPlace = 5;
+constexpr int placeCount = 6;
+const char* const placeNames[placeCount] = {"main menu", "warrants",     "futures",
+                                            "bonds",     "combinations", "date screen"};
 
 // A word of the text that says "nan" or "inf" (any case), as a number formatted from a NaN or an
 // infinity would show; "Information" is no such word.
@@ -69,31 +79,6 @@ bool showsNanOrInfinity(const std::string& text) {
         word.clear();
     }
     return isBad();
-}
-
-// Every floating-point number of a record, results included.
-void collectDoubles(const OptionRecord& r, std::vector<double>& out) {
-    out.insert(out.end(),
-               {r.underlyingPrice, r.warrantPrice, r.strike, r.ratio, r.interestRate, r.whatIfInterestRate,
-                r.expensePercent, r.remainingLife, r.vega, r.theta, r.timeValueShortfall, r.lossPerYear,
-                r.yearlyTotal, r.yearlyYield, r.shortenedLife, r.delta, r.expenses});
-}
-void collectDoubles(const FutureRecord& r, std::vector<double>& out) {
-    out.insert(out.end(), {r.spotPrice, r.futurePrice, r.interestRate, r.whatIfRate, r.remainingLife,
-                           r.effectiveLife, r.expensePercent, r.expenses});
-}
-void collectDoubles(const BondRecord& r, std::vector<double>& out) {
-    out.insert(out.end(), {r.redemption, r.couponPerYear, r.marketRate, r.bondPrice, r.yieldToMaturity,
-                           r.remainingLife, r.effectiveLife, r.vola, r.duration});
-}
-void collectDoubles(const CombinationRecord& r, std::vector<double>& out) {
-    out.insert(out.end(),
-               {r.shareExpensePercent, r.bondExpensePercent, r.accountInterestPercent, r.whatIfRateChange,
-                r.shareCash, r.bondCash, r.futureCash, r.futureMarginCash, r.futureExpenses, r.totalCash,
-                r.netBase, r.valueGridMax, r.whatIfBondValue, r.whatIfAccountValue});
-    out.insert(out.end(), r.optionCash.begin(), r.optionCash.end());
-    out.insert(out.end(), r.optionExpenses.begin(), r.optionExpenses.end());
-    out.insert(out.end(), r.valueGrid.begin(), r.valueGrid.end());
 }
 
 // The security files the file dialogs answer with: good ones of each kind, broken ones, files of
@@ -147,9 +132,9 @@ class FileShelf {
     std::vector<std::string> names;
 };
 
-class Monkey {
+class MonkeyRun {
   public:
-    Monkey(std::uint64_t seed, long events, const TemporaryFolder& folder)
+    MonkeyRun(std::uint64_t seed, long events, const TemporaryFolder& folder)
         : seed(seed), total(events), random(seed), files(folder) {
         platform.beforeEvent = [this] { nextEvent(); };
         platform.alertAnswerer = [this](const std::string& text, const std::string& buttons, int) {
@@ -166,8 +151,8 @@ class Monkey {
             program = std::make_unique<Program>(platform);
             program->shell.canvas.setTextLogging(true);
             quitConfirmed = false;
+            inDateScreen = false;
             eventsThisRun = 0;
-            lowestYear = 3000;
             ++runs;
             try {
                 if (!startUp(*program))
@@ -189,7 +174,7 @@ class Monkey {
     long eventNumber = 0;
     std::atomic<long> heartbeat{0}; // the event number, for the watchdog's thread
     long runs = 0;
-    long clicksOnModule[5] = {};
+    long eventsAt[placeCount] = {};
     std::size_t fileDialogs() const { return platform.fileDialogs.size(); }
     long printed() const { return printedDocuments + static_cast<long>(platform.printed.size()); }
 
@@ -198,7 +183,7 @@ class Monkey {
     // a loop of its own, not a slow one.
     class Watchdog {
       public:
-        explicit Watchdog(Monkey& monkey)
+        explicit Watchdog(MonkeyRun& monkey)
             : monkey(monkey), thread([this] {
                   long seen = -1;
                   int quietSeconds = 0;
@@ -221,7 +206,7 @@ class Monkey {
 
       private:
         static constexpr int hangSeconds = 120;
-        Monkey& monkey;
+        MonkeyRun& monkey;
         std::atomic<bool> done{false};
         std::thread thread;
     };
@@ -267,7 +252,7 @@ class Monkey {
             fail("a close request answered Yes did not end the program");
             throw MonkeyStop{};
         }
-        ++clicksOnModule[static_cast<int>(program->analysis.module) % 5];
+        ++eventsAt[place()];
         if (eventsThisRun > eventsPerRun && !forcingQuit) {
             forcingQuit = true;
             platform.closeRequest();
@@ -283,8 +268,9 @@ class Monkey {
         }
         forcingQuit = false;
         Securities& s = program->securities;
-        if (s.today.todayYear < lowestYear)
-            lowestYear = s.today.todayYear;
+        // A loaded file keeps its maturity, one long past too, so a maturity year may be any the
+        // program accepts; the clicks' own rule (from today's year) is RecordLimitsTest's.
+        const int lowestYear = firstAcceptedYear;
         std::vector<std::string> violations;
         for (std::size_t slot = 0; slot < 3; ++slot) {
             const std::string n = "[" + std::to_string(slot) + "]";
@@ -300,6 +286,7 @@ class Monkey {
             collectDoubles(s.bonds[slot], numbers);
         }
         collectDoubles(s.combination, numbers);
+        collectDoubles(s.futureRun, numbers);
         for (double number : numbers)
             if (!std::isfinite(number)) {
                 violations.push_back("a record holds " + std::to_string(number));
@@ -307,6 +294,7 @@ class Monkey {
             }
         Canvas& canvas = program->shell.canvas;
         const std::vector<TextItem>& texts = canvas.textLog();
+        followDateScreen(texts);
         if (texts.size() > textsPerEvent)
             violations.push_back(std::to_string(texts.size()) + " texts drawn for one event");
         const FontRole font = canvas.font();
@@ -334,6 +322,83 @@ class Monkey {
         forgetOldTexts();
         for (const std::string& violation : violations)
             fail(violation);
+    }
+
+    int place() const {
+        return inDateScreen ? dateScreenPlace : static_cast<int>(program->analysis.module) % dateScreenPlace;
+    }
+
+    // The date screen draws its first explanation line at (75, 15) when it opens; while it runs it
+    // draws nothing but the date and the time at (185, 139) and (485, 139). Any other text is a
+    // screen after it.
+    void followDateScreen(const std::vector<TextItem>& texts) {
+        const std::string& opening = program->shell.texts.dateTexts[DateText::confirmDate];
+        for (const TextItem& item : texts)
+            if (item.x == 75 && item.y == 15 && item.text == opening) {
+                inDateScreen = true;
+                return;
+            }
+        for (const TextItem& item : texts)
+            if (item.y != 139 || (item.x != 185 && item.x != 485))
+                inDateScreen = false;
+    }
+
+    // A click that takes the monkey one step towards the place it has spent the fewest events on,
+    // now and then while it has spent many more on the place it is at: the date screen and the
+    // combination are reached only through another screen and left by a single click, and would
+    // otherwise be seen little.
+    std::optional<std::pair<int, int>> stepTowardsTheLeastSeen() {
+        constexpr long lead = 150; // events
+        const int here = place();
+        int least = here;
+        for (int p = 0; p < placeCount; ++p)
+            if (eventsAt[p] < eventsAt[least])
+                least = p;
+        if (eventsAt[here] - eventsAt[least] < lead || !chance(0.3))
+            return std::nullopt;
+        const auto inside = [&](const Target& t) {
+            return std::pair{between(t.x1 + 1, t.x2 - 1), between(t.y1 + 1, t.y2 - 1)};
+        };
+        // The main menu's buttons of the warrants, the futures and the bonds (module codes 1 ... 3).
+        static constexpr Target menuButtons[] = {
+            {20, 255, 200, 280, 0}, {20, 315, 200, 340, 0}, {20, 285, 200, 310, 0}};
+        // The side panel's type buttons of the four analyses, relative to the panel.
+        static constexpr Target typeButtons[] = {
+            {12, 144, 68, 161, 0}, {12, 168, 68, 185, 0}, {12, 192, 68, 209, 0}, {12, 216, 68, 233, 0}};
+        const auto typeButton = [&](int module) {
+            const auto [x, y] = inside(typeButtons[module - 1]);
+            return std::pair{program->analysis.panelX + x, program->analysis.panelY + y};
+        };
+        const int anAnalysisWithADate = between(1, 3);
+        if (here == dateScreenPlace)
+            return inside({250, 360, 390, 385, 0}); // OK
+        if (here == 0)
+            return inside(menuButtons[(least >= 1 && least <= 3 ? least : anAnalysisWithADate) - 1]);
+        if (least == 0)
+            return inside({20, 370, 100, 395, 0}); // the button row's return
+        if (least != dateScreenPlace)
+            return typeButton(least);
+        if (here == static_cast<int>(Module::combinations))
+            return typeButton(anAnalysisWithADate);
+        for (const auto& table : fieldTables())
+            for (const FieldPlace& field : table)
+                if (field.areas[0].change == Change::action &&
+                    static_cast<FieldAction>(field.areas[0].amount) == FieldAction::todaysDate)
+                    return inside({field.frame.x1, field.frame.y1, field.frame.x2, field.frame.y2, 0});
+        return std::nullopt;
+    }
+
+    // On the date screen: mostly its ten plus and minus halves, now and then anywhere.
+    void pickOnDateScreen(int& x, int& y) {
+        static constexpr int boxes[][2] = {{35, 125}, {125, 215}, {215, 305}, {386, 476}, {476, 566}};
+        if (chance(0.8)) {
+            const auto& box = boxes[between(0, 4)];
+            x = between(box[0], box[1]);
+            y = between(197, 237);
+            return;
+        }
+        x = between(-3, Canvas::width + 3);
+        y = between(-3, Canvas::height + 3);
     }
 
     // The texts of the screens seen lately, each place once, so that every label, button
@@ -380,6 +445,8 @@ class Monkey {
     }
 
     void pickPosition(int& x, int& y) {
+        if (inDateScreen)
+            return pickOnDateScreen(x, y);
         const double where = std::uniform_real_distribution<double>(0, 1)(random);
         const auto tables = fieldTables();
         if (where < 0.4 && !tables.empty()) {
@@ -418,12 +485,7 @@ class Monkey {
                 x = between(t.x1, t.x2);
                 y = between(t.y1, t.y2);
             } else {
-                // The combination screen is left by most clicks on the type buttons; they are
-                // chosen less there, so that its visits last as long as the others'.
-                std::size_t button = static_cast<std::size_t>(between(0, 5));
-                if (button == 1 && program->analysis.module == Module::combinations && chance(0.75))
-                    button = static_cast<std::size_t>(between(2, 5));
-                const Target& t = panel[button];
+                const Target& t = panel[static_cast<std::size_t>(between(0, 5))];
                 x = program->analysis.panelX + between(t.x1, t.x2);
                 y = program->analysis.panelY + between(t.y1, t.y2);
             }
@@ -446,6 +508,10 @@ class Monkey {
     }
 
     void pushRandomEvent() {
+        if (const auto step = stepTowardsTheLeastSeen()) {
+            platform.click(step->first, step->second);
+            return;
+        }
         int x = 0;
         int y = 0;
         pickPosition(x, y);
@@ -497,7 +563,7 @@ class Monkey {
     long eventsThisRun = 0;
     bool quitConfirmed = false;
     bool forcingQuit = false;
-    int lowestYear = 3000;
+    bool inDateScreen = false;
     long printedDocuments = 0;
     std::map<std::pair<int, int>, Target> recentTexts;
     std::array<std::map<std::pair<int, int>, Target>, 5> moduleTexts;
@@ -516,21 +582,46 @@ TEST(MonkeyChecks, TellANumberThatIsNanOrInfinityFromAWord) {
         EXPECT_EQ(showsNanOrInfinity(c.text), c.bad) << '"' << c.text << '"';
 }
 
-TEST(Monkey, RandomEventsOverEveryScreenKeepEveryInvariant) {
+// The seeds the suite runs: the monkey's own, and those on which it once stopped. A seed of
+// TARVOLIX_MONKEY_SEED runs alone instead.
+std::vector<std::uint64_t> monkeySeeds() {
+    const long chosen = environmentNumber("TARVOLIX_MONKEY_SEED", 0);
+    if (chosen > 0)
+        return {static_cast<std::uint64_t>(chosen)};
+    return {7, 3, 2, 34, 99991};
+}
+
+class Monkey : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Monkey, RandomEventsOverEveryScreenKeepEveryInvariant) {
     const long events = environmentNumber("TARVOLIX_MONKEY_EVENTS", 20000);
-    const auto seed = static_cast<std::uint64_t>(environmentNumber("TARVOLIX_MONKEY_SEED", 1));
+    const std::uint64_t seed = GetParam();
     TemporaryFolder folder;
-    Monkey monkey(seed, events, folder);
+    MonkeyRun monkey(seed, events, folder);
     monkey.run();
     for (const std::string& failure : monkey.failures)
         ADD_FAILURE() << failure;
     EXPECT_EQ(monkey.eventNumber, events) << "seed " << seed;
-    std::printf("monkey: seed %llu, %ld events in %ld runs of the program; events on the main menu %ld, "
-                "warrants %ld, futures %ld, bonds %ld, combinations %ld; %zu file dialogs, %ld printed\n",
-                static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs,
-                monkey.clicksOnModule[0], monkey.clicksOnModule[1], monkey.clicksOnModule[2],
-                monkey.clicksOnModule[3], monkey.clicksOnModule[4], monkey.fileDialogs(), monkey.printed());
+    std::string where;
+    for (int p = 0; p < placeCount; ++p)
+        where += std::string(p == 0 ? "" : ", ") + placeNames[p] + " " + std::to_string(monkey.eventsAt[p]);
+    std::printf(
+        "monkey: seed %llu, %ld events in %ld runs of the program; events on the %s; %zu file dialogs, "
+        "%ld printed\n",
+        static_cast<unsigned long long>(seed), monkey.eventNumber, monkey.runs, where.c_str(),
+        monkey.fileDialogs(), monkey.printed());
+    // Over the suite's runs and longer ones every place has its share: no fewer than half the
+    // events of an even split.
+    if (monkey.failures.empty() && events >= 20000) {
+        for (int p = 0; p < placeCount; ++p)
+            EXPECT_GE(monkey.eventsAt[p], events / placeCount / 2) << placeNames[p] << ", seed " << seed;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::ValuesIn(monkeySeeds()),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
 
 } // namespace
 } // namespace tarvolix

@@ -127,8 +127,8 @@ std::string where(const SourceFile& file, const Include& include) {
 
 TEST(IncludeRules, EveryFolderOfTheProgramHasItsFloorAndHoldsSources) {
     const std::vector<SourceFile> files = programSources();
-    for (const auto& [folder, floor] : floors()) {
-        (void)floor;
+    for (const auto& entry : floors()) {
+        const std::string& folder = entry.first;
         EXPECT_TRUE(std::any_of(files.begin(), files.end(),
                                 [&](const SourceFile& f) { return folderOf(f.path) == folder; }))
             << folder;

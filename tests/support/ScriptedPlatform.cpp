@@ -77,7 +77,7 @@ int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int default
 }
 
 bool ScriptedPlatform::setDate(int day, int month, int year) {
-    if (!isValidDate(day, month, year))
+    if (!isPossibleToday(day, month, year))
         return false;
     clock.day = day;
     clock.month = month;

@@ -1,3 +1,4 @@
+#include "base/FormatNumber.h"
 #include "texts/TextCatalogue.h"
 #include "ui/Canvas.h"
 #include "ui/Fonts.h"
@@ -216,6 +217,26 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
     for (const std::string& entry : clipped)
         list += "\n  " + entry;
     EXPECT_TRUE(clipped.empty()) << list;
+}
+
+// The screen form of a figure too wide for its field, a row of '#' behind blanks, takes the room of
+// the field's digits in the standard face: exactly from five places on, so that it covers a number
+// drawn there before, and no more below.
+TEST(Fonts, AFieldOfHashesTakesItsDigitsRoom) {
+    Canvas canvas;
+    canvas.selectFont(FontRole::Standard);
+    for (int width = 1; width <= 16; ++width) {
+        const std::string hashes = formatNumber(-1e30, width, 1);
+        SCOPED_TRACE("width " + std::to_string(width) + ": \"" + hashes + "\"");
+        ASSERT_NE(hashes.find('#'), std::string::npos);
+        const int digits = canvas.textWidth(std::string(static_cast<size_t>(width), '0'));
+        if (width >= 5)
+            EXPECT_EQ(canvas.textWidth(hashes), digits);
+        else
+            EXPECT_LE(canvas.textWidth(hashes), digits + 1);
+        // The '#' take at least half of it.
+        EXPECT_GE(2 * canvas.textWidth(hashes.substr(hashes.find('#'))), digits);
+    }
 }
 
 } // namespace

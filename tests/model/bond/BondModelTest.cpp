@@ -79,8 +79,9 @@ TEST(BondPriceTable, AtMaturityEveryEntryIsTheRedemption) {
         ASSERT_EQ(b.priceTable[j], 25000) << "entry " << j;
     EXPECT_EQ(b.bondPrice, 250);
 
-    // Redemptions in tenths, most of which binary fractions cannot hold exactly.
-    for (int tenths = 1; tenths <= 20000; ++tenths) {
+    // Redemptions in tenths from the field's lower limit of 1, most of which binary fractions
+    // cannot hold exactly.
+    for (int tenths = 10; tenths <= 20000; ++tenths) {
         b.redemption = tenths / 10.0;
         computeBond(b);
         for (int j = 1; j <= 300; ++j)
@@ -116,6 +117,29 @@ TEST(BondFairValue, TakesTheLastEntryAtThirtyPerCent) {
     EXPECT_EQ(b.bondPrice, b.priceTable[300] / 100.0);
     EXPECT_EQ(b.vola, 0);
     EXPECT_EQ(b.duration, 0);
+}
+
+// A redemption of 1 without coupon, one year at 7.5 %, is worth 0.93; the price field holds no
+// less than 1, so GO holds the fair value there. In yield mode that price is the undiscounted
+// value of the bond, whose yield is 0.
+TEST(BondFairValue, IsHeldAtThePriceFieldsLowerLimit) {
+    BondRecord b = fiveYearBond(0);
+    b.redemption = 1;
+    b.remainingLife = 1;
+    runBondGo(b);
+    EXPECT_EQ(b.priceTable[75], 93);
+    EXPECT_EQ(b.bondPrice, 1);
+    b.computeMode = 2;
+    runBondGo(b);
+    EXPECT_EQ(b.bondPrice, 1);
+    EXPECT_EQ(b.yieldToMaturity, 0);
+
+    // A bond worth more than 1 keeps its fair value.
+    b = fiveYearBond(0);
+    b.redemption = 2;
+    b.remainingLife = 1;
+    runBondGo(b);
+    EXPECT_EQ(b.bondPrice, 1.86);
 }
 
 TEST(BondYield, FindsThePriceInTheTable) {

@@ -44,8 +44,9 @@ TEST(BondRoundTrip, TheYieldOfTheFairValueIsTheMarketRate) {
                     b.remainingLife = b.effectiveLife = life;
                     b.marketRate = i / 10000.0;
                     computeBond(b);
-                    // The price field takes no price below 1.
-                    if (b.bondPrice < 1)
+                    // The price field takes no price below 1; GO holds a lower fair value there,
+                    // which is no longer the value at the rate.
+                    if (b.bondPrice <= 1)
                         continue;
                     b.computeMode = 2;
                     computeBond(b);

@@ -220,6 +220,73 @@ TEST_F(Combination, WhatIfBondValueAddsTheCoupons) {
     EXPECT_EQ(combination.whatIfBondValue, 0);
 }
 
+// The interest on the coupons as it was formed before its overflow was held.
+double unheldCouponInterest(double R, double c, double years, double coupons, double average) {
+    const double compounded = R * std::pow(1 + c, years) - R;
+    return (compounded - coupons) * average / c;
+}
+
+// Coupons from 0.01 to 9999 on redemptions from 1 to 250000 over up to 630 years, and the yields
+// of the fields: wherever the old form gave a figure, the what-if bond value is the same to the
+// last bit; where it overflowed, the value is held at noUpperLimit.
+TEST_F(Combination, WhatIfBondValueIsTheOldOneWhereverThatWasAFigure) {
+    combination.combinationMode = 1;
+    combination.bondCount = 1;
+    int same = 0, held = 0;
+    for (double redemption : {1.0, 100.0, 250000.0})
+        for (double coupon : {0.01, 7.5, 9999.0})
+            for (int16_t weeks : {int16_t{53}, int16_t{520}, int16_t{4160}, int16_t{32760}})
+                for (double rateChange : {-30.0, 0.0, 30.0})
+                    for (double rate : {0.001, 0.075, 0.3}) {
+                        bond.redemption = redemption;
+                        bond.couponPerYear = coupon;
+                        bond.marketRate = rate;
+                        bond.remainingLife = bond.effectiveLife = 630;
+                        combination.whatIfWeeks = weeks;
+                        combination.whatIfRateChange = rateChange;
+                        valueCombinationWhatIf(combination, legs);
+                        SCOPED_TRACE(testing::Message()
+                                     << "redemption " << redemption << ", coupon " << coupon << ", weeks "
+                                     << weeks << ", rate " << rate << " " << rateChange);
+                        const double years = weeks / 52.0;
+                        const double y = std::max(rate + rateChange / 100, 0.001);
+                        const double old =
+                            bondPriceAtYield(coupon, redemption, 630 - years, y) +
+                            (years * coupon + unheldCouponInterest(redemption, coupon / redemption, years,
+                                                                   years * coupon, (y + rate) / 2));
+                        const double value = combination.whatIfBondValue;
+                        ASSERT_TRUE(std::isfinite(value));
+                        if (std::isfinite(old) && std::fabs(old) <= noUpperLimit) {
+                            ASSERT_EQ(value, old);
+                            ++same;
+                        } else {
+                            ASSERT_EQ(value, noUpperLimit);
+                            ++held;
+                        }
+                        for (double v : combination.valueGrid)
+                            ASSERT_TRUE(std::isfinite(v));
+                        ASSERT_TRUE(std::isfinite(combination.valueGridMax));
+                    }
+    EXPECT_GT(same, 0);
+    EXPECT_GT(held, 0);
+}
+
+// The report's case: coupon 9999 on a redemption of 1, 80 years shortened, Actual, what-if GO.
+TEST_F(Combination, AHugeCouponOverEightyYearsKeepsTheGridFinite) {
+    bond.redemption = 1;
+    bond.couponPerYear = 9999;
+    bond.remainingLife = bond.effectiveLife = 81;
+    computeBond(bond);
+    combination.bondCount = 10000;
+    combination.shareCount = 1;
+    refresh(1);
+    combination.whatIfWeeks = 4160;
+    valueCombinationWhatIf(combination, legs);
+    EXPECT_EQ(combination.whatIfBondValue, noUpperLimit);
+    EXPECT_TRUE(std::isfinite(combination.valueGridMax));
+    EXPECT_GE(combination.valueGridMax, 10000 * noUpperLimit);
+}
+
 TEST_F(Combination, WhatIfOptionParametersStayInRange) {
     const struct {
         int16_t volatilityChange;

@@ -96,7 +96,7 @@ TEST(ImpliedRate, SearchesRunToTheirLimitsAtMaturity) {
         double futurePrice, rate;
     } cases[] = {
         {"above the spot price: one step beyond 1000 %", 1100, 10.01},
-        {"below the spot price: raised to -50 %", 900, -0.5},
+        {"below the spot price: the last rate above -100 %", 900, -0.99},
     };
     for (const auto& c : cases) {
         FutureRecord f = oneYearFuture(2, c.futurePrice);
@@ -116,7 +116,7 @@ TEST(ImpliedRate, StopsAboveMinusOneHundredPerCentWhenNoRateReachesThePrice) {
         f.effectiveLife = f.remainingLife = life;
         FutureRun run{0.06, 0, 0};
         computeFuture(f, run);
-        EXPECT_EQ(run.rateInUse, -0.5) << life << " years";
+        EXPECT_NEAR(run.rateInUse, -0.99, 1e-9) << life << " years";
         EXPECT_TRUE(std::isfinite(run.carryFactor)) << life << " years";
         for (int j = 1; j <= 1000; ++j)
             ASSERT_GT(f.priceTable[j], 0) << "entry " << j;
@@ -166,8 +166,9 @@ TEST(FutureWhatIf, ChangesOnlyTheTable) {
     EXPECT_EQ(f.futurePrice, 1200);
 }
 
-// GO values the future at its whole life and its rate. In mode 2 the implied rate becomes the
-// input, held to the rate field's -50 % ... 50 %, and the future turns to mode 1.
+// GO values the future at its whole life and its rate. In mode 2 the implied rate is kept as
+// computed and becomes the input, held to the rate field's -50 % ... 50 %, and the future turns to
+// mode 1.
 TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
     const struct {
         const char* why;
@@ -176,11 +177,17 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
         double life;
         double rate;
         double futurePriceAfter;
+        double implied;
+        bool held;
     } cases[] = {
-        {"the fair price at 6 %", 1, 1000, 1, 0.06, 1060},
-        {"1050 a year ahead implies 5 %", 2, 1050, 1, 0.05, 1050},
-        {"at maturity no rate reaches 1010", 2, 1010, 0, 0.5, 1010},
-        {"nor 990", 2, 990, 0, -0.5, 990},
+        {"the fair price at 6 %", 1, 1000, 1, 0.06, 1060, 0, false},
+        {"1050 a year ahead implies 5 %", 2, 1050, 1, 0.05, 1050, 0.05, false},
+        // 60 % reaches 1600 exactly; the fine search's steps of 0.001, added in binary, pass 0.6
+        // a little above it, so the search stops a tenth of a point short, as the round trip allows.
+        {"1600 a year ahead implies 60 %", 2, 1600, 1, 0.5, 1600, 0.599, true},
+        {"400 a year ahead implies -60 %", 2, 400, 1, -0.5, 400, -0.599, true},
+        {"at maturity no rate reaches 1010", 2, 1010, 0, 0.5, 1010, 10.01, true},
+        {"nor 990", 2, 990, 0, -0.5, 990, -0.99, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -193,11 +200,28 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
         EXPECT_EQ(runFutureGo(f, run), c.mode == 2);
         EXPECT_EQ(f.computeMode, 1);
         EXPECT_NEAR(f.interestRate, c.rate, 1e-9);
+        EXPECT_NEAR(f.impliedRate, c.implied, 1e-9);
+        EXPECT_EQ(interestRateHeld(f), c.held);
         EXPECT_NEAR(f.futurePrice, c.futurePriceAfter, 1e-9);
         EXPECT_EQ(f.effectiveLife, c.life);
         EXPECT_EQ(f.whatIf, 0);
         EXPECT_EQ(f.shorteningWeeks, 0);
     }
+}
+
+// The rate field stays held until the rate is changed: the next GO values the future at the held
+// 50 %, and a rate stepped away and back to the other limit is an input again.
+TEST(FutureGo, AHeldRateStaysHeldUntilItIsChanged) {
+    FutureRecord f = oneYearFuture(2, 1600);
+    FutureRun run;
+    runFutureGo(f, run);
+    runFutureGo(f, run);
+    EXPECT_NEAR(f.futurePrice, 1500, 1e-9);
+    EXPECT_TRUE(interestRateHeld(f));
+    f.interestRate = 0.49;
+    EXPECT_FALSE(interestRateHeld(f));
+    f.interestRate = -0.5;
+    EXPECT_FALSE(interestRateHeld(f));
 }
 
 // The what-if GO that asked for a normal run first keeps its shortening; its own run shortens the

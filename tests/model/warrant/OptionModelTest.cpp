@@ -247,8 +247,9 @@ TEST_F(WorkedExample, ZeroModelValueLeavesTheTableUncalibratedButFinite) {
     EXPECT_EQ(w.calibration, 1);
     for (int k = 0; k <= r.tableBound; ++k)
         ASSERT_EQ(r.valueTable[k], 0) << "entry " << k;
-    EXPECT_EQ(r.vega, -25);
-    EXPECT_EQ(r.theta, -25);
+    // Vega and theta are measured from the model's own value 0, not from the price it cannot reach.
+    EXPECT_EQ(r.vega, 0);
+    EXPECT_EQ(r.theta, 0);
     EXPECT_EQ(r.delta, 0);
 }
 
@@ -440,7 +441,7 @@ TEST(FillValueTable, HoldsWholeTenthsOfTheIntrinsicValuesAtMaturity) {
 
 TEST(Sensitivities, WorkedExampleAndMaturity) {
     const OptionTerms call = optionTerms(workedExampleOption(), 70, normalTable());
-    const double c = calibrate(call, 1000, 0.275, workedLife, 25).factor;
+    const Calibration c = calibrate(call, 1000, 0.275, workedLife, 25);
     const Sensitivities worked = sensitivities(call, 1000, 1, 25, 0.275, workedLife, c);
     EXPECT_EQ(rounded(worked.vega, 3), 1.752);
     EXPECT_EQ(rounded(worked.theta, 4), -0.2996);
@@ -460,7 +461,7 @@ TEST(Sensitivities, WorkedExampleAndMaturity) {
         OptionRecord r = workedExampleOption(m.type, m.price);
         r.strike = m.strike;
         const Sensitivities s =
-            sensitivities(optionTerms(r, 70, normalTable()), 1000, m.ratio, m.price, 0.275, 0, 1);
+            sensitivities(optionTerms(r, 70, normalTable()), 1000, m.ratio, m.price, 0.275, 0, Calibration{});
         EXPECT_EQ(s.vega, 0) << m.why;
         EXPECT_DOUBLE_EQ(s.theta, m.theta) << m.why;
     }
@@ -542,6 +543,136 @@ TEST(OptionFigures, PriceIndexKeepsAWholePriceReachedByClicks) {
             r.underlyingPrice += c.step;
         EXPECT_EQ(currentPriceIndex(r), c.index) << c.start << " and " << c.clicks << " clicks";
     }
+}
+
+} // namespace
+} // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// The model value as it was formed before the discounted strike was held: X' e^(-r' T) at once,
+// which a large dividend over a long life carries beyond every double.
+double valueWithUnheldStrike(double S, double X, double r, double sigma, double T, bool put, bool american) {
+    const double v = sigma * std::sqrt(T);
+    const double h = std::log(S / X);
+    double d1 = (h + (r + sigma * sigma / 2) * T) / v;
+    double d2 = (h + (r - sigma * sigma / 2) * T) / v;
+    const double discounted = X * std::exp(-r * T);
+    if (put) {
+        d1 = -d1;
+        d2 = -d2;
+    }
+    const double n1 = cumulativeNormal(normalTable(), d1);
+    const double n2 = cumulativeNormal(normalTable(), d2);
+    if (!put)
+        return S * n1 - discounted * n2;
+    double value = discounted * n2 - S * n1;
+    if (american && S + value <= X)
+        value = X - S + 1;
+    return value;
+}
+
+// The carry rate runs from the top rate of 99 % down to a dividend of 3150 on a price of 1, the
+// life up to the 301 years from 1900 to 2200 and the strike up to the field's top: wherever the old
+// form was finite the value is the same to the last bit, and it is finite everywhere.
+TEST(PriceOption, EqualsTheUnheldFormWhereverThatWasFinite) {
+    const double spots[] = {1, 10, 1000, 9999};
+    const double strikes[] = {1, 1100, 1e6, 1e300};
+    const double carries[] = {0.99, 0.07, 0, -0.05, -4.43, -31.5, -3150};
+    const double sigmas[] = {0.001, 0.005, 0.275, 2.005};
+    const double lives[] = {0.003, 0.25, 5, 179, 301};
+    int same = 0, held = 0;
+    for (double S : spots)
+        for (double X : strikes)
+            for (double r : carries)
+                for (double sigma : sigmas)
+                    for (double T : lives)
+                        for (const auto& [put, american] :
+                             {std::pair{false, false}, {true, false}, {true, true}}) {
+                            const double old = valueWithUnheldStrike(S, X, r, sigma, T, put, american);
+                            const double now = priceOption(normalTable(), S, X, r, sigma, T, put, american);
+                            SCOPED_TRACE(testing::Message()
+                                         << "S " << S << ", X " << X << ", r' " << r << ", sigma " << sigma
+                                         << ", T " << T << ", put " << put << ", american " << american);
+                            ASSERT_TRUE(std::isfinite(now)) << now;
+                            ASSERT_LE(std::fabs(now), noUpperLimit);
+                            if (std::isfinite(old) && std::fabs(old) <= noUpperLimit) {
+                                ASSERT_EQ(now, old);
+                                ++same;
+                            } else {
+                                // A call is S N(d1) again; a put stands beyond every figure.
+                                if (put)
+                                    ASSERT_EQ(now, noUpperLimit);
+                                else
+                                    ASSERT_EQ(now, S * cumulativeNormal(
+                                                           normalTable(),
+                                                           (std::log(S / X) + (r + sigma * sigma / 2) * T) /
+                                                               (sigma * std::sqrt(T))));
+                                ++held;
+                            }
+                        }
+    EXPECT_GT(same, 0);
+    EXPECT_GT(held, 0);
+}
+
+// Every figure a run writes is finite for every input the fields allow; a put with a dividend of 450
+// a year on a price of 100 until 2200 gave an infinite vega and theta.
+TEST(ValueOption, EveryFigureIsFiniteAtTheFieldsLimits) {
+    const Today today = makeToday(1, 1, 1900);
+    int runs = 0;
+    for (uint8_t type : {OptionType::call, OptionType::europeanPut, OptionType::americanPut})
+        for (double S : {1.0, 100.0, 9999.0})
+            for (double X : {1.0, 100.0, 1e300})
+                for (double P : {1.0, 25.0, 1e300})
+                    for (double ratio : {0.01, 1.0, 99999.0})
+                        for (int32_t dividend : {0, 4500, 31500})
+                            for (int16_t year : {1900, 1901, 2200}) {
+                                OptionRecord r = workedExampleOption(type, P);
+                                r.underlyingPrice = S;
+                                r.strike = X;
+                                r.ratio = ratio;
+                                r.dividend = dividend;
+                                r.maturityYear = year;
+                                r.interestRate = r.whatIfInterestRate = 99;
+                                r.whatIfVolatility = 200;
+                                r.whatIfShortening = 52;
+                                OptionRunParameters run;
+                                runNormalValuation(r, run, normalTable(), today);
+                                const double figures[] = {r.vega,
+                                                          r.theta,
+                                                          r.delta,
+                                                          r.expenses,
+                                                          r.timeValueShortfall,
+                                                          r.lossPerYear,
+                                                          r.yearlyTotal,
+                                                          r.yearlyYield,
+                                                          gearing(r),
+                                                          premiumPercent(r),
+                                                          yearlyPremiumPercent(r),
+                                                          rowNet(r, 1)};
+                                runWhatIfValuation(r, run, normalTable(), today);
+                                ++runs;
+                                for (double x : figures)
+                                    ASSERT_TRUE(std::isfinite(x))
+                                        << "type " << int{type} << ", S " << S << ", X " << X << ", P " << P
+                                        << ", n " << ratio << ", dividend " << dividend << ", " << year;
+                            }
+    EXPECT_EQ(runs, 3 * 3 * 3 * 3 * 3 * 3 * 3);
+
+    // The put of the report: the figures stand where they belong, not at 0 after an overflow.
+    OptionRecord put = workedExampleOption(OptionType::europeanPut, 120);
+    put.underlyingPrice = 100;
+    put.dividend = 4500;
+    put.maturityYear = 2200;
+    OptionRunParameters run;
+    const OptionRunResult w = runNormalValuation(put, run, normalTable(), makeToday(1, 1, 2024));
+    EXPECT_TRUE(w.calibrated);
+    EXPECT_EQ(put.impliedVolatility, 0);
+    // The model value of a put whose discounted strike is beyond every figure changes with neither
+    // one point more nor a week less: both are the market price again.
+    EXPECT_NEAR(put.vega, 0, 1e-12);
+    EXPECT_NEAR(put.theta, 0, 1e-12);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -58,18 +60,54 @@ testing::Message describe(const OptionInputs& in, uint8_t type) {
 const int16_t whatIfVolatilities[] = {0, 1, 5, 27, 80, 200};
 const uint8_t optionTypes[] = {OptionType::call, OptionType::europeanPut, OptionType::americanPut};
 
+// The steepest step of the normal table: N(d) read at the nearest thousandth moves by at most this
+// between neighbouring arguments. The density is highest at d = 0, where one step of 0.001 is
+// worth 0.001 / sqrt(2 pi) = 0.000399; the table's integer interpolation adds a few units of 10^-8.
+double steepestStep() {
+    static const double steepest = [] {
+        int32_t step = 0;
+        for (size_t n = 1; n < 4760; ++n)
+            step = std::max(step, normalTable().entries[n] - normalTable().entries[n - 1]);
+        return step / 1e8;
+    }();
+    return steepest;
+}
+
+TEST(NormalTableResolution, TheSteepestStepIsOneThousandthAtTheTopOfTheDensity) {
+    EXPECT_NEAR(steepestStep(), 0.001 / std::sqrt(2 * std::acos(-1.0)), 1e-7);
+}
+
+// How far a model value read from the table may lie against a property that the exact formula has.
+// A model value is S N(d1) -/+ K' N(d2), with K' = X' e^(-r' T). Each N is read at the nearest
+// thousandth of its argument, so it lies within half a table step of a smooth, rising function
+// through the table (at d = 0 too, where the lookup of 0 reads 1 - N(0.0005) and that of 0.0001
+// reads N(0.0005)). Two model values compared with each other can therefore each be off by half a
+// step in each term, together one step of N at its steepest times each term's coefficient: S for
+// N(d1), K' for N(d2). The warrant's value is the model value divided by the calibration factor and
+// times the ratio.
+double lookupSlack(double S, const OptionRunResult& w) {
+    const double discounted = w.strikeUsed * std::exp(-w.carryRate * w.lifeUsed);
+    return steepestStep() * (S + discounted) / w.calibration;
+}
+
 // Entry by entry up to the table bound, the normal run's table and the what-if tables at every
-// volatility of the grid.
+// volatility of the grid. The exact value rises with the underlying for a call and falls for a put;
+// between rows k - 1 and k the table may lie against it by the lookup slack at the price 10 k, in
+// tenths for the ratio, and by one tenth more for the rounding of the two entries. At maturity the
+// table holds the intrinsic values, which never run against the underlying.
 TEST(OptionValueTable, RisesWithTheUnderlyingForCallsAndFallsForPuts) {
-    GTEST_SKIP() << "Fault: the normal table's 0.001 steps let rows run against the underlying "
-                    "(European put S 7000, X 9999, 7 %, 27 %, 5 years: rows 855, 856 hold 11871, 11872)";
     const Today today = workedExampleToday();
-    const auto monotone = [](const OptionRecord& r, bool call) {
+    long rows = 0, rowsWithinSlack = 0;
+    const auto monotone = [&](const OptionRecord& r, const OptionRunResult& w, bool call) {
         for (int k = 1; k <= r.tableBound; ++k) {
             const int32_t before = r.valueTable[k - 1], after = r.valueTable[k];
-            if (call ? after < before : after > before)
-                return testing::AssertionFailure()
-                       << "rows " << k - 1 << ", " << k << ": " << before << ", " << after;
+            const double against = call ? before - after : after - before;
+            const double slack = w.lifeUsed > 0 ? lookupSlack(10.0 * k, w) * r.ratio * 10 + 1 : 0;
+            ++rows;
+            rowsWithinSlack += against > 0;
+            if (against > slack)
+                return testing::AssertionFailure() << "rows " << k - 1 << ", " << k << ": " << before << ", "
+                                                   << after << " run against it by more than " << slack;
         }
         return testing::AssertionSuccess();
     };
@@ -78,15 +116,19 @@ TEST(OptionValueTable, RisesWithTheUnderlyingForCallsAndFallsForPuts) {
             SCOPED_TRACE(describe(in, type));
             OptionRecord r = record(in, type, 25);
             OptionRunParameters run;
-            runNormalValuation(r, run, normalTable(), today);
-            EXPECT_TRUE(monotone(r, type == OptionType::call)) << "normal run";
+            const OptionRunResult normal = runNormalValuation(r, run, normalTable(), today);
+            EXPECT_TRUE(monotone(r, normal, type == OptionType::call)) << "normal run";
             for (int16_t volatility : whatIfVolatilities) {
                 r.whatIfVolatility = volatility;
-                runWhatIfValuation(r, run, normalTable(), today);
-                EXPECT_TRUE(monotone(r, type == OptionType::call)) << "what-if volatility " << volatility;
+                const OptionRunResult whatIf = runWhatIfValuation(r, run, normalTable(), today);
+                EXPECT_TRUE(monotone(r, whatIf, type == OptionType::call))
+                    << "what-if volatility " << volatility;
             }
         }
     });
+    // The grid meets rows that the lookup turns against the underlying, but few.
+    EXPECT_GT(rowsWithinSlack, 0);
+    EXPECT_LT(rowsWithinSlack, rows / 100);
 }
 
 // The what-if run values both uncalibrated at the same volatility, rate and life; a normal run would
@@ -131,29 +173,40 @@ void forEachNormalRun(const std::function<void(const OptionRecord&, const Option
 
 // Vega is the value of one warrant at one volatility point more, less the price it was bought at.
 // Calibrated, the value at the implied volatility is that price again, but for the rounding of
-// dividing by the calibration factor: a few units in the last place of the price, which is all
-// vega may fall below 0 where one point more leaves the model value unchanged.
+// dividing by the calibration factor: a few units in the last place of the price. The exact vega is
+// never negative; the two model values it compares may lie against it by the lookup slack at the
+// input price, times the ratio. Where an American put takes its floor X' - S + 1 at the implied
+// volatility and the European value above X' - S one point higher, vega falls by less than the
+// floor's one unit more.
 TEST(OptionSensitivities, VegaIsNotNegativeWhereTheRunCalibrates) {
-    GTEST_SKIP() << "Fault: the normal table's 0.001 steps let one volatility point more lower the value "
-                    "(call S 1000, X 1100, P 1, 7 %, dividend 25.0, one day: implied 101 %, vega -0.00157)";
-    forEachNormalRun([](const OptionRecord& r, const OptionRunResult& result) {
-        if (result.calibrated) {
-            EXPECT_GE(r.vega, -4 * std::numeric_limits<double>::epsilon() * r.warrantPrice);
-        }
+    int calibrated = 0, belowZero = 0;
+    forEachNormalRun([&](const OptionRecord& r, const OptionRunResult& result) {
+        if (!result.calibrated || result.lifeUsed == 0)
+            return;
+        ++calibrated;
+        const double floorUnit = result.american ? 1 / result.calibration * r.ratio : 0;
+        const double slack = lookupSlack(r.underlyingPrice, result) * r.ratio + floorUnit +
+                             4 * std::numeric_limits<double>::epsilon() * r.warrantPrice;
+        belowZero += r.vega < 0;
+        EXPECT_GE(r.vega, -slack);
     });
+    EXPECT_GT(calibrated, 0);
+    EXPECT_GT(belowZero, 0);
 }
 
 // A model value of 0 at the implied volatility leaves nothing to calibrate to; vega is then the
 // plain model value at one point more, which is never below 0, less what the model gives at the
 // implied volatility.
 TEST(OptionSensitivities, VegaIsNotNegativeWhereNothingCalibrates) {
-    GTEST_SKIP() << "Fault: without calibration vega takes the price, not the model value 0, off "
-                    "(put S 50, X 0.5, P 25, 0.1 %, one day: vega -25)";
-    forEachNormalRun([](const OptionRecord& r, const OptionRunResult& result) {
+    int uncalibrated = 0;
+    forEachNormalRun([&](const OptionRecord& r, const OptionRunResult& result) {
         if (!result.calibrated) {
+            ++uncalibrated;
             EXPECT_GE(r.vega, 0);
         }
     });
+    // Puts far in the money over one day, calls far out of it: the grid has such runs.
+    EXPECT_GT(uncalibrated, 0);
 }
 
 } // namespace
