@@ -72,6 +72,14 @@ bool startUp(Program& program) {
         releaseAndClose(shell);
         return false;
     }
+    // Today's year must be one the records and the command line accept, or no life is sure to fit
+    // its fields; a computer's clock beyond them is refused as the command line's --today is.
+    const ClockTime clock = shell.platform.now();
+    if (!isPossibleToday(clock.day, clock.month, clock.year)) {
+        alert(shell, AlertIcon::Exclamation, shell.texts.messages[Message::clockOutsideYears], 1, "    OK    ");
+        releaseAndClose(shell);
+        return false;
+    }
     shell.platform.openWindow(shell.canvas);
     readToday(program);
     return true;

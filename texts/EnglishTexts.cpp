@@ -148,6 +148,7 @@ void loadEnglishTexts(TextCatalogue& texts) {
     texts.messages[Message::wrongFile] = "Wrong file or reading error !";
     texts.messages[Message::writeFailed] = "The file could not be written !";
     texts.messages[Message::expired] = "expired";
+    texts.messages[Message::clockOutsideYears] = "The computer's date lies outside the years 1900 to 2200 !";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Input value for warrant analysis:";
     texts.warrantTexts[WarrantText::actualValues] = "Actual values:";

@@ -152,6 +152,7 @@ void loadGermanTexts(TextCatalogue& texts) {
     texts.messages[Message::wrongFile] = "Falsche Datei oder Lesefehler !";
     texts.messages[Message::writeFailed] = "Die Datei konnte nicht geschrieben werden !";
     texts.messages[Message::expired] = "abgelaufen";
+    texts.messages[Message::clockOutsideYears] = "Das Datum des Computers liegt außerhalb der Jahre 1900 bis 2200 !";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Eingabewerte zur Optionsscheinanalyse:";
     texts.warrantTexts[WarrantText::actualValues] = "Gemessene Echt-Werte:";

@@ -127,6 +127,8 @@ inline constexpr std::size_t wrongFile = 70;
 inline constexpr std::size_t writeFailed = 71;
 // The word that marks an expired security in value's output.
 inline constexpr std::size_t expired = 72;
+// A start on a computer whose date the program cannot take as today.
+inline constexpr std::size_t clockOutsideYears = 73;
 } // namespace Message
 
 namespace WarrantText {

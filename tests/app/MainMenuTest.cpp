@@ -228,6 +228,27 @@ TEST_F(MainMenu, TooSmallDisplayEndsBeforeAWindowOpens) {
     EXPECT_FALSE(tall.windowEverOpened);
 }
 
+// The computer's clock in a year the program cannot take as today: refused with a message before a
+// window opens, as the command line refuses --today 2201-06-01; 1900 and 2200 are still taken.
+TEST_F(MainMenu, AClockOutsideTheAcceptedYearsEndsBeforeAWindowOpens) {
+    platform.clock = {1, 6, 2201, 12, 0, 0};
+    start();
+    EXPECT_FALSE(started);
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].icon, AlertIcon::Exclamation);
+    EXPECT_EQ(platform.alerts[0].text, "The computer's date lies outside the years 1900 to 2200 !");
+    EXPECT_FALSE(platform.windowEverOpened);
+
+    for (const ClockTime clock : {ClockTime{31, 12, 1899, 12, 0, 0}, ClockTime{1, 1, 1900, 0, 0, 0},
+                                  ClockTime{31, 12, 2200, 23, 59, 59}}) {
+        ScriptedPlatform other;
+        other.clock = clock;
+        Program program(other);
+        EXPECT_EQ(startUp(program), clock.year != 1899) << clock.year;
+        EXPECT_EQ(other.windowEverOpened, clock.year != 1899) << clock.year;
+    }
+}
+
 TEST_F(MainMenu, TooLittleMemoryEndsTheProgram) {
     start();
     platform.memory = canvas().copySize(0, 0, 637, 399) - 1;

@@ -254,6 +254,7 @@ const NamedText namedTexts[] = {
     NAMED(messages, Message, wrongFile),
     NAMED(messages, Message, writeFailed),
     NAMED(messages, Message, expired),
+    NAMED(messages, Message, clockOutsideYears),
 
     NAMED(warrantTexts, WarrantText, inputTitle),
     NAMED(warrantTexts, WarrantText, actualValues),
