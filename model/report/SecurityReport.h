@@ -47,11 +47,12 @@ struct ReportField {
     std::string key;
     std::string label;
     std::string value;
-    bool number = true;
+    bool number = true; // written bare in json, as a truth value is too
     std::string unit;
     // A number's value was written from this figure to this many decimals.
     double figure = 0;
     int decimals = 0;
+    bool truth = false; // "true" or "false", not a figure
 };
 
 // The rows of the table sheet as it opens, from its top row down; an empty cell is one the sheet

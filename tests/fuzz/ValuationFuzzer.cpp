@@ -83,6 +83,11 @@ void checkReport(Findings& findings, const ValuedSecurity& security, const Today
         forms[i] = out.str();
     }
     for (const ReportField& field : report.fields) {
+        if (field.truth) {
+            if (field.value != "true" && field.value != "false")
+                findings.add("report " + field.key + " \"" + field.value + "\" is no truth value");
+            continue;
+        }
         if (!field.number || field.value.empty())
             continue;
         double read = 0;
