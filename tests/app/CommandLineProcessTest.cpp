@@ -430,14 +430,27 @@ TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
 }
 
 // The computer's clock is held to the years --today accepts.
+// libfaketime itself, preloaded: its wrapper script makes a named semaphore that two wrappers
+// started at the same moment (the suite runs in parallel) can collide on.
+std::string fakeTimeLibrary() {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/usr/lib", error)) {
+        const std::filesystem::path library = entry.path() / "faketime" / "libfaketime.so.1";
+        if (std::filesystem::exists(library, error))
+            return library.string();
+    }
+    return {};
+}
+
 TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
-    if (!toolAvailable("faketime"))
-        GTEST_SKIP() << "faketime is not installed";
-    // faketime preloads its library ahead of the address sanitizer's runtime, which a sanitized
+    const std::string library = fakeTimeLibrary();
+    if (library.empty())
+        GTEST_SKIP() << "libfaketime is not installed (Debian: faketime)";
+    // The preloaded library comes ahead of the address sanitizer's runtime, which a sanitized
     // build would refuse to start with; elsewhere the option means nothing.
     const std::string in2201 = noDisplay +
                                " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"" +
-                               " faketime '2201-06-01 12:00:00'";
+                               " LD_PRELOAD=" + quoted(library) + " FAKETIME='@2201-06-01 12:00:00'";
     const Run late = run({"value", "ABC_____.OPT"}, in2201);
     EXPECT_EQ(late.status, exitFailed);
     EXPECT_EQ(late.err, "tarvolix: the computer's date 2201-06-01 is not from 1900 to 2200; give the date "
