@@ -77,6 +77,24 @@ inline FutureRecord oneYearFuture(uint8_t mode, double futurePrice = 1000) {
     return f;
 }
 
+// The bond and future worked examples as their files: a 7.5 coupon on 100 at 7.5 % maturing five
+// years after 1 January 2024, and a future on the spot price 1000 at 6 % maturing a year after it.
+inline BondRecord bondOfFile(uint8_t mode = 1, double price = 100) {
+    BondRecord b = fiveYearBond();
+    b.name = "BUND";
+    b.maturityDay = 1;
+    b.maturityMonth = 1;
+    b.maturityYear = 2029;
+    b.computeMode = mode;
+    b.bondPrice = price;
+    return b;
+}
+inline FutureRecord futureOfFile(double futurePrice = 1000) {
+    FutureRecord f = oneYearFuture(1, futurePrice);
+    f.name = "FDAX";
+    return f;
+}
+
 // The legs of a combination, each valued as its own screen would value it: three worked-example
 // calls with expenses of 1 %, 10 fixed and 50 at least, the one-year future and the five-year bond.
 // The legs refer to the records here, so a book is neither copied nor moved.

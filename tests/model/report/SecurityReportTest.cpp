@@ -48,24 +48,6 @@ std::string writeReports(const std::vector<FileBytes>& files, ReportFormat forma
     return out.str();
 }
 
-// The bond and future worked examples as their files: a 7.5 coupon on 100 at 7.5 % maturing five
-// years after 1 January 2024, and a future on the spot price 1000 at 6 % maturing a year after it.
-BondRecord bondOfFile(uint8_t mode = 1, double price = 100) {
-    BondRecord b = fiveYearBond();
-    b.name = "BUND";
-    b.maturityDay = 1;
-    b.maturityMonth = 1;
-    b.maturityYear = 2029;
-    b.computeMode = mode;
-    b.bondPrice = price;
-    return b;
-}
-FutureRecord futureOfFile(double futurePrice = 1000) {
-    FutureRecord f = oneYearFuture(1, futurePrice);
-    f.name = "FDAX";
-    return f;
-}
-
 const FileBytes exampleCallFile{"ABC_____.OPT", optionFileText(exampleCall())};
 
 TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
