@@ -59,8 +59,10 @@ int todaysYear(const Securities& securities) {
 
 namespace fieldRules {
 
-// The arithmetic is done in double, so that an integer field cannot overflow before its limits
-// apply.
+namespace {
+
+// The value after one click of the area in the direction `sign`, before the limits. The arithmetic
+// is done in double, so that an integer field cannot overflow before its limits apply.
 double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
                     int todayYear) {
     switch (area.change) {
@@ -89,10 +91,14 @@ double steppedValue(const ClickArea& area, double value, bool integral, int sign
     return value;
 }
 
+// Whether the area's change is held to the field's limits (steps are; dates wrap or stop by their
+// own rule, choices set a value).
 bool hasLimits(Change change) {
     return change == Change::step || change == Change::stepTenths || change == Change::stepHundredths ||
            change == Change::fixed;
 }
+
+} // namespace
 
 bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits, bool marksInputsChanged,
           bool redrawsSelector, int direction, int todayYear) {

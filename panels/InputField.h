@@ -191,12 +191,6 @@ template <typename Record> struct FieldHit {
 
 // The rules every record's fields share, apart from the record.
 namespace fieldRules {
-// The value after one click of the area in the direction `sign`, before the limits.
-double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
-                    int todayYear);
-// Whether the area's change is held to the field's limits (steps are; dates wrap or stop by
-// their own rule, choices set a value).
-bool hasLimits(Change change);
 // The text of a value as the display says.
 std::string displayText(const FieldDisplay& display, double value);
 // Draws the text of a field, inverted inside its frame where `inverted` holds.
@@ -282,8 +276,6 @@ template <typename Record> FieldPlace placeOf(const InputField<Record>& field) {
 class FieldTable {
   public:
     virtual ~FieldTable() = default;
-    // The field and area at (x, y) as a place, or nothing.
-    virtual std::optional<FieldPlace> placeAt(Securities& securities, int x, int y) const = 0;
     // Applies a click at (x, y) that hit a field's step area; true when a field took it. An action
     // area is not stepped: its action and whether it marks the inputs changed are answered.
     struct Click {
@@ -292,7 +284,6 @@ class FieldTable {
         bool marksInputsChanged = false;
     };
     virtual Click click(AnalysisState& state, Securities& securities, int x, int y, int direction) const = 0;
-    virtual void showValues(Canvas& canvas, Securities& securities) const = 0;
     virtual std::vector<FieldPlace> places() const = 0;
 };
 
@@ -301,11 +292,6 @@ template <typename Record> class BoundFields final : public FieldTable {
     constexpr BoundFields(std::span<const InputField<Record>> (*fields)(), Record& (*record)(Securities&))
         : fields(fields), record(record) {}
 
-    std::optional<FieldPlace> placeAt(Securities& securities, int x, int y) const override {
-        if (const FieldHit<Record> hit = hitField(fields(), record(securities), x, y))
-            return placeOf(*hit.field);
-        return std::nullopt;
-    }
     Click click(AnalysisState& state, Securities& securities, int x, int y, int direction) const override {
         Record& r = record(securities);
         const FieldHit<Record> hit = hitField(fields(), r, x, y);
@@ -315,9 +301,6 @@ template <typename Record> class BoundFields final : public FieldTable {
             return {true, static_cast<FieldAction>(hit.area->amount), hit.field->marksInputsChanged};
         stepField(state, r, hit, direction, todaysYear(securities));
         return {true, std::nullopt, false};
-    }
-    void showValues(Canvas& canvas, Securities& securities) const override {
-        showFieldValues(canvas, record(securities), fields());
     }
     std::vector<FieldPlace> places() const override {
         std::vector<FieldPlace> all;

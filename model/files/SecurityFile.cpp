@@ -258,6 +258,14 @@ std::string bondFileText(const BondRecord& record) {
     return file.bytes;
 }
 
+// A maturity date from three lines of the file, from `firstLine` on: day, month and year. A year
+// long past is kept, so that an expired security stays expired.
+template <typename Record> void readMaturity(const ReadFile& file, int firstLine, Record& read) {
+    read.maturityDay = clampedInteger<int16_t>(file.number(firstLine), maturityDayLimits);
+    read.maturityMonth = clampedInteger<int16_t>(file.number(firstLine + 1), maturityMonthLimits);
+    read.maturityYear = clampedInteger<int16_t>(file.number(firstLine + 2), acceptedYearLimits);
+}
+
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into) {
     ReadFile file;
     if (const FileReadResult result = file.read(bytes, SecurityKind::option, optionLineCount);
@@ -267,9 +275,7 @@ FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into) {
     read.name = file.name;
     read.dividend = clampedInteger<int32_t>(file.number(4), OptionLimits::dividend);
     read.optionType = clampedInteger<uint8_t>(file.number(5), OptionLimits::optionType);
-    read.maturityDay = clampedInteger<int16_t>(file.number(6), maturityDayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(7), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(8), acceptedYearLimits);
+    readMaturity(file, 6, read);
     read.fixedExpenses = clampedInteger<int16_t>(file.number(9), OptionLimits::fixedExpenses);
     read.minimumExpenses = clampedInteger<int16_t>(file.number(10), OptionLimits::minimumExpenses);
     read.interestRate = OptionLimits::interestRate.clamped(file.number(12));
@@ -291,9 +297,7 @@ FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into) {
     read.name = file.name;
     read.premiumDiscountPercent =
         clampedInteger<int16_t>(file.number(4), FutureLimits::premiumDiscountPercent);
-    read.maturityDay = clampedInteger<int16_t>(file.number(5), maturityDayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(6), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(7), acceptedYearLimits);
+    readMaturity(file, 5, read);
     read.expenseFixed = clampedInteger<int16_t>(file.number(8), FutureLimits::expenseFixed);
     read.expenseMinimum = clampedInteger<int16_t>(file.number(9), FutureLimits::expenseMinimum);
     read.interestRate = FutureLimits::interestRate.clamped(file.number(11));
@@ -311,9 +315,7 @@ FileReadResult readBondFile(const std::string& bytes, BondRecord& into) {
         return result;
     BondRecord read = into;
     read.name = file.name;
-    read.maturityDay = clampedInteger<int16_t>(file.number(4), maturityDayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(5), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(6), acceptedYearLimits);
+    readMaturity(file, 4, read);
     read.computeMode = clampedInteger<uint8_t>(file.number(7), BondLimits::computeMode);
     read.couponPerYear = BondLimits::couponPerYear.clamped(file.number(8));
     read.redemption = BondLimits::redemption.clamped(file.number(9));
