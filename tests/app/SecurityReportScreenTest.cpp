@@ -130,16 +130,6 @@ OptionRecord withExpenses(OptionRecord r) {
     return r;
 }
 
-BondRecord bondMaturing2029(uint8_t mode, double price, double coupon = 7.5) {
-    BondRecord b = fiveYearBond(coupon);
-    b.maturityDay = 1;
-    b.maturityMonth = 1;
-    b.maturityYear = 2029;
-    b.computeMode = mode;
-    b.bondPrice = price;
-    return b;
-}
-
 FutureRecord futureWithExpenses(double futurePrice) {
     FutureRecord f = oneYearFuture(1, futurePrice);
     f.expensePercent = 1;

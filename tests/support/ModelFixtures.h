@@ -79,14 +79,18 @@ inline FutureRecord oneYearFuture(uint8_t mode, double futurePrice = 1000) {
 
 // The bond and future worked examples as their files: a 7.5 coupon on 100 at 7.5 % maturing five
 // years after 1 January 2024, and a future on the spot price 1000 at 6 % maturing a year after it.
-inline BondRecord bondOfFile(uint8_t mode = 1, double price = 100) {
-    BondRecord b = fiveYearBond();
-    b.name = "BUND";
+inline BondRecord bondMaturing2029(uint8_t mode, double price, double coupon = 7.5) {
+    BondRecord b = fiveYearBond(coupon);
     b.maturityDay = 1;
     b.maturityMonth = 1;
     b.maturityYear = 2029;
     b.computeMode = mode;
     b.bondPrice = price;
+    return b;
+}
+inline BondRecord bondOfFile(uint8_t mode = 1, double price = 100) {
+    BondRecord b = bondMaturing2029(mode, price);
+    b.name = "BUND";
     return b;
 }
 inline FutureRecord futureOfFile(double futurePrice = 1000) {
