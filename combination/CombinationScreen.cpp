@@ -239,15 +239,12 @@ bool clickOwnArea(AnalysisContext c, int x, int y, int direction) {
 constexpr ScreenBehaviour behaviourTable{
     .currentSlot = [](Securities& s) -> uint8_t& { return s.combination.combinationMode; },
     .showResults = showCombinationFigures,
+    // The rows show the prices and lives that GO revalues, so the screen is drawn again after it.
     .computeNormal =
-        [](AnalysisContext c) {
-            valueCombination(c.securities.combination, c.securities.combinationLegs());
-            drawProfitDisplay(c);
-        },
+        [](AnalysisContext c) { valueCombination(c.securities.combination, c.securities.combinationLegs()); },
     .computeWhatIf =
         [](AnalysisContext c) {
             valueCombinationWhatIf(c.securities.combination, c.securities.combinationLegs());
-            drawProfitDisplay(c);
         },
     .restoreWhatIf =
         [](AnalysisContext c) {
@@ -256,6 +253,7 @@ constexpr ScreenBehaviour behaviourTable{
     .print = [](AnalysisContext c) { printAnalysis(c, Module::combinations); },
     .goChainsThroughInputsChanged = false,
     .restorePauses = false,
+    .goRedrawsScreen = true,
     .drawOwnPart = drawOwnPart,
     .drawSlotPart = drawSlotPart,
     .whatIfShown = [](Securities& s) { return actual(s.combination); },

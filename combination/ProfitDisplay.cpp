@@ -84,7 +84,7 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
         canvas.drawText(470, y, formatNumber(value, 10, 1));
         // A net that keeps all its digits may still be wider than the room with its blanks; the
         // blanks go then, never a digit or the sign.
-        std::string net = formatNumber(value + combination.netBase, 11, 1);
+        std::string net = formatNumber(value + combination.gridNetBase, 11, 1);
         while (net.front() == ' ' && canvas.textWidth(net) > Canvas::width - netRoomX)
             net.erase(0, 1);
         canvas.drawText(std::max(netRoomX, std::min(553, Canvas::width - canvas.textWidth(net))), y, net);
@@ -117,7 +117,7 @@ void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord
     int penX = 410;
     int penY = 120;
     for (int k = 0; k <= bound; ++k) {
-        const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.netBase;
+        const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.gridNetBase;
         const auto x = static_cast<int>(k * xScale + 410);
         // Held the way an input is, so that not even a NaN could reach the conversion.
         const auto y =

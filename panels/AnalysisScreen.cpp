@@ -125,6 +125,7 @@ void AnalysisScreen::goClicked() {
     drawButton(ButtonRow::goButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.computeNormal(context());
+    redrawValuedScreen();
     if (behaviour.goChainsThroughInputsChanged) {
         if (state.inputsChanged == 2) {
             showResults();
@@ -148,6 +149,7 @@ void AnalysisScreen::whatIfGoClicked() {
         return;
     }
     behaviour.computeWhatIf(context());
+    redrawValuedScreen();
     drawButton(ButtonRow::whatIfGoButton, Message::go, false);
 }
 
@@ -213,6 +215,16 @@ void AnalysisScreen::slotChanged() {
     paintFromCopy();
     shell.moduleScreen.reset();
     drawSlotPart();
+    shell.moduleScreen = captureScreenOrEnd(shell);
+}
+
+// The whole screen over the old one, as on entering, with the figures of the valuation just run.
+void AnalysisScreen::redrawValuedScreen() {
+    if (!behaviour.goRedrawsScreen)
+        return;
+    shell.moduleScreen.reset();
+    state.redrawSelector = true;
+    drawStaticLayout();
     shell.moduleScreen = captureScreenOrEnd(shell);
 }
 

@@ -65,7 +65,11 @@ double whatIfBondValue(const CombinationRecord& combination, const BondRecord& b
     return Limits{-noUpperLimit, noUpperLimit}.clamped(value);
 }
 
+// The grid after the legs were revalued, with the net base of the same valuation: the cash is
+// recomputed first, since a revalued future has a new price.
 void fillValueGrid(CombinationRecord& combination, const CombinationLegs& legs) {
+    computeCombinationCash(combination, legs);
+    combination.gridNetBase = combination.netBase;
     const bool actual = actualMode(combination);
     const bool whatIf = combination.lastRunWhatIf == 1;
     double maximum = 0;
@@ -109,7 +113,9 @@ void validateCombinationLegs(CombinationRecord& combination, const CombinationLe
     bond = LegCheck{};
     if (actualMode(combination)) {
         future.wrongUnderlying = tenths(legs.future.spotPrice) != S0;
-        future.noRemainingLife = legs.future.effectiveLife <= 0;
+        // The remaining life, not the life of the last what-if GO: a shortening over the whole life
+        // must not take the future out of the position.
+        future.noRemainingLife = legs.future.remainingLife <= 0;
         bond.noRemainingLife = legs.bond.effectiveLife <= 0;
     }
 
@@ -192,6 +198,7 @@ void computeCombinationCash(CombinationRecord& combination, const CombinationLeg
 }
 
 void valueCombination(CombinationRecord& combination, const CombinationLegs& legs) {
+    validateCombinationLegs(combination, legs);
     combination.lastRunWhatIf = 0;
     if (!actualMode(combination)) {
         // Shortened by 10000 weeks every option stands at its maturity and its table holds the payoff,
@@ -216,6 +223,7 @@ void valueCombination(CombinationRecord& combination, const CombinationLegs& leg
 }
 
 void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs) {
+    validateCombinationLegs(combination, legs);
     combination.lastRunWhatIf = 1;
     const int w = combination.whatIfWeeks;
     for (int i = 0; i < 3; ++i) {

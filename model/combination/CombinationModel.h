@@ -53,6 +53,9 @@ struct CombinationRecord {
     double futureExpenses = 0;
     double totalCash = 0;
     double netBase = 0;                   // totalCash with the future at its full contract value
+    // netBase as the last GO or what-if GO left it: the net of the grid, which later clicks on the
+    // counts do not change, since the grid is not revalued until the next GO.
+    double gridNetBase = 0;
     std::array<double, 1001> valueGrid{}; // value of the combination at the underlying price 10 k
     double valueGridMax = 0;
     double whatIfBondValue = 0;
@@ -78,7 +81,8 @@ struct CombinationLegs {
 void validateCombinationLegs(CombinationRecord& combination, const CombinationLegs& legs);
 // Cash flows, expenses, the total cash investment, netBase and maxWhatIfWeeks.
 void computeCombinationCash(CombinationRecord& combination, const CombinationLegs& legs);
-// GO: revalues the legs for Final or Actual and fills the value grid.
+// GO: revalues the legs for Final or Actual, recomputes the cash with their new prices and fills
+// the value grid.
 void valueCombination(CombinationRecord& combination, const CombinationLegs& legs);
 // What-if GO (Actual mode): values the legs after the shortening and the volatility and rate changes.
 void valueCombinationWhatIf(CombinationRecord& combination, const CombinationLegs& legs);

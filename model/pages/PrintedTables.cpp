@@ -394,7 +394,7 @@ void printCombinationTable(Page& job, const TextCatalogue& texts, const Combinat
         const size_t k = row == 0 ? 1 : static_cast<size_t>(row);
         job.text(table.underlying, rowY, formatFixed(10.0 * static_cast<double>(k), 6, 1));
         job.text(table.value, rowY, formatFixed(c.valueGrid[k], 10, 1));
-        job.text(table.net, rowY, formatFixed(c.valueGrid[k] + c.netBase, 11, 1));
+        job.text(table.net, rowY, formatFixed(c.valueGrid[k] + c.gridNetBase, 11, 1));
         rowY += 60;
     }
 }

@@ -158,6 +158,53 @@ TEST_F(CombinationScreenTest, FinalModeIgnoresTheLowerRowsAndActualKeepsTheirCou
     EXPECT_EQ(stringAt(415, 257), "What-if-calculations:");
 }
 
+// GO revalues the future still at its start price: its row shows the new price at once, and the
+// table's net is that of the same GO, after a scroll and after a switch to Final without GO.
+TEST_F(CombinationScreenTest, GoShowsTheRevaluedFutureAndTheNetOfItsOwnGrid) {
+    FutureRecord& future = securities().futures[0];
+    future.maturityYear = 2028;
+    future.remainingLife = 1;
+    future.effectiveLife = 1;
+    chooseActual();
+    count(245, 1);
+    clickGo();
+    platform.click(500, 100);
+    clicks(500, 100, 1, R);
+    ASSERT_TRUE(runCombination());
+    EXPECT_DOUBLE_EQ(future.futurePrice, 1060);
+    EXPECT_EQ(stringAt(5, 230), "Future: " + future.name + formatNumber(1060, 7, 1));
+    EXPECT_EQ(shown(470, 104), "1060.0");
+    EXPECT_EQ(shown(553, 104), "0.0");
+
+    count(245, 4);
+    chooseFinal();
+    platform.click(500, 100);
+    clicks(500, 100, 1, R);
+    ASSERT_TRUE(runCombination());
+    EXPECT_EQ(shown(470, 104), "1060.0");
+    EXPECT_EQ(shown(553, 104), "0.0");
+
+    // The screen's copy is the screen after GO: a redraw request changes nothing.
+    start();
+    const auto goOnTheFuture = [&] {
+        FutureRecord& f = securities().futures[0];
+        f.maturityYear = 2028;
+        f.remainingLife = 1;
+        f.effectiveLife = 1;
+        chooseActual();
+        count(245, 1);
+        clickGo();
+    };
+    goOnTheFuture();
+    ASSERT_TRUE(runCombination());
+    const QImage afterGo = canvas().image();
+    start();
+    goOnTheFuture();
+    platform.redrawRequest();
+    ASSERT_TRUE(runCombination());
+    EXPECT_TRUE(samePixels(canvas().image(), afterGo));
+}
+
 // One click on a field in Actual mode, with every leg valued.
 struct FieldCase {
     const char* name;

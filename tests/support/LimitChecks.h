@@ -69,7 +69,7 @@ inline void collectDoubles(const CombinationRecord& r, std::vector<double>& out)
     out.insert(out.end(),
                {r.shareExpensePercent, r.bondExpensePercent, r.accountInterestPercent, r.whatIfRateChange,
                 r.shareCash, r.bondCash, r.futureCash, r.futureMarginCash, r.futureExpenses, r.totalCash,
-                r.netBase, r.valueGridMax, r.whatIfBondValue, r.whatIfAccountValue});
+                r.netBase, r.gridNetBase, r.valueGridMax, r.whatIfBondValue, r.whatIfAccountValue});
     out.insert(out.end(), r.optionCash.begin(), r.optionCash.end());
     out.insert(out.end(), r.optionExpenses.begin(), r.optionExpenses.end());
     out.insert(out.end(), r.valueGrid.begin(), r.valueGrid.end());

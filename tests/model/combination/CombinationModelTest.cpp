@@ -76,7 +76,7 @@ TEST_F(Combination, LegsKeepEveryFailedTest) {
     options[0].underlyingPrice = 1234;
     refresh(1);
     EXPECT_EQ(combination.legValid[0], 1);
-    future.effectiveLife = 0;
+    future.remainingLife = 0;
     future.spotPrice = 1234;
     refresh(1);
     EXPECT_TRUE(combination.legChecks[futureLeg].noRemainingLife);
@@ -123,6 +123,45 @@ TEST_F(Combination, ActualGoValuesTodayAndAddsTheFutureTable) {
     EXPECT_NEAR(combination.valueGrid[100], 10 * 25.0 + 1060, 1e-9);
     EXPECT_EQ(combination.valueGrid[0], 10 * (options[0].valueTable[0] / 10.0)); // no future entry 0
     EXPECT_EQ(options[0].valuationMode, 0);
+}
+
+// The net of the grid is that of its GO: the future revalued by GO enters the cash at its new
+// price, and a later count change or mode switch moves the total but not the grid's net.
+TEST_F(Combination, TheGridsNetIsThatOfItsOwnValuation) {
+    future.futurePrice = 1000; // the start value, not yet valued on the future screen
+    combination.futureCount = 1;
+    refresh(1);
+    valueCombination(combination, legs);
+    EXPECT_DOUBLE_EQ(future.futurePrice, 1060);
+    EXPECT_DOUBLE_EQ(combination.futureCash, -1060);
+    EXPECT_NEAR(combination.valueGrid[100] + combination.gridNetBase, 0, 1e-9);
+
+    combination.futureCount = 5;
+    refresh(1);
+    EXPECT_NEAR(combination.valueGrid[100] + combination.gridNetBase, 0, 1e-9);
+    refresh(0);
+    EXPECT_DOUBLE_EQ(combination.netBase, 0);
+    EXPECT_NEAR(combination.valueGrid[100] + combination.gridNetBase, 0, 1e-9);
+}
+
+// A what-if over the future's whole life leaves it no what-if life, but it keeps its remaining life
+// and stays in the position, through a switch to Final and back and through RESTORE.
+TEST_F(Combination, AWhatIfOverTheWholeLifeKeepsTheFutureInThePosition) {
+    combination.futureCount = 1;
+    refresh(1);
+    combination.whatIfWeeks = combination.maxWhatIfWeeks;
+    ASSERT_EQ(combination.whatIfWeeks, 52);
+    valueCombinationWhatIf(combination, legs);
+    ASSERT_EQ(future.effectiveLife, 0);
+    refresh(0);
+    refresh(1);
+    EXPECT_EQ(combination.legValid[futureLeg], 1);
+    EXPECT_FALSE(combination.legChecks[futureLeg].noRemainingLife);
+    EXPECT_DOUBLE_EQ(combination.futureCash, -1060);
+    restoreCombinationWhatIf(combination, legs);
+    valueCombination(combination, legs);
+    EXPECT_EQ(combination.legValid[futureLeg], 1);
+    EXPECT_NEAR(combination.valueGrid[100], 1060, 1e-9);
 }
 
 TEST_F(Combination, FinalGoValuesThePayoffAtMaturity) {
