@@ -48,15 +48,18 @@ constexpr Label labels[] = {
 constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
                                    messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
+// The figures of the last GO, with the headings of its mode; before the first GO the inputs.
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     using Column = BondTitleColumns;
     Canvas& canvas = shell.canvas;
-    const bool fairValue = bond.computeMode == 1;
+    const bool valued = bond.valuedMode != 0;
+    const bool fairValue = (valued ? bond.valuedMode : bond.computeMode) == 1;
+    const double rate = valued ? bond.valuedRate : fairValue ? bond.marketRate : bond.yieldToMaturity;
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    showTitleFigure(canvas, Column::rate, (fairValue ? bond.marketRate : bond.yieldToMaturity) * 100);
-    showTitleFigure(canvas, Column::price, bond.bondPrice);
+    showTitleFigure(canvas, Column::rate, rate * 100);
+    showTitleFigure(canvas, Column::price, valued ? bond.valuedPrice : bond.bondPrice);
     if (bond.vola > 0)
         showTitleFigure(canvas, Column::vola, bond.vola);
     else

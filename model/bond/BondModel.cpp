@@ -102,6 +102,9 @@ void computeBond(BondRecord& bond) {
         bond.yieldToMaturity = yieldToMaturity(bond);
     }
     volaAndDuration(bond);
+    bond.valuedMode = bond.computeMode;
+    bond.valuedRate = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    bond.valuedPrice = bond.bondPrice;
 }
 
 void runBondGo(BondRecord& bond, bool keepShortening) {

@@ -34,6 +34,12 @@ struct BondRecord {
     double duration = 0;
     int16_t tableStart = 0;
     uint8_t whatIf = 0; // 1 if the last computation was a what-if one
+    // The rate (the market rate in mode 1, the yield in mode 2) and the price of the last GO, in its
+    // mode: the title rows show them together until the next GO, whatever the inputs are meanwhile.
+    // Mode 0 before the first GO.
+    uint8_t valuedMode = 0;
+    double valuedRate = 0;
+    double valuedPrice = 0;
     BondPriceTable priceTable{};
 };
 

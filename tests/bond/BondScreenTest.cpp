@@ -68,6 +68,29 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(stringAt(3, 235), "Bond price:");
 }
 
+// The title rows show one valuation: the rate beside the fair value of the same GO, while the rate
+// field changes and the mode switches, until the next GO.
+TEST_F(BondScreenTest, TitleRowsKeepTheRateOfTheirOwnGo) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clicks(280, 242, 7); // 8.20 %
+    clickGo();
+    clicks(280, 242, 1); // 8.30 %, not yet valued
+    chooseYieldMode();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(230, 235), "97.21");
+    const std::string fairValueAt820 = titleFigure(Column::price);
+    EXPECT_EQ(titleFigure(Column::rate), "8.20");
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
+
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(titleFigure(Column::price), fairValueAt820);
+    EXPECT_EQ(titleFigure(Column::rate), "8.20") << "the yield of the fair value at 8.20 %";
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::yieldHeadings]);
+}
+
 TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {
     start();
     openBond();

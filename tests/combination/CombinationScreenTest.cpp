@@ -205,6 +205,22 @@ TEST_F(CombinationScreenTest, GoShowsTheRevaluedFutureAndTheNetOfItsOwnGrid) {
     EXPECT_TRUE(samePixels(canvas().image(), afterGo));
 }
 
+// A figure wider than its box is never shown as another one: a loan of a million has no room for
+// its sign and fills its box with '#', where it used to read as a deposit; the cash of the most
+// shares keeps every digit and its sign.
+TEST_F(CombinationScreenTest, FiguresTooWideForTheirBoxesAreNeverShownAsOthers) {
+    combination().combinationMode = 1;
+    combination().accountAmount = -1000000;
+    combination().shareCount = 100000;
+    ASSERT_TRUE(runCombination());
+    EXPECT_EQ(shown(265, 315), "####");
+    EXPECT_EQ(shown(265, 23), "-100000000.0");
+    std::string cash = stringAt(265, 23);
+    cash.erase(cash.find_last_not_of(' ') + 1);
+    canvas().selectFont(FontRole::Tiny);
+    EXPECT_LE(265 + canvas().textWidth(cash) - 1, 325) << "the cash ends inside the box's face";
+}
+
 // One click on a field in Actual mode, with every leg valued.
 struct FieldCase {
     const char* name;
