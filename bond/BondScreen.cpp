@@ -91,8 +91,8 @@ std::string shortenedLifeText(const BondRecord& bond) {
 const ScreenLayout& bondLayout() {
     static const BoundFields<BondRecord> inputFields{bondInputFields, currentBond};
     static const BoundFields<BondRecord> whatIfFields{bondWhatIfFields, currentBond};
-    static const ScreenLayout layout{
-        Module::bonds, darkGreen, titleRowsAndTwoBoxes, labels, &inputFields, &whatIfFields, {}};
+    static const ScreenLayout layout{Module::bonds, darkGreen, titleRowsAndTwoBoxes, labels, &inputFields,
+                                     &whatIfFields, {}};
     return layout;
 }
 
@@ -153,9 +153,7 @@ constexpr ScreenBehaviour behaviourTable{
         name = editSecurityName(c.shell, name);
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
-    [](AnalysisContext c) {
-        return loadBond(c.shell, c.securities.currentBond());
-    },
+    [](AnalysisContext c) { return loadBond(c.shell, c.securities.currentBond()); },
     [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };
 

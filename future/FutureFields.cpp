@@ -11,7 +11,7 @@ namespace {
 
 // An expense field: the per cent by 0.1 whatever the STEP, the amounts by the STEP.
 constexpr InputField<FutureRecord> expenseField(int16_t x1, int16_t x2, ClickArea area, Limits limits,
-                                  FieldValue (*value)(FutureRecord&), FieldDisplay display) {
+                                                FieldValue (*value)(FutureRecord&), FieldDisplay display) {
     return {.frame = {x1, 333, x2, 353},
             .rowY1 = 332,
             .rowY2 = 352,
@@ -51,6 +51,9 @@ const InputField<FutureRecord> inputFields[] = {
      .value = [](FutureRecord& r) { return FieldValue(r.interestRate); },
      .display = {FieldDisplay::number, 230, 235, 7, 1, 0.01, " % "},
      .marksInputsChanged = true,
+     // An implied rate beyond the field is held at its limit and shown white on black.
+     .inverted = interestRateHeld,
+     .face = {211, 233, 328, 251},
      .applies = computeModeIs<FutureRecord, 1>},
     {.frame = {210, 232, 330, 252},
      .rowY1 = 231,
@@ -62,14 +65,14 @@ const InputField<FutureRecord> inputFields[] = {
      .marksInputsChanged = true,
      .applies = computeModeIs<FutureRecord, 2>},
     dateField<FutureRecord>({80, 282, 160, 302}, 272, 304, Change::day,
-              [](FutureRecord& r) { return FieldValue(r.maturityDay); },
-              {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
+                            [](FutureRecord& r) { return FieldValue(r.maturityDay); },
+                            {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
     dateField<FutureRecord>({160, 282, 240, 302}, 272, 304, Change::month,
-              [](FutureRecord& r) { return FieldValue(r.maturityMonth); },
-              {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
+                            [](FutureRecord& r) { return FieldValue(r.maturityMonth); },
+                            {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
     dateField<FutureRecord>({240, 282, 320, 302}, 272, 304, Change::year,
-              [](FutureRecord& r) { return FieldValue(r.maturityYear); },
-              {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
+                            [](FutureRecord& r) { return FieldValue(r.maturityYear); },
+                            {FieldDisplay::number, 255, 285, 5, 0, 1, "  "}),
     expenseField(80, 160, {80, 160, Change::fixed, 0.1}, FutureLimits::expensePercent,
                  [](FutureRecord& r) { return FieldValue(r.expensePercent); },
                  {FieldDisplay::number, 95, 335, 5, 1, 1, "  "}),

@@ -54,9 +54,9 @@ struct ScreenLayout {
     int checkerColour; // the background's checkerboard, on white
     std::span<const LayoutBox> boxes;
     std::span<const Label> labels;
-    const FieldTable* inputFields;  // hit-tested after the side panel; none: the screen's own
-    const FieldTable* whatIfFields; // hit-tested after the input fields
-    std::span<const Rect> valueBoxes;         // black boxes the results are written into
+    const FieldTable* inputFields;    // hit-tested after the side panel; none: the screen's own
+    const FieldTable* whatIfFields;   // hit-tested after the input fields
+    std::span<const Rect> valueBoxes; // black boxes the results are written into
 };
 
 // The button row every analysis screen has at y 370 .. 395, with its captions in messages.

@@ -100,8 +100,8 @@ bool hasLimits(Change change) {
 
 } // namespace
 
-bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits, bool marksInputsChanged,
-          bool redrawsSelector, int direction, int todayYear) {
+bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits,
+          bool marksInputsChanged, bool redrawsSelector, int direction, int todayYear) {
     const double before = value.get();
     double after = steppedValue(area, before, value.integral(), direction, state.stepValue, todayYear);
     if (hasLimits(area.change))
@@ -122,14 +122,14 @@ std::string displayText(const FieldDisplay& display, double value) {
            display.suffix;
 }
 
-void drawFieldText(Canvas& canvas, const Rect& frame, const FieldDisplay& display, const std::string& text,
+void drawFieldText(Canvas& canvas, const Rect& face, const FieldDisplay& display, const std::string& text,
                    bool invertible, bool inverted) {
     canvas.selectFont(FontRole::Standard);
     if (invertible) {
         canvas.setLineWidth(1);
         canvas.setFill(solidFill);
         canvas.setColour(inverted ? black : white);
-        canvas.fillBox(frame.grown(-1));
+        canvas.fillBox(face);
         canvas.setColour(inverted ? white : black);
         canvas.setTextBackground(inverted ? black : white);
     } else {

@@ -96,6 +96,9 @@ template <typename Record> struct InputField {
     double (*upperLimit)(const Record&) = nullptr;
     // When given, the value is shown inside its frame, white on black while this says so.
     bool (*inverted)(const Record&) = nullptr;
+    // What an invertible field fills; none: the inside of its frame. A frame on the edge of its box
+    // shares a side with the box's outline, which the fill must leave.
+    Rect face{};
     // When given, the field takes clicks and shows its value only while this says so: two
     // fields that share a row and a frame, one for each compute mode.
     bool (*applies)(const Record&) = nullptr;
@@ -154,14 +157,13 @@ template <typename Record, int mode> bool computeModeIs(const Record& r) {
 
 namespace detail {
 template <typename Member> struct MemberOf;
-template <typename Record, typename Value> struct MemberOf<Value Record::*> {
-    using type = Record;
-};
+template <typename Record, typename Value> struct MemberOf<Value Record::*> { using type = Record; };
 } // namespace detail
 
 // The same for the shortening field of a record (as &BondRecord::shorteningMonths), counted in
 // `unitsPerYear` to the year.
-template <auto shortening, int unitsPerYear, typename Record = typename detail::MemberOf<decltype(shortening)>::type>
+template <auto shortening, int unitsPerYear,
+          typename Record = typename detail::MemberOf<decltype(shortening)>::type>
 constexpr InputField<Record> shorteningField(Rect frame) {
     return shorteningField<Record>(
         frame, [](Record& r) { return FieldValue(r.*shortening); },
@@ -193,13 +195,13 @@ template <typename Record> struct FieldHit {
 namespace fieldRules {
 // The text of a value as the display says.
 std::string displayText(const FieldDisplay& display, double value);
-// Draws the text of a field, inverted inside its frame where `inverted` holds.
-void drawFieldText(Canvas& canvas, const Rect& frame, const FieldDisplay& display, const std::string& text,
+// Draws the text of a field; an invertible one fills `face` first, black where `inverted` holds.
+void drawFieldText(Canvas& canvas, const Rect& face, const FieldDisplay& display, const std::string& text,
                    bool invertible, bool inverted);
 // Steps the value by the area's rule and holds it to the limits where the rule has them; sets
 // inputsChanged and redrawSelector as told. True when the value changed.
-bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits, bool marksInputsChanged,
-          bool redrawsSelector, int direction, int todayYear);
+bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits,
+          bool marksInputsChanged, bool redrawsSelector, int direction, int todayYear);
 } // namespace fieldRules
 
 // Today's year, where a maturity year starts.
@@ -226,7 +228,8 @@ FieldHit<Record> hitField(std::span<const InputField<Record>> fields, const Reco
 // (+1 or -1) and by the STEP, then applies the limits (a maturity year starts at today's year).
 // Sets inputsChanged and redrawSelector as the field says. Returns true when the value changed.
 template <typename Record>
-bool stepField(AnalysisState& state, Record& record, const FieldHit<Record>& hit, int direction, int todayYear) {
+bool stepField(AnalysisState& state, Record& record, const FieldHit<Record>& hit, int direction,
+               int todayYear) {
     const InputField<Record>& field = *hit.field;
     if (!field.value || hit.area->change == Change::action)
         return false;
@@ -246,10 +249,12 @@ template <typename Record> std::string fieldText(Record& record, const InputFiel
 
 // Draws the value of each field that has a display, black on white in the standard font
 // (an inverted field chooses its own colours).
-template <typename Record> void showFieldValue(Canvas& canvas, Record& record, const InputField<Record>& field) {
+template <typename Record>
+void showFieldValue(Canvas& canvas, Record& record, const InputField<Record>& field) {
     if (field.display.kind == FieldDisplay::nothing || !applies(field, record))
         return;
-    fieldRules::drawFieldText(canvas, field.frame, field.display, fieldText(record, field), field.inverted != nullptr,
+    fieldRules::drawFieldText(canvas, field.face == Rect{} ? field.frame.grown(-1) : field.face,
+                              field.display, fieldText(record, field), field.inverted != nullptr,
                               field.inverted && field.inverted(record));
 }
 template <typename Record>

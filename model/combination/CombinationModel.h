@@ -52,7 +52,7 @@ struct CombinationRecord {
     std::array<double, 3> optionExpenses{};
     double futureExpenses = 0;
     double totalCash = 0;
-    double netBase = 0;                   // totalCash with the future at its full contract value
+    double netBase = 0; // totalCash with the future at its full contract value
     // netBase as the last GO or what-if GO left it: the net of the grid, which later clicks on the
     // counts do not change, since the grid is not revalued until the next GO.
     double gridNetBase = 0;

@@ -13,32 +13,36 @@ namespace {
 
 // The interest rate implied by the future price, to a tenth of a percentage point: a coarse search in
 // steps of one point, then a fine one back in steps of a tenth. A search that finds nothing leaves its
-// rate one step beyond its limit.
+// rate one step beyond its limit. The rates are whole numbers of points and tenths divided once, never
+// sums of steps: sixty steps of 0.01 add up to a hair above 0.6, where a future of 1600 on 1000 over
+// a year is worth a hair more than 1600, and the search would end a tenth short at 59.9 %.
 double impliedRate(double S, double F, double k, double T) {
     auto value = [&](double r) { return S + S * k * (std::pow(1 + r, T) - 1); };
+    const auto points = [](int n) { return n / 100.0; };
+    const auto tenths = [](int n) { return n / 1000.0; };
     if (S < F) {
-        double r = 0.01;
-        for (; r <= 10; r += 0.01)
-            if (value(r) > F)
+        int coarse = 1;
+        for (; coarse <= 1000; ++coarse)
+            if (value(points(coarse)) > F)
                 break;
-        double fine = r;
-        for (; fine >= 0; fine -= 0.001)
-            if (value(fine) <= F)
+        int fine = 10 * coarse;
+        for (; fine >= 0; --fine)
+            if (value(tenths(fine)) <= F)
                 break;
-        return fine;
+        return tenths(fine);
     }
     if (S > F) {
         // Below a future price of S x premiumDiscountPercent / 100 no rate above -100 % reaches F, and
         // (1 + r)^T has no value from r = -1 on. The search therefore stops at the last rate above
         // -100 %, which is always reached before its nominal limit of -10.
-        double r = -0.01;
-        while (value(r) >= F && 1 + (r - 0.01) > 0)
-            r -= 0.01;
-        double fine = r;
-        for (; fine <= 1; fine += 0.001)
-            if (value(fine) >= F)
+        int coarse = -1;
+        while (value(points(coarse)) >= F && 1 + points(coarse - 1) > 0)
+            --coarse;
+        int fine = 10 * coarse;
+        for (; fine <= 1000; ++fine)
+            if (value(tenths(fine)) >= F)
                 break;
-        return fine;
+        return tenths(fine);
     }
     return 0;
 }

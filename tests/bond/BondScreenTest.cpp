@@ -82,13 +82,15 @@ TEST_F(BondScreenTest, TitleRowsKeepTheRateOfTheirOwnGo) {
     EXPECT_EQ(shown(230, 235), "97.21");
     const std::string fairValueAt820 = titleFigure(Column::price);
     EXPECT_EQ(titleFigure(Column::rate), "8.20");
-    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY),
+              program->shell.texts.bondTexts[BondText::fairValueHeadings]);
 
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(titleFigure(Column::price), fairValueAt820);
     EXPECT_EQ(titleFigure(Column::rate), "8.20") << "the yield of the fair value at 8.20 %";
-    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::yieldHeadings]);
+    EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY),
+              program->shell.texts.bondTexts[BondText::yieldHeadings]);
 }
 
 TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {

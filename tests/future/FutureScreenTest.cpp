@@ -98,6 +98,34 @@ TEST_F(FutureScreenTest, ImpliedRateBeyondTheFieldIsKeptAtItsLimit) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(future().interestRate, 0.5);
     EXPECT_EQ(shown(230, 235), "50.0 %");
+    // Held, the field is white on black inside its frame, and the input box's outline stays.
+    EXPECT_EQ(textAt(230, 235)->colour, white);
+    EXPECT_EQ(pixel(212, 234), black);
+    EXPECT_EQ(pixel(328, 250), black);
+    EXPECT_EQ(pixel(329, 240), black);
+
+    // A click makes it an input again: black on white.
+    chooseStep(1);
+    clicks(240, 242, 1, R);
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(shown(230, 235), "49.0 %");
+    EXPECT_EQ(textAt(230, 235)->colour, black);
+    EXPECT_EQ(pixel(212, 234), white);
+}
+
+// A future of 1600 on a spot of 1000 a year ahead implies 60 %, not a tenth short of it.
+TEST_F(FutureScreenTest, ImpliedRateIsFoundToTheTenth) {
+    start();
+    openFuture();
+    maturityInAYear();
+    chooseInterestMode();
+    chooseStep(100);
+    clicks(240, 242, 6);
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(future().impliedRate, 0.6);
+    EXPECT_EQ(shown(230, 235), "50.0 %");
+    EXPECT_EQ(textAt(230, 235)->colour, white);
 }
 
 TEST_F(FutureScreenTest, ExpensesShowAsTheNetAtTheSpot) {

@@ -62,8 +62,9 @@ inline void collectDoubles(const FutureRun& r, std::vector<double>& out) {
     out.insert(out.end(), {r.rateInUse, r.carryFactor, r.carryBase});
 }
 inline void collectDoubles(const BondRecord& r, std::vector<double>& out) {
-    out.insert(out.end(), {r.redemption, r.couponPerYear, r.marketRate, r.bondPrice, r.yieldToMaturity,
-                           r.remainingLife, r.effectiveLife, r.vola, r.duration, r.valuedRate, r.valuedPrice});
+    out.insert(out.end(),
+               {r.redemption, r.couponPerYear, r.marketRate, r.bondPrice, r.yieldToMaturity, r.remainingLife,
+                r.effectiveLife, r.vola, r.duration, r.valuedRate, r.valuedPrice});
 }
 inline void collectDoubles(const CombinationRecord& r, std::vector<double>& out) {
     out.insert(out.end(),

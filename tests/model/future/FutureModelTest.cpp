@@ -182,10 +182,10 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
     } cases[] = {
         {"the fair price at 6 %", 1, 1000, 1, 0.06, 1060, 0, false},
         {"1050 a year ahead implies 5 %", 2, 1050, 1, 0.05, 1050, 0.05, false},
-        // 60 % reaches 1600 exactly; the fine search's steps of 0.001, added in binary, pass 0.6
-        // a little above it, so the search stops a tenth of a point short, as the round trip allows.
-        {"1600 a year ahead implies 60 %", 2, 1600, 1, 0.5, 1600, 0.599, true},
-        {"400 a year ahead implies -60 %", 2, 400, 1, -0.5, 400, -0.599, true},
+        // 60 % reaches 1600 exactly: the search lands on it, not a tenth of a point short.
+        {"1600 a year ahead implies 60 %", 2, 1600, 1, 0.5, 1600, 0.6, true},
+        {"400 a year ahead implies -60 %", 2, 400, 1, -0.5, 400, -0.6, true},
+        {"1061 a year ahead implies 6.1 %", 2, 1061, 1, 0.061, 1061, 0.061, false},
         {"at maturity no rate reaches 1010", 2, 1010, 0, 0.5, 1010, 10.01, true},
         {"nor 990", 2, 990, 0, -0.5, 990, -0.99, true},
     };

@@ -171,11 +171,10 @@ TEST(SecurityReport, FutureWorkedExampleGivesTheFairPriceOrTheImpliedRate) {
         "\"spot\": 1000.0, "
         "\"futurePrice\": 1050.0, \"rate\": 5.0, \"expenses\": 10.5, \"net\": -10.5, \"remainingLife\": "
         "1.000}\n]\n");
-    // The implied rate as computed, beyond the rate field's 50 % (which the search finds a tenth of a
-    // point short of 60 %).
+    // The implied rate as computed, beyond the rate field's 50 %.
     EXPECT_NE(writeReports({{"FDAX____.FUT", futureFileText(futureOfFile(1600))}}, ReportFormat::json,
                            workedExampleToday(), false, FutureComputation::impliedRate)
-                  .find("\"rate\": 59.9,"),
+                  .find("\"rate\": 60.0,"),
               std::string::npos);
 }
 
