@@ -8,6 +8,7 @@
 #include "model/warrant/OptionTypeLabel.h"
 #include "ui/Toolkit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tarvolix {
@@ -63,6 +64,13 @@ struct RowWriter {
         canvas.setTextBackground(lightGrey);
         canvas.drawText(x, y, text);
     }
+    // A figure whose leading blanks are left out where they stand: the caption before it runs
+    // into them, and opaque blanks would cover its last character.
+    void fromFirstDigit(int x, int y, const std::string& text) const {
+        canvas.selectFont(FontRole::Standard);
+        const std::size_t first = std::min(text.find_first_not_of(' '), text.size());
+        (*this)(x + canvas.textWidth(text.substr(0, first)), y, text.substr(first));
+    }
     // A small caption or sign inside a box: black on white.
     void inBox(int x, int y, const std::string& text, FontRole font) const {
         canvas.selectFont(font);
@@ -92,7 +100,8 @@ void drawLegData(const RowWriter& write, const LegRow& row, const Securities& se
         write(5, y, optionTypeLabel(texts, option.optionType) + ": " + option.name);
         write(200, y, formatNumber(option.warrantPrice, 7, 1));
         write(5, y + 16, texts.combinationTexts[CombinationText::maturity]);
-        write(58, y + 16, dateText(option.maturityDay, 3, option.maturityMonth, option.maturityYear));
+        write.fromFirstDigit(58, y + 16,
+                             dateText(option.maturityDay, 3, option.maturityMonth, option.maturityYear));
         write(164, y + 16, "- " + formatNumber(option.remainingLife, 6, 3) + texts.messages[Message::years]);
         write(5, y + 32, texts.combinationTexts[CombinationText::strike] + formatNumber(option.strike, 7, 1));
         write(148, y + 32,
@@ -197,6 +206,9 @@ void drawSlotPart(AnalysisContext c) {
     canvas.setFill(solidFill);
     canvas.setColour(lightGrey);
     canvas.fillBox(lowerPart);
+    // The rows' separators end on the left panel's shadow at x 328, which comes back with them.
+    canvas.setColour(darkGrey);
+    canvas.drawLine(lowerPart.x2 + 1, lowerPart.y1, lowerPart.x2 + 1, lowerPart.y2);
     validateCombinationLegs(combination, c.securities.combinationLegs());
     if (actual(combination)) {
         drawLegRows(c, true);

@@ -15,7 +15,13 @@ void showTitleText(Canvas& canvas, int x, const std::string& text) {
 
 void showTitleName(Canvas& canvas, const std::string& name) {
     showTitleText(canvas, titleDateX, std::string(25, ' '));
+    // Eight wide letters run past the window's edge in the standard face; such a name is written
+    // whole in the small face, which is narrower.
+    const FontRole font = canvas.font();
+    if (titleDateX + canvas.textWidth(name) > Canvas::width)
+        canvas.selectFont(FontRole::Small);
     showTitleText(canvas, titleDateX, name);
+    canvas.selectFont(font);
 }
 
 void showTitleDate(Canvas& canvas, const Today& today) {

@@ -30,7 +30,8 @@ struct TitleColumn {
 void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, const std::string& suffix = "");
 // A text in the figures' row at x (a blank figure, or one the screen writes itself).
 void showTitleText(Canvas& canvas, int x, const std::string& text);
-// The name at the end of the figures' row, over the blanks of a longer name before it.
+// The name at the end of the figures' row, over the blanks of a longer name before it, inside
+// the window.
 void showTitleName(Canvas& canvas, const std::string& name);
 // Today's date at the end of the band, dark red on light grey in the standard font.
 void showTitleDate(Canvas& canvas, const Today& today);

@@ -52,7 +52,8 @@ void WarrantResults::showTitleBand() {
     showTitleFigure(canvas, Column::vega, r.vega);
     showTitleFigure(canvas, Column::theta, r.theta);
     if (r.optionType == OptionType::call) {
-        showTitleFigure(canvas, Column::gearing, gearing(r));
+        // Two blanks, a place, cover the last place of a put's wider gearing.
+        showTitleFigure(canvas, Column::gearing, gearing(r), "  ");
         showTitleFigure(canvas, Column::premium, premiumPercent(r), " %  ");
         showTitleFigure(canvas, Column::yearlyPremium, yearlyPremiumPercent(r), " %  ");
     } else {

@@ -93,6 +93,22 @@ TEST_F(BondScreenTest, TitleRowsKeepTheRateOfTheirOwnGo) {
               program->shell.texts.bondTexts[BondText::yieldHeadings]);
 }
 
+// A name of eight wide letters stays whole inside the window.
+TEST_F(BondScreenTest, AWideNameStaysInsideTheWindow) {
+    start();
+    program->securities.bonds[0].name = "WWWWWWWW";
+    openBond();
+    ASSERT_TRUE(runMainMenu());
+    Canvas& shown = canvas();
+    for (const TextItem& item : shown.textLog()) {
+        if (item.y != titleValueY || item.text.find('W') == std::string::npos)
+            continue;
+        shown.selectFont(item.font);
+        EXPECT_LE(item.x + shown.textWidth(item.text), Canvas::width) << item.text;
+        EXPECT_EQ(item.text, "WWWWWWWW");
+    }
+}
+
 TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {
     start();
     openBond();

@@ -94,6 +94,29 @@ TEST_F(CombinationScreenTest, ValidCallLegCostsItsPriceAndExpenses) {
     EXPECT_EQ(stringAt(164, 50), "-   0.250 Years");
 }
 
+// The maturity caption runs past x 58, where the date's field begins: the date's leading blanks
+// are left out, so that they cover nothing of the caption's colon, and its digits stand in place.
+TEST_F(CombinationScreenTest, MaturityCaptionKeepsItsColon) {
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        start();
+        if (german) {
+            program->shell.language = germanLanguage;
+            loadTexts(program->shell.texts, germanLanguage);
+        }
+        valueOption(0, 4);
+        ASSERT_TRUE(runCombination());
+        Canvas& shown = canvas();
+        shown.selectFont(FontRole::Standard);
+        const std::string caption = program->shell.texts.combinationTexts[CombinationText::maturity];
+        ASSERT_EQ(stringAt(5, 50), caption);
+        const std::string date = formatNumber(1, 3, 0) + ". " + monthName(4) + "2027";
+        const int digitsX = 58 + shown.textWidth(date.substr(0, date.find_first_not_of(' ')));
+        EXPECT_EQ(stringAt(digitsX, 50), trimmed(date));
+        EXPECT_LE(5 + shown.textWidth(caption), digitsX);
+    }
+}
+
 TEST_F(CombinationScreenTest, LegChecksCompareTheUnderlyingInTenths) {
     struct Case {
         const char* name;
@@ -156,6 +179,19 @@ TEST_F(CombinationScreenTest, FinalModeIgnoresTheLowerRowsAndActualKeepsTheirCou
     EXPECT_EQ(shown(265, 282), "1");
     EXPECT_EQ(shown(265, 315), "1");
     EXPECT_EQ(stringAt(415, 257), "What-if-calculations:");
+}
+
+// Final after Actual is the Final screen entered afresh: nothing of the lower rows stays.
+TEST_F(CombinationScreenTest, FinalAfterActualLeavesNothingOfTheLowerRows) {
+    valueOption(0, 4);
+    ASSERT_TRUE(runCombination());
+    const QImage finalAlone = canvas().image();
+    start();
+    valueOption(0, 4);
+    chooseActual();
+    chooseFinal();
+    ASSERT_TRUE(runCombination());
+    EXPECT_TRUE(samePixels(canvas().image(), finalAlone));
 }
 
 // GO revalues the future still at its start price: its row shows the new price at once, and the

@@ -132,6 +132,26 @@ TEST_F(WarrantScreenTest, PutShowsNegativeGearingAndNoPremiumFigures) {
     EXPECT_EQ(textAt(47, 199)->colour, black);
 }
 
+// A call after a put: the call's gearing, a place narrower than the put's, leaves nothing of the
+// put's behind; the title band is the one of a call valued alone.
+TEST_F(WarrantScreenTest, CallAfterAPutLeavesNothingOfThePutsGearing) {
+    start();
+    openWarrant();
+    maturityInApril();
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    const QImage callAlone = canvas().image().copy(0, 20, 638, 19);
+    start();
+    openWarrant();
+    maturityInApril();
+    platform.click(280, 207); // Euro.Put
+    clickGo();
+    platform.click(60, 207); // Call
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_TRUE(samePixels(canvas().image().copy(0, 20, 638, 19), callAlone));
+}
+
 // One field click of the input or what-if box, from the start values (today 1 January 2027).
 struct FieldCase {
     const char* name;
