@@ -99,14 +99,7 @@ TEST_F(BondScreenTest, AWideNameStaysInsideTheWindow) {
     program->securities.bonds[0].name = "WWWWWWWW";
     openBond();
     ASSERT_TRUE(runMainMenu());
-    Canvas& shown = canvas();
-    for (const TextItem& item : shown.textLog()) {
-        if (item.y != titleValueY || item.text.find('W') == std::string::npos)
-            continue;
-        shown.selectFont(item.font);
-        EXPECT_LE(item.x + shown.textWidth(item.text), Canvas::width) << item.text;
-        EXPECT_EQ(item.text, "WWWWWWWW");
-    }
+    expectWholeTitleNameInsideTheWindow("WWWWWWWW");
 }
 
 TEST_F(BondScreenTest, ZeroBondHasItsLifeAsDuration) {

@@ -18,6 +18,14 @@ class CombinationScreenTest : public AnalysisScreenTest {
         AnalysisScreenTest::SetUp();
         start();
     }
+    // A fresh start, in German when asked.
+    void startIn(bool german) {
+        start();
+        if (german) {
+            program->shell.language = germanLanguage;
+            loadTexts(program->shell.texts, germanLanguage);
+        }
+    }
     Securities& securities() { return program->securities; }
     CombinationRecord& combination() { return program->securities.combination; }
     // Option slot i maturing on the first of the month, with the worked example's expenses.
@@ -99,11 +107,7 @@ TEST_F(CombinationScreenTest, ValidCallLegCostsItsPriceAndExpenses) {
 TEST_F(CombinationScreenTest, MaturityCaptionKeepsItsColon) {
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german ? "German" : "English");
-        start();
-        if (german) {
-            program->shell.language = germanLanguage;
-            loadTexts(program->shell.texts, germanLanguage);
-        }
+        startIn(german);
         valueOption(0, 4);
         ASSERT_TRUE(runCombination());
         Canvas& shown = canvas();
@@ -432,11 +436,7 @@ TEST_F(CombinationScreenTest, LeavingRestoresTheWarrantAndTheFutureAfterAWhatIfR
 TEST_F(CombinationScreenTest, EveryBoxIsWholeInBothLanguages) {
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german ? "German" : "English");
-        start();
-        if (german) {
-            program->shell.language = germanLanguage;
-            loadTexts(program->shell.texts, germanLanguage);
-        }
+        startIn(german);
         valueOption(0, 4);
         valueOption(1, 4);
         valueOption(2, 4);

@@ -119,14 +119,7 @@ TEST_F(FutureScreenTest, AWideNameStaysInsideTheWindow) {
     program->securities.futures[0].name = "WWWWWWWW";
     openFuture();
     ASSERT_TRUE(runMainMenu());
-    Canvas& shown = canvas();
-    for (const TextItem& item : shown.textLog()) {
-        if (item.y != titleValueY || item.text.find('W') == std::string::npos)
-            continue;
-        shown.selectFont(item.font);
-        EXPECT_LE(item.x + shown.textWidth(item.text), Canvas::width) << item.text;
-        EXPECT_EQ(item.text, "WWWWWWWW");
-    }
+    expectWholeTitleNameInsideTheWindow("WWWWWWWW");
 }
 
 // A future of 1600 on a spot of 1000 a year ahead implies 60 %, not a tenth short of it.

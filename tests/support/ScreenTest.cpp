@@ -57,6 +57,21 @@ std::string testFileName(const char* suffix) {
 
 } // namespace
 
+void AnalysisScreenTest::expectWholeTitleNameInsideTheWindow(const std::string& name) {
+    Canvas& shown = program->shell.canvas;
+    const FontRole font = shown.font();
+    int written = 0;
+    for (const TextItem& item : shown.textLog()) {
+        if (item.y != titleValueY || item.text != name)
+            continue;
+        ++written;
+        shown.selectFont(item.font);
+        EXPECT_LE(item.x + shown.textWidth(item.text), Canvas::width) << item.text;
+    }
+    shown.selectFont(font);
+    EXPECT_GT(written, 0) << name << " was not written in the title rows";
+}
+
 int AnalysisScreenTest::stepButtonY(int step) {
     switch (step) {
     case 10:

@@ -84,6 +84,8 @@ class AnalysisScreenTest : public ScreenTest {
     std::string shown(int x, int y) const { return trimmed(stringAt(x, y)); }
     // The figure last written in the title rows' column, without its blanks.
     std::string titleFigure(const TitleColumn& column) const { return shown(column.x, titleValueY); }
+    // The name was written whole in the title rows' figures row and ends inside the window.
+    void expectWholeTitleNameInsideTheWindow(const std::string& name);
 
   private:
     static int stepButtonY(int step);
