@@ -201,13 +201,18 @@ TEST_F(CombinationScreenTest, FinalAfterActualLeavesNothingOfTheLowerRows) {
 // GO revalues the future still at its start price: its row shows the new price at once, and the
 // table's net is that of the same GO, after a scroll and after a switch to Final without GO.
 TEST_F(CombinationScreenTest, GoShowsTheRevaluedFutureAndTheNetOfItsOwnGrid) {
-    FutureRecord& future = securities().futures[0];
-    future.maturityYear = 2028;
-    future.remainingLife = 1;
-    future.effectiveLife = 1;
-    chooseActual();
-    count(245, 1);
-    clickGo();
+    // A future of a year's life whose price is still 1000; Actual, one contract, GO.
+    const auto goOnTheFuture = [&] {
+        FutureRecord& f = securities().futures[0];
+        f.maturityYear = 2028;
+        f.remainingLife = 1;
+        f.effectiveLife = 1;
+        chooseActual();
+        count(245, 1);
+        clickGo();
+    };
+    goOnTheFuture();
+    const FutureRecord& future = securities().futures[0];
     platform.click(500, 100);
     clicks(500, 100, 1, R);
     ASSERT_TRUE(runCombination());
@@ -226,15 +231,6 @@ TEST_F(CombinationScreenTest, GoShowsTheRevaluedFutureAndTheNetOfItsOwnGrid) {
 
     // The screen's copy is the screen after GO: a redraw request changes nothing.
     start();
-    const auto goOnTheFuture = [&] {
-        FutureRecord& f = securities().futures[0];
-        f.maturityYear = 2028;
-        f.remainingLife = 1;
-        f.effectiveLife = 1;
-        chooseActual();
-        count(245, 1);
-        clickGo();
-    };
     goOnTheFuture();
     ASSERT_TRUE(runCombination());
     const QImage afterGo = canvas().image();
