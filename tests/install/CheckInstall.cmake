@@ -7,7 +7,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(entry "${PREFIX}/share/applications/tarvolix.desktop")
-foreach(path bin/tarvolix share/applications/tarvolix.desktop share/icons/hicolor/scalable/apps/tarvolix.svg)
+foreach(path bin/tarvolix share/applications/tarvolix.desktop share/icons/hicolor/scalable/apps/tarvolix.svg
+    share/mime/packages/tarvolix.xml share/metainfo/org.tarvolix.Tarvolix1.metainfo.xml)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -18,10 +19,10 @@ if(NOT magic STREQUAL "7f454c46" OR NOT notExecutable EQUAL 0)
   message(FATAL_ERROR "bin/tarvolix is no executable program")
 endif()
 
-# A desktop finds the program and the icon by these names.
+# A desktop finds the program and the icon by these names, and hands the program the file it opens.
 file(STRINGS "${entry}" exec REGEX "^Exec=")
 file(STRINGS "${entry}" icon REGEX "^Icon=")
-if(NOT exec STREQUAL "Exec=tarvolix" OR NOT icon STREQUAL "Icon=tarvolix")
+if(NOT exec STREQUAL "Exec=tarvolix %f" OR NOT icon STREQUAL "Icon=tarvolix")
   message(FATAL_ERROR "the entry names '${exec}' and '${icon}', not the installed tarvolix and its icon")
 endif()
 file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/tarvolix.svg" svg)
