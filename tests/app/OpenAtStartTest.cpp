@@ -29,33 +29,24 @@ struct KindCase {
     std::string text;
     int menuButtonY; // the main menu's button of the kind's analysis
     Module module;
-    // Slot 1 of the kind holds the file's inputs and is the slot LOAD filled.
-    std::function<void(const Securities& opened, const Securities& loaded)> expectFileInSlot;
+    // Slot 1 of the kind holds the file's inputs; both programs' slot 1 are alike.
+    std::function<void(const Securities& opened)> expectFileInSlot;
     std::function<void(const Securities& opened, const Securities& loaded)> expectSameSlot;
 };
 
 const KindCase kindCases[] = {
     {"WARRANT1.OPT", optionFileText(sampleOption()), 267, Module::warrants,
-     [](const Securities& opened, const Securities& loaded) {
-         expectSameInputs(opened.options[0], sampleOption());
-         expectUnchanged(opened.options[0], loaded.options[0]);
-     },
+     [](const Securities& opened) { expectSameInputs(opened.options[0], sampleOption()); },
      [](const Securities& opened, const Securities& loaded) {
          expectUnchanged(opened.options[0], loaded.options[0]);
      }},
     {"FDAX0629.FUT", futureFileText(sampleFuture()), 327, Module::futures,
-     [](const Securities& opened, const Securities& loaded) {
-         expectSameInputs(opened.futures[0], sampleFuture());
-         expectUnchanged(opened.futures[0], loaded.futures[0]);
-     },
+     [](const Securities& opened) { expectSameInputs(opened.futures[0], sampleFuture()); },
      [](const Securities& opened, const Securities& loaded) {
          expectUnchanged(opened.futures[0], loaded.futures[0]);
      }},
     {"BUND_29X.BON", bondFileText(sampleBond()), 297, Module::bonds,
-     [](const Securities& opened, const Securities& loaded) {
-         expectSameInputs(opened.bonds[0], sampleBond());
-         expectUnchanged(opened.bonds[0], loaded.bonds[0]);
-     },
+     [](const Securities& opened) { expectSameInputs(opened.bonds[0], sampleBond()); },
      [](const Securities& opened, const Securities& loaded) {
          expectUnchanged(opened.bonds[0], loaded.bonds[0]);
      }},
@@ -88,7 +79,8 @@ TEST_F(OpenAtStart, AFileOfEachKindLandsInSlotOneOfItsScreenAsLoadPutsItThere) {
             EXPECT_TRUE(platform.alerts.empty());
             EXPECT_TRUE(platform.fileDialogs.empty());
             EXPECT_EQ(program->analysis.module, c.module);
-            c.expectFileInSlot(program->securities, loaded.securities);
+            c.expectFileInSlot(program->securities);
+            c.expectSameSlot(program->securities, loaded.securities);
             EXPECT_TRUE(samePixels(canvas().image(), loaded.shell.canvas.image()));
         }
 
