@@ -25,6 +25,11 @@ if [ -z "$pictures" ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 guide=docs/guide
+# Renewed pictures replace all the old ones, so that none stays that no run draws.
+if [ "$mode" = --out ]; then
+  mkdir -p "$guide"
+  rm -f "$guide"/*.png
+fi
 
 # Each run starts the program afresh; the comments name the clicks in the words of the guide.
 shots=()
