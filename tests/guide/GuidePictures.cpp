@@ -196,7 +196,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The message boxes take the desktop's font; the pictures take one that every Debian has.
+    // The message boxes take the desktop's style and font; the pictures take Qt's own style and a
+    // font that every Debian has, whatever the desktop's settings.
+    QApplication::setStyle("Fusion");
     QApplication::setFont(QFont("DejaVu Sans", 9));
 
     std::deque<Step> steps;
