@@ -162,6 +162,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return Parser(CommandKind::print, arguments).parse();
     if (startsWith(word, "-"))
         return {std::nullopt, "unknown option " + word};
+    // A file manager opens a security with its path alone: the window starts with it.
+    if (arguments.size() == 1) {
+        CommandLine open;
+        open.files.push_back(word);
+        return {open, {}};
+    }
     return {std::nullopt, "unknown command \"" + word + "\""};
 }
 
@@ -196,12 +202,13 @@ DayToValue valuationDay(const CommandLine& command, const Today& clock) {
 }
 
 std::string helpText() {
-    return "Usage: tarvolix\n"
+    return "Usage: tarvolix [FILE]\n"
            "  or:  tarvolix value FILE... [--today YYYY-MM-DD] [--format text|csv|json]\n"
            "                             [--language en|de] [--table] [--implied-rate]\n"
            "  or:  tarvolix print FILE --pdf OUT.pdf [--today YYYY-MM-DD] [--language en|de]\n"
            "                                         [--implied-rate]\n"
-           "Without arguments Tarvolix 1 opens its window.\n"
+           "Without arguments Tarvolix 1 opens its window; with a security file it opens\n"
+           "the window with that file loaded on its screen.\n"
            "\n"
            "value  reads each security file (.OPT, .FUT, .BON; the kind from its first line),\n"
            "       values it as GO on its screen does and writes one record per file.\n"

@@ -11,8 +11,9 @@
 
 namespace tarvolix {
 
-// What the program was asked to do by its arguments. Without arguments it opens its window;
-// `value` and `print` work on saved security files without one.
+// What the program was asked to do by its arguments. Without arguments it opens its window, and
+// with one security file alone the window opens that file; `value` and `print` work on saved
+// security files without one.
 enum class CommandKind { window, help, version, value, print };
 
 struct CommandLine {

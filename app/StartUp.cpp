@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/MainMenu.h"
+#include "app/OpenAtStart.h"
 #include "app/Program.h"
 #include "app/Version.h"
 #include "ui/Toolkit.h"
@@ -85,11 +86,13 @@ bool startUp(Program& program) {
     return true;
 }
 
-int runProgram(Platform& platform) {
+int runProgram(Platform& platform, const std::string& securityFile) {
     Program program(platform);
     try {
         if (!startUp(program))
             return refusedExitCode;
+        if (!securityFile.empty())
+            openSecurityAtStart(program, securityFile);
         mainMenu(program);
         releaseAndClose(program.shell);
     } catch (const ProgramEnd& end) {

@@ -2,6 +2,8 @@
 
 #include "ui/Platform.h"
 
+#include <string>
+
 namespace tarvolix {
 
 struct Program;
@@ -22,7 +24,8 @@ void readToday(Program& program);
 inline constexpr int refusedExitCode = 1;
 
 // The whole run: start-up, the main menu, and the end when the user quits. Returns the exit code:
-// 0 after the user's quit, refusedExitCode after a refusal.
-int runProgram(Platform& platform);
+// 0 after the user's quit, refusedExitCode after a refusal. A security file given opens first
+// (openSecurityAtStart).
+int runProgram(Platform& platform, const std::string& securityFile = {});
 
 } // namespace tarvolix

@@ -35,8 +35,8 @@ void standInForClosedStreams() {
         }
 }
 
-// The window, as the program starts without arguments.
-int runWindow(int argc, char** argv) {
+// The window, as the program starts without arguments or with the one security file to open.
+int runWindow(int argc, char** argv, const std::string& securityFile) {
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
     const bool needsDisplay = !platformName || std::string_view(platformName).rfind("xcb", 0) == 0 ||
                               std::string_view(platformName).rfind("wayland", 0) == 0;
@@ -56,7 +56,7 @@ int runWindow(int argc, char** argv) {
     }
     tarvolix::QtPlatform platform;
     // The program's loops run from here, not from inside application.exec().
-    return tarvolix::runProgram(platform);
+    return tarvolix::runProgram(platform, securityFile);
 }
 
 } // namespace
@@ -90,5 +90,6 @@ int main(int argc, char** argv) {
         std::cerr << "tarvolix: not enough memory\n";
         return exitFailed;
     }
-    return runWindow(argc, argv);
+    const std::vector<std::string>& files = parsed.command->files;
+    return runWindow(argc, argv, files.empty() ? std::string() : files.front());
 }

@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils desktop-file-utils
+  # The desktop files' and the package's checks: the file types, the AppStream entry, the manual
+  # page, the completion, the Debian package.
+  shared-mime-info libglib2.0-bin appstream man-db bash-completion dpkg-dev lintian
 )
 # A caller may ask for more (test.sh: the compiler of the fuzzer).
 packages+=(${extra_packages[@]+"${extra_packages[@]}"})

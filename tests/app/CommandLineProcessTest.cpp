@@ -126,6 +126,10 @@ TEST_F(CommandLineProcessTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     EXPECT_EQ(window.status, 1);
     EXPECT_EQ(window.out, "");
     EXPECT_NE(window.err.find("no display found"), std::string::npos) << window.err;
+    // A security file alone is the window's too, not an unknown command.
+    const Run file = run({"ABC_____.OPT"}, noDisplay);
+    EXPECT_EQ(file.status, 1);
+    EXPECT_NE(file.err.find("no display found"), std::string::npos) << file.err;
 }
 
 TEST_F(CommandLineProcessTest, ValueWritesTheRecordsWithoutADisplay) {

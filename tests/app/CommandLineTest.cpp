@@ -31,6 +31,15 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptionsWhereverTheyStand) {
          false,
          FutureComputation::fairPrice,
          ""},
+        {"a security file alone opens the window with it",
+         {"ABC_____.OPT"},
+         CommandKind::window,
+         {"ABC_____.OPT"},
+         ReportFormat::text,
+         englishLanguage,
+         false,
+         FutureComputation::fairPrice,
+         ""},
         {"--help alone",
          {"--help"},
          CommandKind::help,
@@ -146,6 +155,8 @@ TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamedInTheMessage) {
     } cases[] = {
         {"an unknown command", {"valuate", "A.OPT"}, "unknown command \"valuate\""},
         {"an unknown option first", {"-platform", "offscreen"}, "unknown option -platform"},
+        {"Qt's own option before a file", {"-reverse", "A.OPT"}, "unknown option -reverse"},
+        {"Qt's own option alone", {"-reverse"}, "unknown option -reverse"},
         {"an unknown option of value", {"value", "A.OPT", "--pdf", "x.pdf"}, "unknown option --pdf"},
         {"an option of value given to print",
          {"print", "A.OPT", "--pdf", "x.pdf", "--table"},
@@ -222,7 +233,7 @@ TEST(CommandLine, TheClocksDateCountsOnlyInTheYearsTodayAccepts) {
 
 TEST(CommandLine, HelpNamesEveryOptionTheCommandsAccept) {
     const std::string help = helpText();
-    EXPECT_EQ(help.rfind("Usage: tarvolix\n", 0), 0u);
+    EXPECT_EQ(help.rfind("Usage: tarvolix [FILE]\n", 0), 0u);
     for (const char* option :
          {"--today", "--format", "--language", "--table", "--implied-rate", "--pdf", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
