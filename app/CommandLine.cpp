@@ -162,8 +162,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return Parser(CommandKind::print, arguments).parse();
     if (startsWith(word, "-"))
         return {std::nullopt, "unknown option " + word};
-    // A file manager opens a security with its path alone: the window starts with it.
-    if (arguments.size() == 1) {
+    // A file manager opens a security with its path alone: the window starts with it. A word with
+    // neither a folder nor an extension, as "vaule", is a mistyped command, not a security file.
+    if (arguments.size() == 1 && word.find_first_of("./") != std::string::npos) {
         CommandLine open;
         open.files.push_back(word);
         return {open, {}};

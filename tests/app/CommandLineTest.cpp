@@ -154,6 +154,7 @@ TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamedInTheMessage) {
         std::string error;
     } cases[] = {
         {"an unknown command", {"valuate", "A.OPT"}, "unknown command \"valuate\""},
+        {"a mistyped command alone", {"vaule"}, "unknown command \"vaule\""},
         {"an unknown option first", {"-platform", "offscreen"}, "unknown option -platform"},
         {"Qt's own option before a file", {"-reverse", "A.OPT"}, "unknown option -reverse"},
         {"Qt's own option alone", {"-reverse"}, "unknown option -reverse"},
