@@ -246,10 +246,11 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
         });
         const Limits limits = input->maturityYear ? acceptedYearLimits : input->limits;
         const double number = file.number(entry.line);
-        input->set(read, limits.clamped(number));
+        const double held = limits.clamped(number);
+        input->set(read, held);
         if (const double stored = input->get(read); stored != number)
-            report.changed.push_back(
-                {entry.line, entry.input, std::string(file.text(entry.line)), valueText(stored), limits});
+            report.changed.push_back({entry.line, entry.input, std::string(file.text(entry.line)),
+                                      valueText(stored), limits, held != number});
     }
     into = std::move(read);
     return FileReadResult::ok;

@@ -57,7 +57,8 @@ struct ChangedValue {
     std::string input;
     std::string read;   // as the file wrote it, without its blanks
     std::string stored; // as the record holds it
-    Limits limits{};    // the limits it was held to (none for the name)
+    Limits limits{};    // the input's limits (none for the name)
+    bool held = false;  // the value lay outside them; otherwise an integer field cut its decimals
 };
 
 // How a read went, line by line: where it stopped and why, and which values it changed.
