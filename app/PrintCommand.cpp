@@ -1,5 +1,6 @@
 #include "app/PrintCommand.h"
 
+#include "app/CombineCommand.h"
 #include "app/ValueCommand.h"
 #include "base/PrintableText.h"
 #include "model/pages/PrintedTables.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -108,18 +110,27 @@ std::string jobName(const ValuedSecurity& security) {
     return printDocumentName(naming, {Module::bonds, security.bond.name, 0});
 }
 
-// The pages of the securities, one each, in one PDF file.
-ReadResult printToPdf(const std::string& path, const TextCatalogue& texts,
-                      const std::vector<const ValuedSecurity*>& securities, const Today& today) {
+// One page of a document: what draws it.
+using PagePrinter = std::function<void(Page&)>;
+
+// One PDF file to write: where ("-": the standard output), its job name and its pages.
+struct PdfTarget {
+    std::string path;
+    std::string jobName;
+    std::vector<PagePrinter> pages;
+};
+
+// The pages of a document in one PDF file.
+ReadResult printToPdf(const std::string& path, const PdfTarget& target) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
-    printer->setDocName(QString::fromStdString(jobName(*securities.front())));
+    printer->setDocName(QString::fromStdString(target.jobName));
     printer->setPageSize(QPageSize(QPageSize::A4));
     std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
     try {
-        for (const ValuedSecurity* security : securities) {
-            printSecurityPage(*job, texts, *security, today);
+        for (const PagePrinter& page : target.pages) {
+            page(*job);
             job->endPage();
         }
         job->endDocument();
@@ -134,15 +145,9 @@ ReadResult printToPdf(const std::string& path, const TextCatalogue& texts,
     return readFile(path, std::size_t{64} << 20);
 }
 
-// One PDF file to write: where, and the pages it holds.
-struct PdfTarget {
-    std::string path; // "-": the standard output
-    std::vector<const ValuedSecurity*> pages;
-};
-
 // Makes the pages with Qt and puts each document in place of its target.
-int printPages(const char* programName, const std::vector<PdfTarget>& targets, const TextCatalogue& texts,
-               const Today& today, std::ostream& out, std::ostream& err) {
+int printPages(const char* programName, const std::vector<PdfTarget>& targets, std::ostream& out,
+               std::ostream& err) {
     int qtArgc = 1;
     char* qtArgv[] = {const_cast<char*>(programName), nullptr};
     QGuiApplication application(qtArgc, qtArgv);
@@ -161,7 +166,7 @@ int printPages(const char* programName, const std::vector<PdfTarget>& targets, c
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const ReadResult pdf = printToPdf(
             QDir(folder.path()).filePath(QString::fromStdString("page" + std::to_string(i) + ".pdf")).toStdString(),
-            texts, targets[i].pages, today);
+            targets[i]);
         if (!pdf.bytes || pdf.bytes->empty()) {
             err << "tarvolix: " << withControlsEscaped(targets[i].path) << ": the page could not be printed\n";
             return exitFailed;
@@ -192,9 +197,26 @@ std::string pdfNameFor(const std::string& file) {
     return std::filesystem::path(file).stem().string() + ".pdf";
 }
 
+// The page needs fonts and a paint engine but no window.
+int printTargets(const char* programName, const std::vector<PdfTarget>& targets, std::ostream& out,
+                 std::ostream& err) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(onlyQtErrors);
+    HeldBackErrors heldBack;
+    const int printed = printPages(programName, targets, out, err);
+    heldBack.release(printed != 0);
+    return printed;
+}
+
+// `combine --pdf`: the combination's page, as the combination screen prints it.
+int runCombinationPrint(const CommandLine& command, const char* programName, std::ostream& out,
+                        std::ostream& err);
+
 } // namespace
 
 int runPrintCommand(const CommandLine& command, const char* programName, std::ostream& out, std::ostream& err) {
+    if (command.kind == CommandKind::combine)
+        return runCombinationPrint(command, programName, out, err);
     std::vector<std::string> targetPaths;
     if (!command.outDir.empty()) {
         if (!std::filesystem::is_directory(command.outDir)) {
@@ -240,23 +262,46 @@ int runPrintCommand(const CommandLine& command, const char* programName, std::os
     }
     if (status != 0)
         return status;
+    const TextCatalogue& texts = valuation->texts;
+    const Today& today = valuation->today;
+    const auto pageOf = [&](const ValuedSecurity& security) -> PagePrinter {
+        return [&](Page& job) { printSecurityPage(job, texts, security, today); };
+    };
     std::vector<PdfTarget> targets;
     if (command.outDir.empty()) {
-        targets.push_back({command.pdfPath, {}});
+        targets.push_back({command.pdfPath, jobName(*securities.front()), {}});
         for (const auto& security : securities)
-            targets.back().pages.push_back(security.get());
+            targets.back().pages.push_back(pageOf(*security));
     } else {
         for (std::size_t i = 0; i < securities.size(); ++i)
-            targets.push_back({targetPaths[i], {securities[i].get()}});
+            targets.push_back({targetPaths[i], jobName(*securities[i]), {pageOf(*securities[i])}});
     }
-
-    // The page needs fonts and a paint engine but no window.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(onlyQtErrors);
-    HeldBackErrors heldBack;
-    const int printed = printPages(programName, targets, valuation->texts, valuation->today, out, err);
-    heldBack.release(printed != 0);
-    return printed;
+    return printTargets(programName, targets, out, err);
 }
+
+namespace {
+
+int runCombinationPrint(const CommandLine& command, const char* programName, std::ostream& out,
+                        std::ostream& err) {
+    if (command.pdfPath != "-" && std::filesystem::is_directory(command.pdfPath)) {
+        err << "tarvolix: " << withControlsEscaped(command.pdfPath) << ": is a folder; --pdf needs a file name\n";
+        return exitFailed;
+    }
+    const std::optional<CommandValuation> valuation = commandValuation(command, err);
+    if (!valuation)
+        return exitFailed;
+    int status = 0;
+    const std::optional<ValuedCombination> combination = valueCommandCombination(command, *valuation, err, status);
+    if (!combination)
+        return status;
+    const Securities& securities = *combination->securities;
+    PrintNaming naming;
+    const PdfTarget target{command.pdfPath,
+                           printDocumentName(naming, printSubjectOf(Module::combinations, securities)),
+                           {[&](Page& job) { printTable(job, valuation->texts, securities, Module::combinations); }}};
+    return printTargets(programName, {target}, out, err);
+}
+
+} // namespace
 
 } // namespace tarvolix

@@ -1,4 +1,5 @@
 #include "app/CheckCommand.h"
+#include "app/CombineCommand.h"
 #include "app/CommandLine.h"
 #include "app/SecurityFileCommands.h"
 #include "app/ValueCommand.h"
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
         case CommandKind::print:
             return runPrintCommand(*parsed.command, argv[0], std::cout, std::cerr);
         case CommandKind::combine:
-            return exitUsage;
+            if (parsed.command->pdfPath.empty())
+                return runCombineCommand(*parsed.command, std::cout, std::cerr);
+            return runPrintCommand(*parsed.command, argv[0], std::cout, std::cerr);
         case CommandKind::newFile:
             return runNewCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::set:

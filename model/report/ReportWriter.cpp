@@ -84,10 +84,13 @@ void writeText(std::ostream& out, const SecurityReport& report, bool withTable) 
     for (const ReportField& field : report.fields) {
         if (field.key == "file")
             path = field.value;
-        if (field.truth && field.value == "true")
+        if (field.truth && field.value == "true" && !field.label.empty())
             expired += "  " + std::string(withoutBlanks(field.label));
     }
-    out << report.title << "  (" << withControlsEscaped(path) << ")" << expired << "\n";
+    out << report.title;
+    if (!path.empty())
+        out << "  (" << withControlsEscaped(path) << ")";
+    out << expired << "\n";
     for (const ReportField& field : report.fields) {
         if (!listed(field))
             continue;
@@ -163,15 +166,18 @@ void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable, c
             return std::string();
         return csvField(field->number && !field->truth ? number(field->value) : field->value, separator);
     };
+    const bool ownColumns = !style.columns.empty();
+    const std::vector<std::string>& columns = ownColumns ? style.columns : csvColumns();
     std::string line;
-    for (const std::string& column : csvColumns()) {
-        if (&column != &csvColumns().front())
+    for (const std::string& column : columns) {
+        if (&column != &columns.front())
             line += separator;
         line += value(column);
     }
     std::string last;
-    for (const std::string& column : csvLastColumns())
-        last += separator + value(column);
+    if (!ownColumns)
+        for (const std::string& column : csvLastColumns())
+            last += separator + value(column);
     if (!withTable) {
         out << line << last << '\n';
         return;
@@ -179,7 +185,7 @@ void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable, c
     const ReportTable& table = report.table;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         std::string row = line + separator + std::to_string(r + 1);
-        for (const std::string& column : csvTableColumns()) {
+        for (const std::string& column : ownColumns ? style.tableColumns : csvTableColumns()) {
             const auto at = std::find(table.keys.begin(), table.keys.end(), column);
             row += separator;
             if (at != table.keys.end())
@@ -199,8 +205,9 @@ void ReportWriter::begin() {
         out << "[\n";
     } else if (format == ReportFormat::csv) {
         const char separator = style.germanCsv ? ';' : ',';
+        const bool ownColumns = !style.columns.empty();
         std::string header;
-        for (const std::string& column : csvColumns()) {
+        for (const std::string& column : ownColumns ? style.columns : csvColumns()) {
             if (!header.empty())
                 header += separator;
             header += column;
@@ -208,13 +215,14 @@ void ReportWriter::begin() {
         if (withTable) {
             header += separator;
             header += "row";
-            for (const std::string& column : csvTableColumns()) {
+            for (const std::string& column : ownColumns ? style.tableColumns : csvTableColumns()) {
                 header += separator;
                 header += csvTableColumn(column);
             }
         }
-        for (const std::string& column : csvLastColumns())
-            header += separator + column;
+        if (!ownColumns)
+            for (const std::string& column : csvLastColumns())
+                header += separator + column;
         out << header << '\n';
     }
 }

@@ -22,6 +22,10 @@ struct ReportStyle {
     std::string program;
     std::string version;
     std::vector<std::string> options;
+    // The csv columns of another kind of record than a security's (the combination's), in order,
+    // and those of its table rows.
+    std::vector<std::string> columns;
+    std::vector<std::string> tableColumns;
 };
 
 // Writes the records as they come, so a long run shows its first records at once:

@@ -14,11 +14,8 @@ namespace tarvolix {
 
 namespace {
 
-// A figure to the screen's decimals with the screens' rounding, without the screen's field
-// width, so that no digit of a large figure is cut off.
 std::string figure(double x, int decimals) {
-    const std::string text = formatFixed(x, 400, decimals);
-    return text.substr(text.find_first_not_of(' '));
+    return reportFigure(x, decimals);
 }
 
 std::string isoDate(int day, int month, int year) {
@@ -298,6 +295,11 @@ bool WhatIfRequest::appliesTo(SecurityKind kind) const {
         break;
     }
     return months.has_value();
+}
+
+std::string reportFigure(double x, int decimals) {
+    const std::string text = formatFixed(x, 400, decimals);
+    return text.substr(text.find_first_not_of(' '));
 }
 
 ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,

@@ -90,6 +90,10 @@ struct SecurityReport {
     ReportTable table;
 };
 
+// A figure to the screen's decimals with the screens' rounding, without the screen's field
+// width, so that no digit of a large figure is cut off.
+std::string reportFigure(double x, int decimals);
+
 // The figures of the valued security as its screen shows them, to the screen's decimals;
 // with `withTable` also the table sheet's 21 rows.
 SecurityReport securityReport(const ValuedSecurity& security, const Today& today, const TextCatalogue& texts,
