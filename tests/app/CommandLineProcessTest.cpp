@@ -139,7 +139,7 @@ TEST_F(CommandLineProcessTest, ValueWritesTheRecordsWithoutADisplay) {
               std::string::npos);
     const Run table = run({"value", "FDAX____.FUT", "--today=2024-01-01", "--table"}, noDisplay);
     EXPECT_EQ(table.status, 0);
-    EXPECT_NE(table.out.find("  Fair Value:     1060.0\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("  Fair Value:             1060.0\n"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("\n        900.0   954.0  -106.0\n"), std::string::npos) << table.out;
 }
 
@@ -167,7 +167,7 @@ TEST_F(CommandLineProcessTest, BadInputGetsAMessageOnStandardErrorAndANonZeroSta
         {"print without its PDF",
          {"print", "ABC_____.OPT"},
          exitUsage,
-         "tarvolix: print: --pdf OUT.pdf is missing",
+         "tarvolix: print: --pdf OUT.pdf or --out-dir DIR is missing",
          ""},
         {"a missing file before a good one",
          {"value", "GONE.OPT", "ABC_____.OPT", "--today", "1994-01-01"},
@@ -425,7 +425,12 @@ TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
     const Run text = run({"value", "ABC_____.OPT", "--today", "1995-01-01"}, noDisplay);
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Call: ABC  (ABC_____.OPT)  expired");
     const Run csv = run({"value", "ABC_____.OPT", "--today", "1994-06-15", "--format", "csv"}, noDisplay);
-    EXPECT_EQ(csv.out.substr(csv.out.rfind(',', csv.out.size() - 2)), ",false\n") << "on its day it has not";
+    // "expired" follows the columns a script of the first version counted, the 28th.
+    const std::string record = csv.out.substr(csv.out.find('\n') + 1);
+    std::size_t at = 0;
+    for (int comma = 0; comma < 27; ++comma)
+        at = record.find(',', at) + 1;
+    EXPECT_EQ(record.substr(at, record.find(',', at) - at), "false") << "on its day it has not";
     EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(exampleCall())) << "the file is only read";
 }
 
