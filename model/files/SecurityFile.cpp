@@ -191,7 +191,7 @@ class ReadFile {
             texts[static_cast<std::size_t>(line)] = withoutBlanks(text);
             if (!readNumber(text, numbers[static_cast<std::size_t>(line)]))
                 return stop(FileReadResult::wrongFile, line,
-                            quotedLine(withoutBlanks(text)) + " is not a number");
+                            quotedLine(withoutBlanks(text)) + " is no finite decimal number");
         }
         const std::string written = windows1252ToUtf8(lines[1]);
         name = cleanedName(written);
