@@ -531,3 +531,175 @@ TEST_F(CommandLineProcessTest, ThePdfCarriesTheJobNameOfTheWindowsPrint) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// new and set: a good run writes the file in the program's own format, any refusal leaves every
+// file as it was.
+TEST_F(CommandLineProcessTest, NewAndSetWriteSecurityFilesOnlyWithInputsTheFieldsTake) {
+    const std::string call = optionFileText(exampleCall());
+    const std::string future = folder.read("FDAX____.FUT");
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message; // the first line on standard error
+    } refused[] = {
+        {"a strike between the field's steps",
+         {"new", "option", "XYZ", "--strike", "110.05", "--today=1994-01-01"},
+         exitUsage,
+         "tarvolix: new: --strike: 110.05 is not on its steps of 0.1"},
+        {"a strike below its limit",
+         {"new", "option", "XYZ", "--strike=0.5"},
+         exitUsage,
+         "tarvolix: new: --strike: 0.5 is outside its limits from 1 up"},
+        {"a ratio finer than its field",
+         {"new", "option", "XYZ", "--ratio", "0.005"},
+         exitUsage,
+         "tarvolix: new: --ratio: 0.005 is outside its limits from 0.01 to 99999"},
+        {"a dividend between the STEPs",
+         {"new", "option", "XYZ", "--dividend", "1.5"},
+         exitUsage,
+         "tarvolix: new: --dividend: 1.5 is not on its steps of 1"},
+        {"a maturity before today's year",
+         {"new", "bond", "XYZ", "--maturity", "1993-06-01", "--today=1994-01-01"},
+         exitUsage,
+         "tarvolix: new: --maturity: 1993 is outside its limits from 1994 to 2200"},
+        {"a future rate beyond 50 %",
+         {"new", "future", "XYZ", "--interest-rate", "60"},
+         exitUsage,
+         "tarvolix: new: --interest-rate: 60 is outside its limits from -50 to 50"},
+        {"an input of another kind",
+         {"new", "future", "XYZ", "--strike", "100"},
+         exitUsage,
+         "tarvolix: new: --strike: a security file of this kind holds no input \"strike\"; its inputs are name, "
+         "maturity, premium-discount-percent, maturity-day, maturity-month, maturity-year, expense-fixed, "
+         "expense-minimum, interest-rate, spot-price, future-price, expense-percent"},
+        {"a name the name dialog cannot give",
+         {"new", "bond", "ab-c"},
+         exitUsage,
+         "tarvolix: new: --name: \"ab-c\" is no name the name dialog gives: up to eight letters, digits and _, "
+         "the first a letter"},
+        {"an option type that is none",
+         {"set", "ABC_____.OPT", "option-type=warrant"},
+         exitUsage,
+         "tarvolix: set: option-type: \"warrant\" is none of call, american-put, european-put"},
+        {"an existing file", {"new", "option", "ABC"}, exitFailed,
+         "tarvolix: ABC_____.OPT: exists already; give --force to replace it"},
+        {"an existing file of set's -o",
+         {"set", "ABC_____.OPT", "strike=120", "-o", "FDAX____.FUT"},
+         exitFailed,
+         "tarvolix: FDAX____.FUT: exists already; give --force to replace it"},
+        {"a file set cannot read", {"set", "GONE.OPT", "strike=120"}, exitFailed, "tarvolix: GONE.OPT: no such file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(folder.contents(), (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT"}));
+        EXPECT_EQ(folder.read("ABC_____.OPT"), call);
+        EXPECT_EQ(folder.read("FDAX____.FUT"), future);
+    }
+
+    // The example call entered from a new slot's start values: every other input keeps its start value.
+    const Run created = run({"new", "option", "ABC", "--underlying-price", "100", "--warrant-price=5", "--strike",
+                             "110", "--dividend", "2", "--maturity", "1994-06-15", "--today", "1994-01-01", "-o",
+                             "NEW.OPT"},
+                            noDisplay);
+    EXPECT_EQ(created.status, 0) << created.err;
+    EXPECT_EQ(created.out, "NEW.OPT\n");
+    OptionRecord entered = exampleCall();
+    entered.dividend = 20;
+    EXPECT_EQ(folder.read("NEW.OPT"), optionFileText(entered));
+    // The name SAVE proposes, and the rates as the screens show them: per cent, kept as fractions.
+    const Run bond = run({"new", "bond", "BUND", "--market-rate", "6.5", "--coupon-per-year=6", "--compute-mode",
+                          "yield", "--maturity", "2029-01-01", "--today", "2024-01-01"},
+                         noDisplay);
+    EXPECT_EQ(bond.status, 0) << bond.err;
+    BondRecord bund = bondOfFile(2, 100);
+    bund.marketRate = 0.065;
+    bund.couponPerYear = 6;
+    EXPECT_EQ(folder.read("BUND____.BON"), bondFileText(bund));
+
+    // set changes the inputs in place, and writes a copy only where nothing is.
+    const Run set = run({"set", "ABC_____.OPT", "strike=120", "option-type=european-put", "name=XYZ"}, noDisplay);
+    EXPECT_EQ(set.status, 0) << set.err;
+    OptionRecord changed = exampleCall();
+    changed.strike = 120;
+    changed.optionType = OptionType::europeanPut;
+    changed.name = "XYZ";
+    EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(changed));
+    EXPECT_EQ(run({"set", "FDAX____.FUT", "spot-price=1100", "-o", "COPY.FUT"}, noDisplay).status, 0);
+    EXPECT_EQ(folder.read("FDAX____.FUT"), future);
+    EXPECT_EQ(run({"set", "FDAX____.FUT", "spot-price=1200", "-o", "COPY.FUT", "--force"}, noDisplay).status, 0);
+    FutureRecord copy = oneYearFuture(1);
+    copy.name = "FDAX";
+    copy.spotPrice = 1200;
+    EXPECT_EQ(folder.read("COPY.FUT"), futureFileText(copy));
+}
+
+// Several files into one document, one PDF per file, a page onto the standard output, and a
+// security file from the standard input.
+TEST_F(CommandLineProcessTest, PrintWritesAPagePerFileIntoOneDocumentOrOnePerFile) {
+    if (!toolAvailable("pdftotext") || !toolAvailable("pdfinfo"))
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    folder.write("BUND____.BON", bondFileText(bondOfFile()));
+    const Run both = run({"print", "ABC_____.OPT", "BUND____.BON", "FDAX____.FUT", "--pdf", "all.pdf", "--today",
+                          "2024-01-01"},
+                         noDisplay);
+    EXPECT_EQ(both.status, 0) << both.err;
+    const std::string info = "pdfinfo " + quoted(folder.path("all.pdf")) + " > " + quoted(outputs.path("info"));
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    EXPECT_NE(outputs.read("info").find("Pages:           3\n"), std::string::npos) << outputs.read("info");
+    std::vector<std::string> titles;
+    for (const std::string& line : pdfLines("all.pdf"))
+        if (line.find(" 01.01.2024") != std::string::npos)
+            titles.push_back(line);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Call: ABC 01.01.2024", "Bond: BUND 01.01.2024",
+                                                 "Future: FDAX 01.01.2024"}));
+
+    std::filesystem::create_directory(folder.path("pages"));
+    const Run each =
+        run({"print", "ABC_____.OPT", "FDAX____.FUT", "--out-dir", "pages", "--today", "2024-01-01"}, noDisplay);
+    EXPECT_EQ(each.status, 0) << each.err;
+    EXPECT_EQ(pdfLines("pages/FDAX____.pdf").front(), "Future: FDAX 01.01.2024");
+    EXPECT_EQ(pdfLines("pages/ABC_____.pdf").front(), "Call: ABC 01.01.2024");
+
+    // The future from the standard input, its page onto the standard output.
+    const std::string command = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                                " print - --pdf - --today 2024-01-01 < FDAX____.FUT > piped.pdf";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(pdfLines("piped.pdf").front(), "Future: FDAX 01.01.2024");
+
+    // A file that cannot be valued prints nothing, not even the pages of the others.
+    folder.write("NOTES.OPT", "notes\r\n");
+    const Run failed = run({"print", "ABC_____.OPT", "NOTES.OPT", "--pdf", "none.pdf"}, noDisplay);
+    EXPECT_EQ(failed.status, exitFailed);
+    EXPECT_EQ(failed.err, "tarvolix: NOTES.OPT: This is not an option file !\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("none.pdf")));
+}
+
+// value and check read "-" from the standard input; value's json records say what made them.
+TEST_F(CommandLineProcessTest, TheStandardInputIsAFileAndJsonRecordsSayWhatMadeThem) {
+    const std::string command = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                                " value - --today 1994-01-01 --format jsonl < ABC_____.OPT > " +
+                                quoted(outputs.path("out"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string line = outputs.read("out");
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_EQ(line.rfind("{\"file\": \"-\", \"kind\": \"option\", ", 0), 0u) << line;
+    EXPECT_NE(line.find(", \"program\": \"tarvolix\", \"version\": \"Aug93\", \"options\": [\"--today=1994-01-01\", "
+                        "\"--format=jsonl\"]}\n"),
+              std::string::npos)
+        << line;
+    const std::string check = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                              " check - --today 2024-01-01 < FDAX____.FUT > " + quoted(outputs.path("out"));
+    ASSERT_EQ(std::system(check.c_str()), 0);
+    EXPECT_EQ(outputs.read("out"), "-: ok\n");
+}
+
+} // namespace
+} // namespace tarvolix
