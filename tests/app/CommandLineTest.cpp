@@ -330,13 +330,28 @@ TEST(CommandLine, HelpNamesEveryOptionTheCommandsAccept) {
     const std::string help = helpText();
     EXPECT_EQ(help.rfind("Usage: tarvolix\n", 0), 0u);
     for (const char* option :
-         {"--today", "--format", "--language", "--table", "--implied-rate", "--pdf", "--help", "--version"})
+         {"--today", "--format", "--language", "--table", "--implied-rate", "--pdf", "--help", "--version",
+          "--csv-style", "jsonl", "--out-dir", "--volatility", "--rate", "--expected-rate", "--shorten-weeks",
+          "--shorten-months", "--output", "--force", "--shares", "--option", "--future", "--bond", "--account",
+          "--mode", "new", "set", "check", "combine"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Each option of the help is one the parser takes.
     for (const Arguments& arguments : {Arguments{"value", "A", "--today", "2024-01-01", "--format", "csv",
                                                  "--language", "de", "--table", "--implied-rate"},
                                        Arguments{"print", "A", "--pdf", "x.pdf", "--today", "2024-01-01",
-                                                 "--language", "en", "--implied-rate"}})
+                                                 "--language", "en", "--implied-rate", "--volatility", "20",
+                                                 "--rate", "5", "--expected-rate", "4", "--shorten-weeks", "2",
+                                                 "--shorten-months", "1"},
+                                       Arguments{"value", "A", "--csv-style", "de", "--format", "jsonl"},
+                                       Arguments{"print", "A", "B", "--out-dir", "pages"},
+                                       Arguments{"new", "bond", "B", "--redemption", "100", "-o", "x", "--force"},
+                                       Arguments{"set", "A", "strike=100", "--output", "x", "--today=2024-01-01"},
+                                       Arguments{"check", "A", "--today", "2024-01-01"},
+                                       Arguments{"combine", "--shares", "1", "--option", "A:1", "--future", "F:1",
+                                                 "--bond", "B:1", "--account", "5", "--mode", "actual",
+                                                 "--volatility", "1", "--rate", "1", "--shorten-weeks", "1",
+                                                 "--table", "--format", "csv", "--csv-style", "de", "--pdf",
+                                                 "c.pdf", "--language", "de", "--implied-rate"}})
         EXPECT_TRUE(parseCommandLine(arguments).command) << arguments.front();
     EXPECT_EQ(versionText(), "tarvolix (Tarvolix 1) Aug93\n");
 }
