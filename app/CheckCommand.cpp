@@ -3,27 +3,21 @@
 #include "app/ValueCommand.h"
 #include "base/PrintableText.h"
 #include "model/files/AnySecurityFile.h"
+#include "model/report/SecurityReport.h"
 #include "storage/SecurityFileOnDisk.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <iostream>
 
 namespace tarvolix {
 
 namespace {
 
-std::string isoDate(int day, int month, int year) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
-}
-
 // The maturity of the record the file was read into, and whether it lies before today.
 template <typename Record> std::string expiry(const Record& record, const Today& today) {
     if (!isBeforeToday(record.maturityDay, record.maturityMonth, record.maturityYear, today))
         return {};
-    return "expired on " + isoDate(record.maturityDay, record.maturityMonth, record.maturityYear);
+    return "expired on " + reportDate(record.maturityDay, record.maturityMonth, record.maturityYear);
 }
 
 std::string expiryOf(const SecurityOfFile& security, const Today& today) {
@@ -64,8 +58,7 @@ FileCheck checkSecurityText(const std::string& shownPath, const std::string& byt
     // LOAD of the kind the name promises would call it a file of another kind.
     if (const std::optional<SecurityKind> promised = kindOfExtension(shownPath);
         promised && *promised != security.kind) {
-        const char* kinds[] = {"", "an option", "a future", "a bond"};
-        expired += std::string(expired.empty() ? "" : ", ") + kinds[static_cast<int>(security.kind)] +
+        expired += std::string(expired.empty() ? "" : ", ") + kindWithArticle(security.kind) +
                    " file, although its name ends in " + fileExtension(*promised);
     }
     if (check.unchanged)

@@ -44,8 +44,7 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
             return nullptr;
         }
         if (outcome.security->kind != kind) {
-            const char* kinds[] = {"", "an option", "a future", "a bond"};
-            err << "tarvolix: " << shown << ": is not " << kinds[static_cast<int>(kind)] << " file\n";
+            err << "tarvolix: " << shown << ": is not " << kindWithArticle(kind) << " file\n";
             return nullptr;
         }
         return std::move(outcome.security);
@@ -103,14 +102,24 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
     return valued;
 }
 
-int runCombineCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
-    const std::optional<CommandValuation> valuation = commandValuation(command, err);
+std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err, int& status) {
+    std::optional<CommandValuation> valuation = commandValuation(command, err);
+    status = exitFailed;
     if (!valuation)
-        return exitFailed;
-    int status = 0;
-    const std::optional<ValuedCombination> combination = valueCommandCombination(command, *valuation, err, status);
+        return std::nullopt;
+    std::optional<ValuedCombination> combination = valueCommandCombination(command, *valuation, err, status);
     if (!combination)
+        return std::nullopt;
+    return CommandCombination{std::move(*valuation), std::move(*combination)};
+}
+
+int runCombineCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    const std::optional<CommandCombination> run = commandCombination(command, err, status);
+    if (!run)
         return status;
+    const CommandValuation* valuation = &run->valuation;
+    const ValuedCombination* combination = &run->combination;
     ReportStyle style = reportStyle(command);
     style.columns = combinationCsvColumns();
     style.tableColumns = combinationCsvTableColumns();

@@ -30,6 +30,14 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
                                                          const CommandValuation& valuation, std::ostream& err,
                                                          int& status);
 
+// The command's day, texts and normal table, and its combination valued with them; or nothing
+// after saying on `err` why, with the exit code in `status`: exitFailed for a day refused.
+struct CommandCombination {
+    CommandValuation valuation;
+    ValuedCombination combination;
+};
+std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err, int& status);
+
 // `combine` without --pdf: the combination's record on `out` in the command's form.
 int runCombineCommand(const CommandLine& command, std::ostream& out, std::ostream& err);
 

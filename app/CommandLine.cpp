@@ -30,7 +30,8 @@ std::optional<int> digitsValue(std::string_view text, std::size_t digits) {
     return value;
 }
 
-// A number as the command line takes it: a finite decimal number and nothing else.
+} // namespace
+
 std::optional<double> numberValue(std::string_view text) {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
@@ -40,6 +41,8 @@ std::optional<double> numberValue(std::string_view text) {
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 using Kinds = std::initializer_list<CommandKind>;
 
@@ -367,16 +370,10 @@ class Parser {
 
 } // namespace
 
-std::string numberText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string limitsText(Limits limits) {
     if (limits.high >= noUpperLimit / 10)
-        return "from " + numberText(limits.low) + " up";
-    return "from " + numberText(limits.low) + " to " + numberText(limits.high);
+        return "from " + shortestText(limits.low) + " up";
+    return "from " + shortestText(limits.low) + " to " + shortestText(limits.high);
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {

@@ -87,8 +87,10 @@ struct DayToValue {
 };
 DayToValue valuationDay(const CommandLine& command, const Today& clock);
 
-// A number for a message, as short as it reads back; limits as "from 1 to 9999" or "from 1 up".
-std::string numberText(double value);
+// A number as the command line takes it: a finite decimal number and nothing else ("+" allowed).
+std::optional<double> numberValue(std::string_view text);
+
+// Limits for a message: "from 1 to 9999", or "from 1 up" without an upper limit.
 std::string limitsText(Limits limits);
 
 std::string helpText();

@@ -287,14 +287,12 @@ int runCombinationPrint(const CommandLine& command, const char* programName, std
         err << "tarvolix: " << withControlsEscaped(command.pdfPath) << ": is a folder; --pdf needs a file name\n";
         return exitFailed;
     }
-    const std::optional<CommandValuation> valuation = commandValuation(command, err);
-    if (!valuation)
-        return exitFailed;
     int status = 0;
-    const std::optional<ValuedCombination> combination = valueCommandCombination(command, *valuation, err, status);
-    if (!combination)
+    const std::optional<CommandCombination> run = commandCombination(command, err, status);
+    if (!run)
         return status;
-    const Securities& securities = *combination->securities;
+    const CommandValuation* valuation = &run->valuation;
+    const Securities& securities = *run->combination.securities;
     PrintNaming naming;
     const PdfTarget target{command.pdfPath,
                            printDocumentName(naming, printSubjectOf(Module::combinations, securities)),

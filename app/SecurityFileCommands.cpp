@@ -63,15 +63,6 @@ std::string quote(std::string_view text) {
     return quoted;
 }
 
-std::optional<double> numberOf(std::string_view text) {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // The words the choice buttons of the screens stand for.
 struct ChoiceWord {
@@ -197,7 +188,7 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
         std::string words;
         for (const ChoiceWord& choice : choiceWords)
             if (name == choice.input) {
-                if (given.value == choice.word || numberOf(given.value) == choice.choice) {
+                if (given.value == choice.word || numberValue(given.value) == choice.choice) {
                     input->set(record, choice.choice);
                     return std::nullopt;
                 }
@@ -206,7 +197,7 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
         return refuse(quote(given.value) + " is none of " + words);
     }
     const InputField<Record>& field = *fields.front();
-    const std::optional<double> shown = numberOf(given.value);
+    const std::optional<double> shown = numberValue(given.value);
     if (!shown)
         return refuse(quote(given.value) + " is not a number");
     const double divisor = field.display.divisor;
@@ -218,7 +209,7 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
     const double step = finestStep(field);
     const double steps = value / step;
     if (step > 0 && std::fabs(steps - std::round(steps)) > 1e-6 * std::max(1.0, std::fabs(steps)))
-        return refuse(given.value + " is not on its steps of " + numberText(shownUnits(step, divisor)));
+        return refuse(given.value + " is not on its steps of " + shortestText(shownUnits(step, divisor)));
     input->set(record, value);
     return std::nullopt;
 }

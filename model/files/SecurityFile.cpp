@@ -133,13 +133,6 @@ std::vector<std::string_view> linesOf(std::string_view bytes) {
     return lines;
 }
 
-// The text of a value for a message: the shortest that reads back as the same double.
-std::string valueText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // A line quoted in a message, cut where it runs long.
 std::string quotedLine(std::string_view line) {
     constexpr std::size_t shown = 40;
@@ -148,18 +141,6 @@ std::string quotedLine(std::string_view line) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '?';
     return "\"" + text + (line.size() > shown ? "...\"" : "\"");
-}
-
-const char* kindWord(SecurityKind kind) {
-    switch (kind) {
-    case SecurityKind::option:
-        return "an option";
-    case SecurityKind::future:
-        return "a future";
-    case SecurityKind::bond:
-        break;
-    }
-    return "a bond";
 }
 
 // A file of one kind as read: the name of line 2 and the numbers of lines 4 on (every line
@@ -182,7 +163,7 @@ class ReadFile {
                             " is no kind code of a security file (1 option, 2 future, 3 bond)");
         if (static_cast<int>(lines.size()) < lineCount)
             return stop(FileReadResult::wrongFile, static_cast<int>(lines.size()) + 1,
-                        "the file ends after " + std::to_string(lines.size()) + " lines; " + kindWord(kind) +
+                        "the file ends after " + std::to_string(lines.size()) + " lines; " + kindWithArticle(kind) +
                             " file has " + std::to_string(lineCount));
         numbers.assign(static_cast<std::size_t>(lineCount) + 1, 0.0);
         texts.assign(static_cast<std::size_t>(lineCount) + 1, {});
@@ -250,7 +231,7 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
         input->set(read, held);
         if (const double stored = input->get(read); stored != number)
             report.changed.push_back({entry.line, entry.input, std::string(file.text(entry.line)),
-                                      valueText(stored), limits, held != number});
+                                      shortestText(stored), limits, held != number});
     }
     into = std::move(read);
     return FileReadResult::ok;
@@ -261,6 +242,24 @@ constexpr int futureLineCount = 17;
 constexpr int bondLineCount = 13;
 
 } // namespace
+
+std::string shortestText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+const char* kindWithArticle(SecurityKind kind) {
+    switch (kind) {
+    case SecurityKind::option:
+        return "an option";
+    case SecurityKind::future:
+        return "a future";
+    case SecurityKind::bond:
+        break;
+    }
+    return "a bond";
+}
 
 const char* fileExtension(SecurityKind kind) {
     switch (kind) {

@@ -15,6 +15,12 @@ namespace tarvolix {
 // The three kinds of security file; the value is the kind code of the file's first line.
 enum class SecurityKind { option = 1, future = 2, bond = 3 };
 
+// A value in a message: the shortest text that reads back as the same double.
+std::string shortestText(double value);
+
+// The kind in English messages with its article: "an option", "a future", "a bond".
+const char* kindWithArticle(SecurityKind kind);
+
 // The extension a file of the kind is saved with (".OPT") and the filter it is loaded with ("*.opt").
 const char* fileExtension(SecurityKind kind);
 const char* loadFilter(SecurityKind kind);

@@ -4,18 +4,10 @@
 #include "model/warrant/OptionTypeLabel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tarvolix {
 
 namespace {
-
-std::string label(const std::string& text) {
-    std::string trimmed(withoutBlanks(text));
-    if (!trimmed.empty() && trimmed.back() != ':')
-        trimmed += ':';
-    return trimmed;
-}
 
 std::string withoutColon(const std::string& text) {
     std::string trimmed(withoutBlanks(text));
@@ -28,7 +20,7 @@ class Fields {
   public:
     void text(std::string key, std::string value) { fields.push_back({std::move(key), {}, std::move(value), false, {}}); }
     void number(std::string key, const std::string& labelText, double x, int decimals) {
-        fields.push_back({std::move(key), label(labelText), reportFigure(x, decimals), true, {}, x, decimals});
+        fields.push_back({std::move(key), reportLabel(labelText), reportFigure(x, decimals), true, {}, x, decimals});
     }
     void truth(std::string key, bool value) {
         fields.push_back({std::move(key), {}, value ? "true" : "false", true, {}, 0, 0, true});
@@ -48,12 +40,6 @@ std::string named(const std::string& kind, const std::string& name) {
     return name.empty() ? kind : kind + " " + name;
 }
 
-std::string isoDate(const Today& today) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.todayYear, today.todayMonth, today.todayDay);
-    return text;
-}
-
 } // namespace
 
 SecurityReport combinationReport(const CombinationRecord& c, const CombinationReportLegs& legs, const Today& today,
@@ -66,7 +52,7 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
     Fields list;
     list.text("kind", "combination");
     list.text("mode", actual ? "actual" : "final");
-    list.fields.push_back({"today", label(texts.messages[Message::todaysDate]), isoDate(today), false, {}});
+    list.fields.push_back({"today", reportLabel(texts.messages[Message::todaysDate]), reportDate(today.todayDay, today.todayMonth, today.todayYear), false, {}});
     list.number("shareCount", withoutColon(t[CombinationText::shares]) + " " +
                                   withoutColon(t[CombinationText::number]),
                 c.shareCount, 0);

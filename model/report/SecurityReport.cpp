@@ -19,9 +19,7 @@ std::string figure(double x, int decimals) {
 }
 
 std::string isoDate(int day, int month, int year) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
+    return reportDate(day, month, year);
 }
 
 // A catalogue text as a table heading: without its blanks.
@@ -29,12 +27,8 @@ std::string tableHeading(const std::string& text) {
     return std::string(withoutBlanks(text));
 }
 
-// A catalogue label as the record's text form shows it: without its blanks, ending in a colon.
 std::string label(const std::string& text) {
-    std::string trimmed(withoutBlanks(text));
-    if (!trimmed.empty() && trimmed.back() != ':')
-        trimmed += ':';
-    return trimmed;
+    return reportLabel(text);
 }
 
 // --- Valuation, as each screen's GO runs it ---
@@ -295,6 +289,19 @@ bool WhatIfRequest::appliesTo(SecurityKind kind) const {
         break;
     }
     return months.has_value();
+}
+
+std::string reportLabel(const std::string& text) {
+    std::string trimmed(withoutBlanks(text));
+    if (!trimmed.empty() && trimmed.back() != ':')
+        trimmed += ':';
+    return trimmed;
+}
+
+std::string reportDate(int day, int month, int year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
 }
 
 std::string reportFigure(double x, int decimals) {

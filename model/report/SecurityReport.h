@@ -90,6 +90,11 @@ struct SecurityReport {
     ReportTable table;
 };
 
+// A catalogue label as a record's text form shows it: without its blanks, ending in a colon.
+std::string reportLabel(const std::string& text);
+// A date as the records write it, YYYY-MM-DD.
+std::string reportDate(int day, int month, int year);
+
 // A figure to the screen's decimals with the screens' rounding, without the screen's field
 // width, so that no digit of a large figure is cut off.
 std::string reportFigure(double x, int decimals);
