@@ -703,3 +703,68 @@ TEST_F(CommandLineProcessTest, TheStandardInputIsAFileAndJsonRecordsSayWhatMadeT
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// combine: its legs' files are read as value reads them; a leg that gives none, or one of another
+// kind, is an error of its file and nothing is written.
+TEST_F(CommandLineProcessTest, CombineValuesItsLegsFilesAndPrintsItsPage) {
+    OptionRecord call = workedExampleOption();
+    call.name = "CALL";
+    folder.write("CALL____.OPT", optionFileText(call));
+    folder.write("BUND____.BON", bondFileText(bondOfFile()));
+    const std::vector<std::string> today = {"--today", "2024-01-01"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), today.begin(), today.end());
+        return arguments;
+    };
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } refused[] = {
+        {"a leg of another kind", with({"combine", "--option", "BUND____.BON:1"}), exitFailed,
+         "tarvolix: BUND____.BON: is not an option file"},
+        {"a leg without its file", with({"combine", "--bond", "GONE.BON:1", "--mode", "actual"}), exitFailed,
+         "tarvolix: GONE.BON: no such file"},
+        {"what-if inputs in Final", with({"combine", "--option", "CALL____.OPT:1", "--volatility", "5"}), exitUsage,
+         "tarvolix: combine: the what-if inputs need --mode actual, as the screen's what-if box does"},
+        {"its page onto a folder", with({"combine", "--option", "CALL____.OPT:1", "--pdf", "."}), exitFailed,
+         "tarvolix: .: is a folder; --pdf needs a file name"},
+    };
+    const std::set<std::string> files = folder.contents();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(folder.contents(), files);
+    }
+
+    // 100 shares at 1000 and ten calls sold at 25 each, in the German spreadsheet's form.
+    const Run csv = run(with({"combine", "--shares", "100", "--option", "CALL____.OPT:-10", "--format", "csv",
+                              "--csv-style", "de"}),
+                        noDisplay);
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("kind;mode;today;shareCount;shareCash;option1File;option1Count;option1Cash;", 0), 0u)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\ncombination;final;2024-01-01;100;-100000,0;CALL____.OPT;-10;250,0;true;"),
+              std::string::npos)
+        << csv.out;
+
+    if (!toolAvailable("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Run page = run(with({"combine", "--shares", "100", "--option", "CALL____.OPT:-10", "--pdf", "c.pdf"}),
+                         noDisplay);
+    EXPECT_EQ(page.status, 0) << page.err;
+    const std::vector<std::string> lines = pdfLines("c.pdf");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Number/Amount Final-Combination 01.01.2024");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "-99750.0 Total cash investment:"), lines.end());
+}
+
+} // namespace
+} // namespace tarvolix

@@ -31,11 +31,11 @@ struct FileBytes {
 
 std::string writeReports(const std::vector<FileBytes>& files, ReportFormat format, const Today& today,
                          bool table = false, FutureComputation futures = FutureComputation::fairPrice,
-                         int language = englishLanguage) {
+                         int language = englishLanguage, const ReportStyle& style = {}) {
     TextCatalogue texts;
     loadTexts(texts, language);
     std::ostringstream out;
-    ReportWriter writer(out, format, table);
+    ReportWriter writer(out, format, table, style);
     writer.begin();
     for (const FileBytes& file : files) {
         const ValuationOutcome outcome =
@@ -369,6 +369,51 @@ TEST(SecurityReport, EmptyRunsStillGiveWholeDocuments) {
     EXPECT_EQ(
         writeReports({exampleCallFile, exampleCallFile}, ReportFormat::json, newYear1994).find("},\n  {"),
         writeReports({exampleCallFile}, ReportFormat::json, newYear1994).find("}\n]"));
+}
+
+// A German spreadsheet reads ";" between the fields and "," as the decimal mark: every number and
+// table cell gets its decimal comma, the texts and dates keep theirs, and a field with ";" is quoted.
+TEST(SecurityReport, TheGermanCsvHasSemicolonsAndDecimalCommas) {
+    ReportStyle german;
+    german.germanCsv = true;
+    OptionRecord call = exampleCall();
+    const std::string csv = writeReports({{"a;b.OPT", optionFileText(call)}}, ReportFormat::csv, newYear1994, true,
+                                         FutureComputation::fairPrice, englishLanguage, german);
+    std::istringstream in(csv);
+    std::string header, first;
+    std::getline(in, header);
+    std::getline(in, first);
+    EXPECT_EQ(header.rfind("file;kind;name;type;computes;today;maturity;remainingLife;underlying;", 0), 0u);
+    EXPECT_EQ(header.find(','), std::string::npos) << header;
+    EXPECT_EQ(first, "\"a;b.OPT\";option;ABC;call;;1994-01-01;1994-06-15;0,455;100,0;;5,0;;;0,0;0,0;29;0,40;0,23;"
+                     "-0,03;20,0;5,0;11,0;-4,33;6,65;-10,98;;;1;200,0;;;91,3;;;86,3;0,98;;;false;110,0;1,00;1,5;"
+                     "7,0;0,0;0;0;;;;;;;false;;;;");
+}
+
+// jsonl: one whole object a line, as each record comes, with what made it at its end.
+TEST(SecurityReport, JsonLinesAreOneObjectEachWithTheRunsOptions) {
+    ReportStyle style;
+    style.program = "tarvolix";
+    style.version = "V1";
+    style.options = {"--today=1994-01-01", "--format=jsonl"};
+    const std::string lines = writeReports({exampleCallFile, {"F.FUT", futureFileText(futureOfFile())}},
+                                           ReportFormat::jsonl, newYear1994, false, FutureComputation::fairPrice,
+                                           englishLanguage, style);
+    std::istringstream in(lines);
+    std::vector<std::string> records;
+    for (std::string line; std::getline(in, line);)
+        records.push_back(line);
+    ASSERT_EQ(records.size(), 2u) << lines;
+    for (const std::string& record : records) {
+        EXPECT_EQ(record.front(), '{');
+        EXPECT_NE(record.find(", \"program\": \"tarvolix\", \"version\": \"V1\", \"options\": "
+                              "[\"--today=1994-01-01\", \"--format=jsonl\"]}"),
+                  std::string::npos)
+            << record;
+        EXPECT_EQ(record.back(), '}');
+    }
+    EXPECT_EQ(records[1].rfind("{\"file\": \"F.FUT\", \"kind\": \"future\", ", 0), 0u);
+    EXPECT_EQ(writeReports({}, ReportFormat::jsonl, newYear1994), "");
 }
 
 } // namespace
