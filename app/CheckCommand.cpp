@@ -82,8 +82,10 @@ int runCheckCommand(const CommandLine& command, std::ostream& out, std::ostream&
         if (path == "-") {
             if (!standardInputBytes)
                 standardInputBytes = standardInput(std::cin);
-            read = *standardInputBytes ? SecurityFileBytes{**standardInputBytes, {}}
-                                       : SecurityFileBytes{std::nullopt, "the standard input holds more than a security file can"};
+            read = *standardInputBytes
+                       ? SecurityFileBytes{**standardInputBytes, {}}
+                       : SecurityFileBytes{std::nullopt,
+                                           "the standard input holds more than a security file can"};
         } else {
             read = readSecurityFileBytes(path);
         }

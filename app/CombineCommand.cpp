@@ -94,7 +94,8 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
         c.whatIfVolatilityChange = static_cast<int16_t>(command.whatIf.volatility.value_or(0));
         c.whatIfRateChange = command.whatIf.rate.value_or(0);
         // The field holds the shortening to the shortest life of the legs.
-        c.whatIfWeeks = static_cast<int16_t>(std::min<double>(command.whatIf.weeks.value_or(0), c.maxWhatIfWeeks));
+        c.whatIfWeeks =
+            static_cast<int16_t>(std::min<double>(command.whatIf.weeks.value_or(0), c.maxWhatIfWeeks));
         valueCombinationWhatIf(c, legs);
         computeCombinationCash(c, legs);
         valued.whatIf = true;
@@ -102,7 +103,8 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
     return valued;
 }
 
-std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err, int& status) {
+std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err,
+                                                     int& status) {
     std::optional<CommandValuation> valuation = commandValuation(command, err);
     status = exitFailed;
     if (!valuation)

@@ -36,7 +36,8 @@ struct CommandCombination {
     CommandValuation valuation;
     ValuedCombination combination;
 };
-std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err, int& status);
+std::optional<CommandCombination> commandCombination(const CommandLine& command, std::ostream& err,
+                                                     int& status);
 
 // `combine` without --pdf: the combination's record on `out` in the command's form.
 int runCombineCommand(const CommandLine& command, std::ostream& out, std::ostream& err);

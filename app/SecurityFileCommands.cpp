@@ -63,7 +63,6 @@ std::string quote(std::string_view text) {
     return quoted;
 }
 
-
 // The words the choice buttons of the screens stand for.
 struct ChoiceWord {
     const char* input;
@@ -144,14 +143,14 @@ std::string inputNames(SecurityKind kind) {
 
 // Sets one input of the record as its screen's field would hold it, or refuses it.
 template <typename Record>
-std::optional<Refusal> setInput(Record& record, const NamedInput& given, int todayYear, const std::string& shownName) {
+std::optional<Refusal> setInput(Record& record, const NamedInput& given, int todayYear,
+                                const std::string& shownName) {
     const KindTables<Record> t = tables(record);
     const std::string name = camelCase(given.name);
-    const auto refuse = [&](std::string why) {
-        return Refusal{exitUsage, shownName + ": " + why};
-    };
+    const auto refuse = [&](std::string why) { return Refusal{exitUsage, shownName + ": " + why}; };
     if (name == "name") {
-        if (given.value.empty() || cleanedName(given.value) != given.value || nameLength(given.value) > maxNameLength)
+        if (given.value.empty() || cleanedName(given.value) != given.value ||
+            nameLength(given.value) > maxNameLength)
             return refuse(quote(withControlsEscaped(given.value)) +
                           " is no name the name dialog gives: up to eight letters, digits and _, "
                           "the first a letter");
@@ -162,9 +161,9 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
         const std::string& date = given.value;
         if (date.size() != 10 || date[4] != '-' || date[7] != '-')
             return refuse(quote(date) + " is no date written YYYY-MM-DD");
-        for (const auto& [part, text] : {std::pair{"maturityYear", date.substr(0, 4)},
-                                         std::pair{"maturityMonth", date.substr(5, 2)},
-                                         std::pair{"maturityDay", date.substr(8, 2)}})
+        for (const auto& [part, text] :
+             {std::pair{"maturityYear", date.substr(0, 4)}, std::pair{"maturityMonth", date.substr(5, 2)},
+              std::pair{"maturityDay", date.substr(8, 2)}})
             if (auto refusal = setInput(record, {part, text}, todayYear, shownName))
                 return refusal;
         return std::nullopt;
@@ -172,8 +171,8 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
     const auto held = std::find_if(fileInputs(t.kind).begin(), fileInputs(t.kind).end(),
                                    [&](const FileInput& input) { return name == input.input; });
     if (held == fileInputs(t.kind).end())
-        return refuse("a security file of this kind holds no input " + quote(given.name) + "; its inputs are " +
-                      inputNames(t.kind));
+        return refuse("a security file of this kind holds no input " + quote(given.name) +
+                      "; its inputs are " + inputNames(t.kind));
     const auto input = std::find_if(t.limited.begin(), t.limited.end(),
                                     [&](const LimitedInput<Record>& i) { return name == i.name; });
     const void* address = input->address(record);
@@ -250,11 +249,12 @@ std::optional<Refusal> setSecurityInputs(SecurityOfFile& security, const std::ve
 
 // Writes the file through SAVE's safe save; an existing target other than the file being changed
 // only with --force.
-int writeSecurity(const std::string& target, bool replaces, const CommandLine& command, const std::string& bytes,
-                  std::ostream& out, std::ostream& err) {
+int writeSecurity(const std::string& target, bool replaces, const CommandLine& command,
+                  const std::string& bytes, std::ostream& out, std::ostream& err) {
     const std::string shown = withControlsEscaped(target);
     std::error_code error;
-    if (!replaces && !command.force && std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
+    if (!replaces && !command.force &&
+        std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
         err << "tarvolix: " << shown << ": exists already; give --force to replace it\n";
         return exitFailed;
     }
@@ -302,7 +302,8 @@ int runNewCommand(const CommandLine& command, std::ostream& out, std::ostream& e
     const std::string name = security.kind == SecurityKind::option   ? security.option.name
                              : security.kind == SecurityKind::future ? security.future.name
                                                                      : security.bond.name;
-    const std::string target = command.output.empty() ? proposedFileName(name, security.kind) : command.output;
+    const std::string target =
+        command.output.empty() ? proposedFileName(name, security.kind) : command.output;
     return writeSecurity(target, false, command, fileText(security), out, err);
 }
 

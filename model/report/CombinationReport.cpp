@@ -18,18 +18,22 @@ std::string withoutColon(const std::string& text) {
 
 class Fields {
   public:
-    void text(std::string key, std::string value) { fields.push_back({std::move(key), {}, std::move(value), false, {}}); }
+    void text(std::string key, std::string value) {
+        fields.push_back({std::move(key), {}, std::move(value), false, {}});
+    }
     void number(std::string key, const std::string& labelText, double x, int decimals) {
-        fields.push_back({std::move(key), reportLabel(labelText), reportFigure(x, decimals), true, {}, x, decimals});
+        fields.push_back(
+            {std::move(key), reportLabel(labelText), reportFigure(x, decimals), true, {}, x, decimals});
     }
     void truth(std::string key, bool value) {
         fields.push_back({std::move(key), {}, value ? "true" : "false", true, {}, 0, 0, true});
     }
     // A leg: its file, its count and its cash flow, labelled by what it is ("Call ABC").
-    void leg(const std::string& key, const std::string& what, const std::string& file, double count, double cash,
-             bool valid, const TextCatalogue& texts) {
+    void leg(const std::string& key, const std::string& what, const std::string& file, double count,
+             double cash, bool valid, const TextCatalogue& texts) {
         text(key + "File", file);
-        number(key + "Count", what + " " + withoutColon(texts.combinationTexts[CombinationText::number]), count, 0);
+        number(key + "Count", what + " " + withoutColon(texts.combinationTexts[CombinationText::number]),
+               count, 0);
         number(key + "Cash", what, cash, 1);
         truth(key + "Valid", valid);
     }
@@ -42,27 +46,32 @@ std::string named(const std::string& kind, const std::string& name) {
 
 } // namespace
 
-SecurityReport combinationReport(const CombinationRecord& c, const CombinationReportLegs& legs, const Today& today,
-                                 const TextCatalogue& texts, bool withTable) {
+SecurityReport combinationReport(const CombinationRecord& c, const CombinationReportLegs& legs,
+                                 const Today& today, const TextCatalogue& texts, bool withTable) {
     const auto& t = texts.combinationTexts;
     const bool actual = c.combinationMode == 1;
     SecurityReport report;
-    report.title =
-        std::string(withoutBlanks(t[actual ? CombinationText::actualCombination : CombinationText::finalCombination]));
+    report.title = std::string(
+        withoutBlanks(t[actual ? CombinationText::actualCombination : CombinationText::finalCombination]));
     Fields list;
     list.text("kind", "combination");
     list.text("mode", actual ? "actual" : "final");
-    list.fields.push_back({"today", reportLabel(texts.messages[Message::todaysDate]), reportDate(today.todayDay, today.todayMonth, today.todayYear), false, {}});
-    list.number("shareCount", withoutColon(t[CombinationText::shares]) + " " +
-                                  withoutColon(t[CombinationText::number]),
+    list.fields.push_back({"today",
+                           reportLabel(texts.messages[Message::todaysDate]),
+                           reportDate(today.todayDay, today.todayMonth, today.todayYear),
+                           false,
+                           {}});
+    list.number("shareCount",
+                withoutColon(t[CombinationText::shares]) + " " + withoutColon(t[CombinationText::number]),
                 c.shareCount, 0);
     list.number("shareCash", t[CombinationText::shares], c.shareCash, 1);
     for (std::size_t i = 0; i < 3; ++i) {
         if (legs.optionFiles[i].empty())
             continue;
         const OptionRecord& option = legs.options[i];
-        list.leg("option" + std::to_string(i + 1), named(optionTypeLabel(texts, option.optionType), option.name),
-                 legs.optionFiles[i], c.optionCount[i], c.optionCash[i], c.legValid[i] != 0, texts);
+        list.leg("option" + std::to_string(i + 1),
+                 named(optionTypeLabel(texts, option.optionType), option.name), legs.optionFiles[i],
+                 c.optionCount[i], c.optionCash[i], c.legValid[i] != 0, texts);
     }
     // The future and the bond count in Actual only, the future as its margin.
     if (actual && !legs.futureFile.empty())
@@ -76,7 +85,8 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
     list.number("totalCash", t[CombinationText::totalCashInvestment], c.totalCash, 1);
     list.truth("whatIf", legs.whatIf);
     if (legs.whatIf) {
-        list.number("whatIfVolatilityChange", texts.messages[Message::volatility], c.whatIfVolatilityChange, 0);
+        list.number("whatIfVolatilityChange", texts.messages[Message::volatility], c.whatIfVolatilityChange,
+                    0);
         list.number("whatIfRateChange", texts.messages[Message::interestRate], c.whatIfRateChange, 1);
         list.number("whatIfWeeks", texts.messages[Message::shorteningOfLifeInWeeks], c.whatIfWeeks, 0);
     }

@@ -31,7 +31,8 @@ TEST(CheckCommand, TheFuzzersCorpusGetsALineNumberAndAReasonForEachFault) {
         bool unchanged;
     } cases[] = {
         {"binary.FUT",
-         "binary.FUT: line 1: \"?????????\" is no kind code of a security file (1 option, 2 future, 3 bond)\n",
+         "binary.FUT: line 1: \"?????????\" is no kind code of a security file (1 option, 2 future, 3 "
+         "bond)\n",
          false},
         {"empty.OPT", "empty.OPT: line 1: the file is empty\n", false},
         {"huge-values.BON", "huge-values.BON: line 4: \"-inf\" is no finite decimal number\n", false},
@@ -39,11 +40,13 @@ TEST(CheckCommand, TheFuzzersCorpusGetsALineNumberAndAReasonForEachFault) {
         {"huge-values.OPT", "huge-values.OPT: line 4: \"1e400\" is no finite decimal number\n", false},
         {"lf-only.BON", "lf-only.BON: ok\n", true},
         {"long-name.BON",
-         "long-name.BON: line 2: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+         "long-name.BON: line 2: name "
+         "\"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\" loads as \"ABCDEFGH\"\n",
          false},
         {"not-a-number.BON", "not-a-number.BON: line 9: \"seven\" is no finite decimal number\n", false},
-        {"truncated.OPT", "truncated.OPT: line 13: the file ends after 12 lines; an option file has 19\n", false},
+        {"truncated.OPT", "truncated.OPT: line 13: the file ends after 12 lines; an option file has 19\n",
+         false},
         {"umlaut-name.OPT", "umlaut-name.OPT: ok, expired on 1994-06-15\n", true},
         {"valid-bond.BON", "valid-bond.BON: ok\n", true},
         {"valid-call.OPT", "valid-call.OPT: ok, expired on 1994-06-15\n", true},
@@ -55,8 +58,8 @@ TEST(CheckCommand, TheFuzzersCorpusGetsALineNumberAndAReasonForEachFault) {
         << "a file of the corpus without its case";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const FileCheck check =
-            checkSecurityText(c.file, bytesOf(std::filesystem::path(TARVOLIX_FUZZ_CORPUS) / c.file), newYear2024);
+        const FileCheck check = checkSecurityText(
+            c.file, bytesOf(std::filesystem::path(TARVOLIX_FUZZ_CORPUS) / c.file), newYear2024);
         EXPECT_EQ(check.lines, c.lines);
         EXPECT_EQ(check.unchanged, c.unchanged);
     }

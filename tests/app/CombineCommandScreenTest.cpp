@@ -71,7 +71,8 @@ class CombineCommandScreenTest : public AnalysisScreenTest {
         const std::optional<CommandValuation> valuation = commandValuation(command, err);
         ASSERT_TRUE(valuation) << err.str();
         int status = 0;
-        const std::optional<ValuedCombination> valued = valueCommandCombination(command, *valuation, err, status);
+        const std::optional<ValuedCombination> valued =
+            valueCommandCombination(command, *valuation, err, status);
         ASSERT_TRUE(valued) << err.str();
         const SecurityReport report = combinationReport(valued->securities->combination, valued->reportLegs(),
                                                         valuation->today, valuation->texts, true);
