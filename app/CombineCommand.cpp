@@ -1,5 +1,6 @@
 #include "app/CombineCommand.h"
 
+#include "app/SecurityFileCommands.h"
 #include "app/StartUp.h"
 #include "base/PrintableText.h"
 
@@ -50,6 +51,11 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
         return std::move(outcome.security);
     };
     CombinationRecord& c = s.combination;
+    // Without options the shares' price and dividend are those given for option slot 0.
+    if (!setOptionInputs(s.options[0], command.inputs, today.todayYear, "combine: --", err)) {
+        status = exitUsage;
+        return std::nullopt;
+    }
     status = 0;
     for (std::size_t i = 0; i < command.options.size(); ++i) {
         if (const auto option = leg(command.options[i].file, SecurityKind::option)) {

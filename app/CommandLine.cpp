@@ -83,6 +83,8 @@ const OptionRule* optionRule(std::string_view name, CommandKind kind) {
         {"--bond", true, {combineCmd}},
         {"--account", true, {combineCmd}},
         {"--mode", true, {combineCmd}},
+        {"--underlying-price", true, {combineCmd}},
+        {"--dividend", true, {combineCmd}},
     };
     for (const OptionRule& rule : rules)
         if (rule.name == name)
@@ -295,6 +297,9 @@ class Parser {
         } else if (name == "--bond") {
             command.bond = leg(name, *value, CombinationLimits::bondCount);
             return command.bond.has_value();
+        } else if (name == "--underlying-price" || name == "--dividend") {
+            // The shares' price and dividend are option slot 0's, as on the combination screen.
+            command.inputs.push_back({std::string(name.substr(2)), *value});
         } else if (name == "--mode") {
             if (*value != "final" && *value != "actual")
                 return fail("--mode: \"" + *value + "\" is neither final nor actual");
@@ -323,6 +328,10 @@ class Parser {
             command.files.resize(1);
             return true;
         case CommandKind::combine:
+            if (!command.inputs.empty() && !command.options.empty())
+                return fail(command.inputs.front().name == "dividend"
+                                ? "combine: --dividend is the first option's; give it in its file"
+                                : "combine: --underlying-price is the first option's; give it in its file");
             if (!command.files.empty())
                 return fail("combine: the legs are given with --option, --future and --bond, not as \"" +
                             command.files.front() + "\"");
@@ -442,7 +451,8 @@ std::string helpText() {
            "  or:  tarvolix set FILE INPUT=VALUE... [-o FILE] [--force]\n"
            "                [--today YYYY-MM-DD]\n"
            "  or:  tarvolix check FILE... [--today YYYY-MM-DD]\n"
-           "  or:  tarvolix combine [--shares N] [--option FILE:COUNT]...\n"
+           "  or:  tarvolix combine [--shares N] [--underlying-price PRICE] [--dividend D]\n"
+           "                [--option FILE:COUNT]...\n"
            "                [--future FILE:COUNT] [--bond FILE:COUNT] [--account AMOUNT]\n"
            "                [--mode final|actual] [--volatility POINTS] [--rate POINTS]\n"
            "                [--shorten-weeks N] [--table] [--format FORMAT]\n"
@@ -508,6 +518,9 @@ std::string helpText() {
            "\n"
            "combine:\n"
            "  --shares N           the number of shares of the underlying\n"
+           "  --underlying-price PRICE, --dividend D\n"
+           "                       the underlying's price and dividend without options\n"
+           "                       (with options, the first option's file gives them)\n"
            "  --option FILE:COUNT  an option leg, up to three; a negative count is sold\n"
            "  --future FILE:COUNT  the future leg (Actual only)\n"
            "  --bond FILE:COUNT    the bond leg (Actual only)\n"

@@ -283,6 +283,15 @@ int refused(const Refusal& refusal, std::ostream& err) {
 
 } // namespace
 
+bool setOptionInputs(OptionRecord& record, const std::vector<NamedInput>& inputs, int todayYear,
+                     const char* prefix, std::ostream& err) {
+    if (const auto refusal = setInputs(record, inputs, todayYear, prefix)) {
+        refused(*refusal, err);
+        return false;
+    }
+    return true;
+}
+
 int runNewCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
     const std::optional<Today> today = commandDay(command, err);
     if (!today)

@@ -18,4 +18,9 @@ int runNewCommand(const CommandLine& command, std::ostream& out, std::ostream& e
 // them, and the file written back (or to -o FILE, which must not exist without --force).
 int runSetCommand(const CommandLine& command, std::ostream& out, std::ostream& err);
 
+// Sets inputs of an option record as `new` takes them; or, for an input its field does not take,
+// says why on `err` (after "tarvolix: PREFIX--NAME: ") and answers false.
+bool setOptionInputs(OptionRecord& record, const std::vector<NamedInput>& inputs, int todayYear,
+                     const char* prefix, std::ostream& err);
+
 } // namespace tarvolix

@@ -61,6 +61,9 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
                            reportDate(today.todayDay, today.todayMonth, today.todayYear),
                            false,
                            {}});
+    // The underlying and its dividend, as the share row shows them: option slot 0's.
+    list.number("underlying", texts.warrantTexts[WarrantText::underlying], legs.options[0].underlyingPrice, 1);
+    list.number("dividend", texts.warrantTexts[WarrantText::dividend], legs.options[0].dividend / 10.0, 1);
     list.number("shareCount",
                 withoutColon(t[CombinationText::shares]) + " " + withoutColon(t[CombinationText::number]),
                 c.shareCount, 0);
@@ -114,7 +117,8 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
 
 const std::vector<std::string>& combinationCsvColumns() {
     static const std::vector<std::string> columns = [] {
-        std::vector<std::string> keys = {"kind", "mode", "today", "shareCount", "shareCash"};
+        std::vector<std::string> keys = {"kind",     "mode",       "today",    "underlying",
+                                         "dividend", "shareCount", "shareCash"};
         for (const std::string leg : {"option1", "option2", "option3", "future", "bond"})
             for (const char* part : {"File", "Count", "Cash", "Valid"})
                 keys.push_back(leg + part);

@@ -731,6 +731,9 @@ TEST_F(CommandLineProcessTest, CombineValuesItsLegsFilesAndPrintsItsPage) {
          "tarvolix: GONE.BON: no such file"},
         {"what-if inputs in Final", with({"combine", "--option", "CALL____.OPT:1", "--volatility", "5"}), exitUsage,
          "tarvolix: combine: the what-if inputs need --mode actual, as the screen's what-if box does"},
+        {"a share price between the field's steps",
+         with({"combine", "--shares", "1", "--underlying-price", "99.95"}), exitUsage,
+         "tarvolix: combine: --underlying-price: 99.95 is not on its steps of 0.1"},
         {"its page onto a folder", with({"combine", "--option", "CALL____.OPT:1", "--pdf", "."}), exitFailed,
          "tarvolix: .: is a folder; --pdf needs a file name"},
     };
@@ -749,11 +752,22 @@ TEST_F(CommandLineProcessTest, CombineValuesItsLegsFilesAndPrintsItsPage) {
                               "--csv-style", "de"}),
                         noDisplay);
     EXPECT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.out.rfind("kind;mode;today;shareCount;shareCash;option1File;option1Count;option1Cash;", 0), 0u)
+    EXPECT_EQ(csv.out.rfind("kind;mode;today;underlying;dividend;shareCount;shareCash;option1File;option1Count;", 0),
+              0u)
         << csv.out;
-    EXPECT_NE(csv.out.find("\ncombination;final;2024-01-01;100;-100000,0;CALL____.OPT;-10;250,0;true;"),
+    EXPECT_NE(csv.out.find("\ncombination;final;2024-01-01;1000,0;0,0;100;-100000,0;CALL____.OPT;-10;250,0;true;"),
               std::string::npos)
         << csv.out;
+
+    // Without options, the shares' price and dividend are given as option slot 0's.
+    const Run shares = run(with({"combine", "--shares", "100", "--underlying-price", "120.5", "--dividend", "2",
+                                 "--format", "jsonl"}),
+                           noDisplay);
+    EXPECT_EQ(shares.status, 0) << shares.err;
+    EXPECT_NE(shares.out.find("\"underlying\": 120.5, \"dividend\": 2.0, \"shareCount\": 100, \"shareCash\": "
+                              "-12050.0, \"totalCash\": -12050.0, "),
+              std::string::npos)
+        << shares.out;
 
     if (!toolAvailable("pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

@@ -275,6 +275,8 @@ TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamedInTheMessage) {
         {"a count beyond the field's", {"combine", "--bond", "B.BON:-1"},
          "--bond: -1 is outside its limits from 0 to 10000"},
         {"an unknown mode", {"combine", "--mode", "today"}, "--mode: \"today\" is neither final nor actual"},
+        {"a dividend beside the options that give it", {"combine", "--option", "A.OPT:1", "--dividend", "1"},
+         "combine: --dividend is the first option's; give it in its file"},
         {"a file given as a leg without its option", {"combine", "A.OPT"},
          "combine: the legs are given with --option, --future and --bond, not as \"A.OPT\""},
     };
@@ -333,7 +335,7 @@ TEST(CommandLine, HelpNamesEveryOptionTheCommandsAccept) {
          {"--today", "--format", "--language", "--table", "--implied-rate", "--pdf", "--help", "--version",
           "--csv-style", "jsonl", "--out-dir", "--volatility", "--rate", "--expected-rate", "--shorten-weeks",
           "--shorten-months", "--output", "--force", "--shares", "--option", "--future", "--bond", "--account",
-          "--mode", "new", "set", "check", "combine"})
+          "--mode", "--underlying-price", "--dividend", "new", "set", "check", "combine"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Each option of the help is one the parser takes.
     for (const Arguments& arguments : {Arguments{"value", "A", "--today", "2024-01-01", "--format", "csv",
@@ -351,7 +353,9 @@ TEST(CommandLine, HelpNamesEveryOptionTheCommandsAccept) {
                                                  "--bond", "B:1", "--account", "5", "--mode", "actual",
                                                  "--volatility", "1", "--rate", "1", "--shorten-weeks", "1",
                                                  "--table", "--format", "csv", "--csv-style", "de", "--pdf",
-                                                 "c.pdf", "--language", "de", "--implied-rate"}})
+                                                 "c.pdf", "--language", "de", "--implied-rate"},
+                                       Arguments{"combine", "--shares", "1", "--underlying-price", "100",
+                                                 "--dividend", "1"}})
         EXPECT_TRUE(parseCommandLine(arguments).command) << arguments.front();
     EXPECT_EQ(versionText(), "tarvolix (Tarvolix 1) Aug93\n");
 }
