@@ -1,5 +1,6 @@
 #include "app/PrintCommand.h"
 
+#include "app/CombineCommand.h"
 #include "app/ValueCommand.h"
 #include "base/PrintableText.h"
 #include "model/pages/PrintedTables.h"
@@ -15,12 +16,16 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace tarvolix {
 
@@ -105,17 +110,29 @@ std::string jobName(const ValuedSecurity& security) {
     return printDocumentName(naming, {Module::bonds, security.bond.name, 0});
 }
 
-ReadResult printToPdf(const std::string& path, const TextCatalogue& texts, const ValuedSecurity& security,
-                      const Today& today) {
+// One page of a document: what draws it.
+using PagePrinter = std::function<void(Page&)>;
+
+// One PDF file to write: where ("-": the standard output), its job name and its pages.
+struct PdfTarget {
+    std::string path;
+    std::string jobName;
+    std::vector<PagePrinter> pages;
+};
+
+// The pages of a document in one PDF file.
+ReadResult printToPdf(const std::string& path, const PdfTarget& target) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
-    printer->setDocName(QString::fromStdString(jobName(security)));
+    printer->setDocName(QString::fromStdString(target.jobName));
     printer->setPageSize(QPageSize(QPageSize::A4));
     std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
     try {
-        printSecurityPage(*job, texts, security, today);
-        job->endPage();
+        for (const PagePrinter& page : target.pages) {
+            page(*job);
+            job->endPage();
+        }
         job->endDocument();
     } catch (const std::bad_alloc&) {
         // A painter that ran out of memory inside Qt would end its page once more, and fail once
@@ -128,13 +145,12 @@ ReadResult printToPdf(const std::string& path, const TextCatalogue& texts, const
     return readFile(path, std::size_t{64} << 20);
 }
 
-// Makes the page with Qt and puts it in place of the target.
-int printPage(const CommandLine& command, const char* programName, const ValuedSecurity& security,
-              const TextCatalogue& texts, const Today& today, std::ostream& err) {
+// Makes the pages with Qt and puts each document in place of its target.
+int printPages(const char* programName, const std::vector<PdfTarget>& targets, std::ostream& out,
+               std::ostream& err) {
     int qtArgc = 1;
     char* qtArgv[] = {const_cast<char*>(programName), nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    const std::string shownTarget = withControlsEscaped(command.pdfPath);
     // Without its font the page would be black bars.
     if (const MissingFonts missing = missingFonts(FontUse::printedPage); !missing.faces.empty()) {
         err << "tarvolix: " << missingFontsMessage(missing) << '\n';
@@ -145,53 +161,145 @@ int printPage(const CommandLine& command, const char* programName, const ValuedS
         err << "tarvolix: no temporary folder for the page\n";
         return exitFailed;
     }
-    const ReadResult pdf =
-        printToPdf(QDir(folder.path()).filePath("page.pdf").toStdString(), texts, security, today);
-    if (!pdf.bytes || pdf.bytes->empty()) {
-        err << "tarvolix: " << shownTarget << ": the page could not be printed\n";
-        return exitFailed;
+    // Every document is made before the first is written, so that a failure writes none.
+    std::vector<std::string> documents;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const ReadResult pdf = printToPdf(
+            QDir(folder.path()).filePath(QString::fromStdString("page" + std::to_string(i) + ".pdf")).toStdString(),
+            targets[i]);
+        if (!pdf.bytes || pdf.bytes->empty()) {
+            err << "tarvolix: " << withControlsEscaped(targets[i].path) << ": the page could not be printed\n";
+            return exitFailed;
+        }
+        documents.push_back(*pdf.bytes);
     }
-    const WriteResult written = replaceFile(command.pdfPath, *pdf.bytes);
-    if (written.outcome == WriteOutcome::written)
-        return 0;
-    err << "tarvolix: " << shownTarget << ": write error: " << written.reason << '\n';
-    return exitFailed;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].path == "-") {
+            errno = 0;
+            out << documents[i];
+            if (!flushedOrReported(out, err))
+                return exitFailed;
+            continue;
+        }
+        const WriteResult written = replaceFile(targets[i].path, documents[i]);
+        if (written.outcome != WriteOutcome::written) {
+            err << "tarvolix: " << withControlsEscaped(targets[i].path) << ": write error: " << written.reason << '\n';
+            return exitFailed;
+        }
+    }
+    return 0;
 }
+
+// The PDF of a file in --out-dir: the file's name with ".pdf" for its extension.
+std::string pdfNameFor(const std::string& file) {
+    if (file == "-")
+        return "stdin.pdf";
+    return std::filesystem::path(file).stem().string() + ".pdf";
+}
+
+// The page needs fonts and a paint engine but no window.
+int printTargets(const char* programName, const std::vector<PdfTarget>& targets, std::ostream& out,
+                 std::ostream& err) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(onlyQtErrors);
+    HeldBackErrors heldBack;
+    const int printed = printPages(programName, targets, out, err);
+    heldBack.release(printed != 0);
+    return printed;
+}
+
+// `combine --pdf`: the combination's page, as the combination screen prints it.
+int runCombinationPrint(const CommandLine& command, const char* programName, std::ostream& out,
+                        std::ostream& err);
 
 } // namespace
 
-int runPrintCommand(const CommandLine& command, const char* programName, std::ostream& err) {
-    const std::string& file = command.files.front();
-    const std::string& target = command.pdfPath;
-    const std::string shownFile = withControlsEscaped(file);
-    const std::string shownTarget = withControlsEscaped(target);
-    if (sameFile(file, target)) {
-        err << "tarvolix: " << shownTarget << ": is the security file itself; choose another --pdf file\n";
-        return exitFailed;
+int runPrintCommand(const CommandLine& command, const char* programName, std::ostream& out, std::ostream& err) {
+    if (command.kind == CommandKind::combine)
+        return runCombinationPrint(command, programName, out, err);
+    std::vector<std::string> targetPaths;
+    if (!command.outDir.empty()) {
+        if (!std::filesystem::is_directory(command.outDir)) {
+            err << "tarvolix: " << withControlsEscaped(command.outDir) << ": is no folder; --out-dir needs one\n";
+            return exitFailed;
+        }
+        for (const std::string& file : command.files) {
+            const std::string target = (std::filesystem::path(command.outDir) / pdfNameFor(file)).string();
+            if (std::find(targetPaths.begin(), targetPaths.end(), target) != targetPaths.end()) {
+                err << "tarvolix: " << withControlsEscaped(target) << ": two files would be printed into it\n";
+                return exitFailed;
+            }
+            targetPaths.push_back(target);
+        }
+    } else if (command.pdfPath != "-") {
+        targetPaths.push_back(command.pdfPath);
     }
-    if (std::filesystem::is_directory(target)) {
-        err << "tarvolix: " << shownTarget << ": is a folder; --pdf needs a file name\n";
-        return exitFailed;
+    for (const std::string& target : targetPaths) {
+        const std::string shownTarget = withControlsEscaped(target);
+        for (const std::string& file : command.files)
+            if (sameFile(file, target)) {
+                err << "tarvolix: " << shownTarget << ": is the security file itself; choose another --pdf file\n";
+                return exitFailed;
+            }
+        if (std::filesystem::is_directory(target)) {
+            err << "tarvolix: " << shownTarget << ": is a folder; --pdf needs a file name\n";
+            return exitFailed;
+        }
     }
     const std::optional<CommandValuation> valuation = commandValuation(command, err);
     if (!valuation)
         return exitFailed;
-    const Today& today = valuation->today;
+    std::vector<std::unique_ptr<ValuedSecurity>> securities;
+    int status = 0;
+    for (const std::string& file : command.files) {
+        ValuationOutcome outcome = valueCommandFile(file, command, *valuation);
+        if (!outcome.security) {
+            err << "tarvolix: " << withControlsEscaped(file) << ": " << outcome.error << '\n';
+            status = exitFailed;
+            continue;
+        }
+        securities.push_back(std::move(outcome.security));
+    }
+    if (status != 0)
+        return status;
     const TextCatalogue& texts = valuation->texts;
-    const ValuationOutcome outcome =
-        valueSecurityFile(file, today, command.futures, *valuation->normalTable, texts);
-    if (!outcome.security) {
-        err << "tarvolix: " << shownFile << ": " << outcome.error << '\n';
+    const Today& today = valuation->today;
+    const auto pageOf = [&](const ValuedSecurity& security) -> PagePrinter {
+        return [&](Page& job) { printSecurityPage(job, texts, security, today); };
+    };
+    std::vector<PdfTarget> targets;
+    if (command.outDir.empty()) {
+        targets.push_back({command.pdfPath, jobName(*securities.front()), {}});
+        for (const auto& security : securities)
+            targets.back().pages.push_back(pageOf(*security));
+    } else {
+        for (std::size_t i = 0; i < securities.size(); ++i)
+            targets.push_back({targetPaths[i], jobName(*securities[i]), {pageOf(*securities[i])}});
+    }
+    return printTargets(programName, targets, out, err);
+}
+
+namespace {
+
+int runCombinationPrint(const CommandLine& command, const char* programName, std::ostream& out,
+                        std::ostream& err) {
+    if (command.pdfPath != "-" && std::filesystem::is_directory(command.pdfPath)) {
+        err << "tarvolix: " << withControlsEscaped(command.pdfPath) << ": is a folder; --pdf needs a file name\n";
         return exitFailed;
     }
-
-    // The page needs fonts and a paint engine but no window.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(onlyQtErrors);
-    HeldBackErrors heldBack;
-    const int status = printPage(command, programName, *outcome.security, texts, today, err);
-    heldBack.release(status != 0);
-    return status;
+    int status = 0;
+    const std::optional<CommandCombination> run = commandCombination(command, err, status);
+    if (!run)
+        return status;
+    const CommandValuation* valuation = &run->valuation;
+    const Securities& securities = *run->combination.securities;
+    PrintNaming naming;
+    const PdfTarget target{command.pdfPath,
+                           printDocumentName(naming, printSubjectOf(Module::combinations, securities)),
+                           {[&](Page& job) { printTable(job, valuation->texts, securities, Module::combinations); }}};
+    return printTargets(programName, {target}, out, err);
 }
+
+} // namespace
 
 } // namespace tarvolix

@@ -1,6 +1,8 @@
 #include "app/ValueCommand.h"
 
+#include "app/Version.h"
 #include "base/PrintableText.h"
+#include "storage/FileStore.h"
 #include "model/report/ReportWriter.h"
 #include "model/warrant/NormalTable.h"
 #include "storage/SecurityFileOnDisk.h"
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 namespace tarvolix {
@@ -27,9 +30,42 @@ std::optional<CommandValuation> commandValuation(const CommandLine& command, std
         err << "tarvolix: " << day.error << '\n';
         return std::nullopt;
     }
-    CommandValuation valuation{*day.today, {}, std::make_unique<NormalTable>(buildNormalTable())};
+    CommandValuation valuation{*day.today, {}, std::make_unique<NormalTable>(buildNormalTable()), {}};
     loadTexts(valuation.texts, command.language);
     return valuation;
+}
+
+ReportStyle reportStyle(const CommandLine& command) {
+    ReportStyle style = command.style;
+    style.program = "tarvolix";
+    style.version = programVersion;
+    return style;
+}
+
+std::optional<std::string> standardInput(std::istream& in) {
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > securityFileLimit)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+ValuationOutcome valueCommandFile(const std::string& path, const CommandLine& command,
+                                  const CommandValuation& valuation) {
+    if (path != "-")
+        return valueSecurityFile(path, valuation.today, command.futures, *valuation.normalTable, valuation.texts,
+                                 command.whatIf);
+    // The standard input is read once, by the first "-".
+    std::optional<std::optional<std::string>>& input = valuation.standardInputBytes;
+    if (!input)
+        input = standardInput(std::cin);
+    if (!*input)
+        return {nullptr, "the standard input holds more than a security file can"};
+    return valueSecurityText(path, **input, valuation.today, command.futures, *valuation.normalTable,
+                             valuation.texts, command.whatIf);
 }
 
 int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
@@ -38,15 +74,14 @@ int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream&
         return exitFailed;
     const Today& today = valuation->today;
     const TextCatalogue& texts = valuation->texts;
-    const NormalTable& normalTable = *valuation->normalTable;
-    ReportWriter writer(out, command.format, command.table);
+    ReportWriter writer(out, command.format, command.table, reportStyle(command));
     errno = 0;
     writer.begin();
     if (!flushedOrReported(out, err))
         return exitFailed;
     int status = 0;
     for (const std::string& path : command.files) {
-        const ValuationOutcome outcome = valueSecurityFile(path, today, command.futures, normalTable, texts);
+        const ValuationOutcome outcome = valueCommandFile(path, command, *valuation);
         if (!outcome.security) {
             err << "tarvolix: " << withControlsEscaped(path) << ": " << outcome.error << '\n';
             status = exitFailed;

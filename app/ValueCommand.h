@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <optional>
+#include <istream>
 #include <ostream>
+#include <string>
 
 namespace tarvolix {
 
@@ -26,8 +28,21 @@ struct CommandValuation {
     Today today;
     TextCatalogue texts;
     std::unique_ptr<NormalTable> normalTable;
+    // The standard input's bytes once a "-" read them.
+    mutable std::optional<std::optional<std::string>> standardInputBytes;
 };
 // The valuation of the command, or nothing after saying on `err` why the day is refused.
 std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err);
+
+// The style of the command's records: its csv style, and the program, its version and the
+// options given for json.
+ReportStyle reportStyle(const CommandLine& command);
+
+// The file of the command valued with its what-if inputs; "-" is the standard input, read once.
+ValuationOutcome valueCommandFile(const std::string& path, const CommandLine& command,
+                                  const CommandValuation& valuation);
+
+// What `in` holds up to its end, or nothing when that is more than a security file can hold.
+std::optional<std::string> standardInput(std::istream& in);
 
 } // namespace tarvolix

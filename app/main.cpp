@@ -1,4 +1,7 @@
+#include "app/CheckCommand.h"
+#include "app/CombineCommand.h"
 #include "app/CommandLine.h"
+#include "app/SecurityFileCommands.h"
 #include "app/ValueCommand.h"
 #include "app/PrintCommand.h"
 #include "model/report/SecurityReport.h"
@@ -82,7 +85,17 @@ int main(int argc, char** argv) {
         case CommandKind::value:
             return runValueCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::print:
-            return runPrintCommand(*parsed.command, argv[0], std::cerr);
+            return runPrintCommand(*parsed.command, argv[0], std::cout, std::cerr);
+        case CommandKind::combine:
+            if (parsed.command->pdfPath.empty())
+                return runCombineCommand(*parsed.command, std::cout, std::cerr);
+            return runPrintCommand(*parsed.command, argv[0], std::cout, std::cerr);
+        case CommandKind::newFile:
+            return runNewCommand(*parsed.command, std::cout, std::cerr);
+        case CommandKind::set:
+            return runSetCommand(*parsed.command, std::cout, std::cerr);
+        case CommandKind::check:
+            return runCheckCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::window:
             break;
         }

@@ -45,18 +45,9 @@ void cashText(Canvas& canvas, const InputField<CombinationRecord>& count, double
 // The grid range of the profit display: the table opens with the current price in its eighth row
 // from the bottom, and shows no more than the options' tables reach.
 void setUpRange(AnalysisState& state, const Securities& securities) {
-    const double S0 = securities.options[0].underlyingPrice;
-    if (state.profitTableStart == 0)
-        state.profitTableStart = static_cast<int16_t>(static_cast<int>(std::trunc(S0)) / 10 - 7);
-    int bound = 0;
-    for (const OptionRecord& option : securities.options)
-        if (bound == 0)
-            bound = option.tableBound;
-    if (bound == 0)
-        bound = std::clamp(2 * static_cast<int>(std::floor(S0 / 10)), 1, 1000);
-    state.profitGridBound = static_cast<int16_t>(bound);
-    if (bound - 13 <= state.profitTableStart)
-        state.profitTableStart = static_cast<int16_t>(bound - 13);
+    const ProfitTableRange range = profitTableRange(state.profitTableStart, securities.options);
+    state.profitTableStart = range.start;
+    state.profitGridBound = range.bound;
 }
 
 // Where the net column may begin: right of the widest text of the combination column.
@@ -70,7 +61,7 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
     canvas.selectFont(FontRole::Tiny);
     canvas.drawText(430, 216, shell.texts.messages[Message::scrollHint]);
     canvas.selectFont(FontRole::Standard);
-    for (int r = 0; r <= 13; ++r) {
+    for (int r = 0; r < profitTableRows; ++r) {
         const int k = std::max(state.profitTableStart + r, 1);
         const int y = 202 - 14 * r;
         const double value = combination.valueGrid[static_cast<size_t>(k)];

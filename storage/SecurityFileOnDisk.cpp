@@ -8,26 +8,33 @@
 
 namespace tarvolix {
 
+SecurityFileBytes readSecurityFileBytes(const std::string& path) {
+    ReadResult read = readFile(path);
+    if (read.bytes)
+        return {std::move(read.bytes), {}};
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return {std::nullopt, "no such file"};
+    if (std::filesystem::is_directory(status))
+        return {std::nullopt, "is a folder, not a security file"};
+    return {std::nullopt, "cannot be read: " + read.reason};
+}
+
 std::optional<std::string> readSecurityFile(const std::string& path, const TextCatalogue& texts,
                                             SecurityOfFile& security) {
-    const ReadResult read = readFile(path);
-    if (!read.bytes) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        if (!std::filesystem::exists(status))
-            return "no such file";
-        if (std::filesystem::is_directory(status))
-            return "is a folder, not a security file";
-        return "cannot be read: " + read.reason;
-    }
+    const SecurityFileBytes read = readSecurityFileBytes(path);
+    if (!read.bytes)
+        return read.error;
     return readSecurityText(path, *read.bytes, texts, security);
 }
 
 ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable, const TextCatalogue& texts) {
+                                   const NormalTable& normalTable, const TextCatalogue& texts,
+                                   const WhatIfRequest& whatIf) {
     auto security = std::make_unique<ValuedSecurity>();
     std::optional<std::string> error = readSecurityFile(path, texts, *security);
-    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable);
+    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable, whatIf);
 }
 
 } // namespace tarvolix

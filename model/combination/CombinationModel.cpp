@@ -271,4 +271,19 @@ void releaseCombination(CombinationRecord& combination, const CombinationLegs& l
     combination.futureRevalued = false;
 }
 
+ProfitTableRange profitTableRange(int16_t start, const std::array<OptionRecord, 3>& options) {
+    const double S0 = options[0].underlyingPrice;
+    if (start == 0)
+        start = static_cast<int16_t>(static_cast<int>(std::trunc(S0)) / 10 - 7);
+    int bound = 0;
+    for (const OptionRecord& option : options)
+        if (bound == 0)
+            bound = option.tableBound;
+    if (bound == 0)
+        bound = std::clamp(2 * static_cast<int>(std::floor(S0 / 10)), 1, 1000);
+    if (bound - (profitTableRows - 1) <= start)
+        start = static_cast<int16_t>(bound - (profitTableRows - 1));
+    return {start, static_cast<int16_t>(bound)};
+}
+
 } // namespace tarvolix

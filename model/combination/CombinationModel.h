@@ -77,6 +77,17 @@ struct CombinationLegs {
     const Today& today;
 };
 
+// The grid range of the profit display: the index of its table's bottom row and the last index
+// it shows. A start of 0 (not yet set) opens the table with the current price of option slot 0
+// in its eighth row from the bottom; the bound is the table bound of the first option slot that
+// has one, else twice the tens of that price (1 ... 1000); the start stays 13 rows below it.
+struct ProfitTableRange {
+    int16_t start = 0;
+    int16_t bound = 0;
+};
+ProfitTableRange profitTableRange(int16_t start, const std::array<OptionRecord, 3>& options);
+inline constexpr int profitTableRows = 14;
+
 // Sets legValid and legChecks from the legs' data and the combination mode.
 void validateCombinationLegs(CombinationRecord& combination, const CombinationLegs& legs);
 // Cash flows, expenses, the total cash investment, netBase and maxWhatIfWeeks.

@@ -33,17 +33,24 @@ std::optional<SecurityKind> kindOfExtension(const std::string& path) {
 
 std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
                                             const TextCatalogue& texts, SecurityOfFile& security) {
+    FileReadReport report;
+    return readSecurityText(path, bytes, texts, security, report);
+}
+
+std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
+                                            const TextCatalogue& texts, SecurityOfFile& security,
+                                            FileReadReport& report) {
     security.path = path;
     // Each reader checks the kind code of the first line first, so trying them in turn reads the
     // file as the kind it names.
-    FileReadResult result = readOptionFile(bytes, security.option);
+    FileReadResult result = readOptionFile(bytes, security.option, report);
     security.kind = SecurityKind::option;
     if (result == FileReadResult::wrongKind) {
-        result = readFutureFile(bytes, security.future);
+        result = readFutureFile(bytes, security.future, report);
         security.kind = SecurityKind::future;
     }
     if (result == FileReadResult::wrongKind) {
-        result = readBondFile(bytes, security.bond);
+        result = readBondFile(bytes, security.bond, report);
         security.kind = SecurityKind::bond;
     }
     if (result == FileReadResult::ok)

@@ -37,5 +37,9 @@ struct SecurityOfFile {
 // storage/SecurityFileOnDisk reads a file on disk with it.
 std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
                                             const TextCatalogue& texts, SecurityOfFile& security);
+// The same, with the report of the kind's reader: the last one tried when no kind took the file.
+std::optional<std::string> readSecurityText(const std::string& path, const std::string& bytes,
+                                            const TextCatalogue& texts, SecurityOfFile& security,
+                                            FileReadReport& report);
 
 } // namespace tarvolix

@@ -7,6 +7,7 @@
 #include "model/future/FutureLimits.h"
 #include "model/warrant/OptionLimits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -16,12 +17,6 @@
 namespace tarvolix {
 
 namespace {
-
-// A value read from a file is clamped to its input's limits, so that a file written elsewhere
-// cannot put into a slot what no click could.
-template <typename Integer> Integer clampedInteger(double value, Limits limits) {
-    return static_cast<Integer>(std::trunc(limits.clamped(value)));
-}
 
 // --- Writing ---
 
@@ -138,39 +133,133 @@ std::vector<std::string_view> linesOf(std::string_view bytes) {
     return lines;
 }
 
+// A line quoted in a message, cut where it runs long.
+std::string quotedLine(std::string_view line) {
+    constexpr std::size_t shown = 40;
+    std::string text(line.substr(0, shown));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return "\"" + text + (line.size() > shown ? "...\"" : "\"");
+}
+
 // A file of one kind as read: the name of line 2 and the numbers of lines 4 on (every line
 // from 4 on is a number in each kind).
 class ReadFile {
   public:
-    FileReadResult read(std::string_view bytes, SecurityKind kind, int lineCount) {
+    FileReadResult read(std::string_view bytes, SecurityKind kind, int lineCount, FileReadReport& report) {
         const std::vector<std::string_view> lines = linesOf(bytes);
+        const auto stop = [&](FileReadResult result, int line, std::string problem) {
+            report.result = result;
+            report.line = line;
+            report.problem = std::move(problem);
+            return result;
+        };
         if (lines.empty())
-            return FileReadResult::wrongFile;
+            return stop(FileReadResult::wrongFile, 1, "the file is empty");
         if (kindCodeOf(lines[0]) != static_cast<int>(kind))
-            return FileReadResult::wrongKind;
+            return stop(FileReadResult::wrongKind, 1,
+                        quotedLine(withoutBlanks(lines[0])) +
+                            " is no kind code of a security file (1 option, 2 future, 3 bond)");
         if (static_cast<int>(lines.size()) < lineCount)
-            return FileReadResult::wrongFile;
+            return stop(FileReadResult::wrongFile, static_cast<int>(lines.size()) + 1,
+                        "the file ends after " + std::to_string(lines.size()) + " lines; " + kindWithArticle(kind) +
+                            " file has " + std::to_string(lineCount));
         numbers.assign(static_cast<std::size_t>(lineCount) + 1, 0.0);
-        for (int line = 4; line <= lineCount; ++line)
-            if (!readNumber(lines[static_cast<std::size_t>(line - 1)],
-                            numbers[static_cast<std::size_t>(line)]))
-                return FileReadResult::wrongFile;
-        name = cleanedName(windows1252ToUtf8(lines[1]));
+        texts.assign(static_cast<std::size_t>(lineCount) + 1, {});
+        for (int line = 4; line <= lineCount; ++line) {
+            const std::string_view text = lines[static_cast<std::size_t>(line - 1)];
+            texts[static_cast<std::size_t>(line)] = withoutBlanks(text);
+            if (!readNumber(text, numbers[static_cast<std::size_t>(line)]))
+                return stop(FileReadResult::wrongFile, line,
+                            quotedLine(withoutBlanks(text)) + " is no finite decimal number");
+        }
+        const std::string written = windows1252ToUtf8(lines[1]);
+        name = cleanedName(written);
+        if (name != written)
+            report.changed.push_back({2, "name", written, name, {}});
+        report.result = FileReadResult::ok;
         return FileReadResult::ok;
     }
     double number(int line) const { return numbers[static_cast<std::size_t>(line)]; }
+    std::string_view text(int line) const { return texts[static_cast<std::size_t>(line)]; }
 
     std::string name;
 
   private:
     std::vector<double> numbers;
+    std::vector<std::string_view> texts;
 };
+
+// The inputs of each kind's file, by line.
+constexpr FileInput optionFileInputs[] = {
+    {4, "dividend"},       {5, "optionType"},       {6, "maturityDay"},    {7, "maturityMonth"},
+    {8, "maturityYear"},   {9, "fixedExpenses"},    {10, "minimumExpenses"}, {12, "interestRate"},
+    {13, "underlyingPrice"}, {14, "warrantPrice"},  {15, "strike"},        {16, "expensePercent"},
+    {18, "ratio"},
+};
+constexpr FileInput futureFileInputs[] = {
+    {4, "premiumDiscountPercent"}, {5, "maturityDay"}, {6, "maturityMonth"}, {7, "maturityYear"},
+    {8, "expenseFixed"},           {9, "expenseMinimum"}, {11, "interestRate"}, {12, "spotPrice"},
+    {13, "futurePrice"},           {14, "expensePercent"},
+};
+constexpr FileInput bondFileInputs[] = {
+    {4, "maturityDay"},   {5, "maturityMonth"}, {6, "maturityYear"}, {7, "computeMode"},
+    {8, "couponPerYear"}, {9, "redemption"},    {10, "marketRate"},  {11, "bondPrice"},
+};
+
+// Reads the file into a copy of the record and puts the copy in place only when the whole file
+// read. Each value is held to its input's limits, so that a file written elsewhere cannot put into
+// a slot what no click could (an integer field truncated toward zero), except
+// that a year long past is kept, so that an expired security stays expired.
+template <typename Record>
+FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineCount,
+                          std::span<const LimitedInput<Record>> limited, Record& into, FileReadReport& report) {
+    report = {};
+    ReadFile file;
+    if (const FileReadResult result = file.read(bytes, kind, lineCount, report); result != FileReadResult::ok)
+        return result;
+    Record read = into;
+    read.name = file.name;
+    for (const FileInput& entry : fileInputs(kind)) {
+        const auto input = std::find_if(limited.begin(), limited.end(), [&](const LimitedInput<Record>& i) {
+            return std::string_view(i.name) == entry.input;
+        });
+        const Limits limits = input->maturityYear ? acceptedYearLimits : input->limits;
+        const double number = file.number(entry.line);
+        const double held = limits.clamped(number);
+        input->set(read, held);
+        if (const double stored = input->get(read); stored != number)
+            report.changed.push_back({entry.line, entry.input, std::string(file.text(entry.line)),
+                                      shortestText(stored), limits, held != number});
+    }
+    into = std::move(read);
+    return FileReadResult::ok;
+}
 
 constexpr int optionLineCount = 19;
 constexpr int futureLineCount = 17;
 constexpr int bondLineCount = 13;
 
 } // namespace
+
+std::string shortestText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+const char* kindWithArticle(SecurityKind kind) {
+    switch (kind) {
+    case SecurityKind::option:
+        return "an option";
+    case SecurityKind::future:
+        return "a future";
+    case SecurityKind::bond:
+        break;
+    }
+    return "a bond";
+}
 
 const char* fileExtension(SecurityKind kind) {
     switch (kind) {
@@ -258,71 +347,39 @@ std::string bondFileText(const BondRecord& record) {
     return file.bytes;
 }
 
-// A maturity date from three lines of the file, from `firstLine` on: day, month and year. A year
-// long past is kept, so that an expired security stays expired.
-template <typename Record> void readMaturity(const ReadFile& file, int firstLine, Record& read) {
-    read.maturityDay = clampedInteger<int16_t>(file.number(firstLine), maturityDayLimits);
-    read.maturityMonth = clampedInteger<int16_t>(file.number(firstLine + 1), maturityMonthLimits);
-    read.maturityYear = clampedInteger<int16_t>(file.number(firstLine + 2), acceptedYearLimits);
+std::span<const FileInput> fileInputs(SecurityKind kind) {
+    switch (kind) {
+    case SecurityKind::option:
+        return optionFileInputs;
+    case SecurityKind::future:
+        return futureFileInputs;
+    case SecurityKind::bond:
+        break;
+    }
+    return bondFileInputs;
+}
+
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, FileReadReport& report) {
+    return readRecord(bytes, SecurityKind::option, optionLineCount, OptionLimits::inputs(), into, report);
+}
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, FileReadReport& report) {
+    return readRecord(bytes, SecurityKind::future, futureLineCount, FutureLimits::inputs(), into, report);
+}
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into, FileReadReport& report) {
+    return readRecord(bytes, SecurityKind::bond, bondLineCount, BondLimits::inputs(), into, report);
 }
 
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into) {
-    ReadFile file;
-    if (const FileReadResult result = file.read(bytes, SecurityKind::option, optionLineCount);
-        result != FileReadResult::ok)
-        return result;
-    OptionRecord read = into;
-    read.name = file.name;
-    read.dividend = clampedInteger<int32_t>(file.number(4), OptionLimits::dividend);
-    read.optionType = clampedInteger<uint8_t>(file.number(5), OptionLimits::optionType);
-    readMaturity(file, 6, read);
-    read.fixedExpenses = clampedInteger<int16_t>(file.number(9), OptionLimits::fixedExpenses);
-    read.minimumExpenses = clampedInteger<int16_t>(file.number(10), OptionLimits::minimumExpenses);
-    read.interestRate = OptionLimits::interestRate.clamped(file.number(12));
-    read.underlyingPrice = OptionLimits::underlyingPrice.clamped(file.number(13));
-    read.warrantPrice = OptionLimits::warrantPrice.clamped(file.number(14));
-    read.strike = OptionLimits::strike.clamped(file.number(15));
-    read.expensePercent = OptionLimits::expensePercent.clamped(file.number(16));
-    read.ratio = OptionLimits::ratio.clamped(file.number(18));
-    into = std::move(read);
-    return FileReadResult::ok;
+    FileReadReport report;
+    return readOptionFile(bytes, into, report);
 }
-
 FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into) {
-    ReadFile file;
-    if (const FileReadResult result = file.read(bytes, SecurityKind::future, futureLineCount);
-        result != FileReadResult::ok)
-        return result;
-    FutureRecord read = into;
-    read.name = file.name;
-    read.premiumDiscountPercent =
-        clampedInteger<int16_t>(file.number(4), FutureLimits::premiumDiscountPercent);
-    readMaturity(file, 5, read);
-    read.expenseFixed = clampedInteger<int16_t>(file.number(8), FutureLimits::expenseFixed);
-    read.expenseMinimum = clampedInteger<int16_t>(file.number(9), FutureLimits::expenseMinimum);
-    read.interestRate = FutureLimits::interestRate.clamped(file.number(11));
-    read.spotPrice = FutureLimits::spotPrice.clamped(file.number(12));
-    read.futurePrice = FutureLimits::futurePrice.clamped(file.number(13));
-    read.expensePercent = FutureLimits::expensePercent.clamped(file.number(14));
-    into = std::move(read);
-    return FileReadResult::ok;
+    FileReadReport report;
+    return readFutureFile(bytes, into, report);
 }
-
 FileReadResult readBondFile(const std::string& bytes, BondRecord& into) {
-    ReadFile file;
-    if (const FileReadResult result = file.read(bytes, SecurityKind::bond, bondLineCount);
-        result != FileReadResult::ok)
-        return result;
-    BondRecord read = into;
-    read.name = file.name;
-    readMaturity(file, 4, read);
-    read.computeMode = clampedInteger<uint8_t>(file.number(7), BondLimits::computeMode);
-    read.couponPerYear = BondLimits::couponPerYear.clamped(file.number(8));
-    read.redemption = BondLimits::redemption.clamped(file.number(9));
-    read.marketRate = BondLimits::marketRate.clamped(file.number(10));
-    read.bondPrice = BondLimits::bondPrice.clamped(file.number(11));
-    into = std::move(read);
-    return FileReadResult::ok;
+    FileReadReport report;
+    return readBondFile(bytes, into, report);
 }
 
 } // namespace tarvolix

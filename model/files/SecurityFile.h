@@ -4,12 +4,22 @@
 #include "model/future/FutureModel.h"
 #include "model/warrant/OptionModel.h"
 
+#include "base/Limits.h"
+
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
 // The three kinds of security file; the value is the kind code of the file's first line.
 enum class SecurityKind { option = 1, future = 2, bond = 3 };
+
+// A value in a message: the shortest text that reads back as the same double.
+std::string shortestText(double value);
+
+// The kind in English messages with its article: "an option", "a future", "a bond".
+const char* kindWithArticle(SecurityKind kind);
 
 // The extension a file of the kind is saved with (".OPT") and the filter it is loaded with ("*.opt").
 const char* fileExtension(SecurityKind kind);
@@ -44,5 +54,36 @@ enum class FileReadResult {
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into);
 FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into);
 FileReadResult readBondFile(const std::string& bytes, BondRecord& into);
+
+// A value the reader stored otherwise than the file wrote it: held to its input's limits, an
+// integer field truncated, or the name cleaned. `input` is the name of the record's input in its
+// limits table (OptionLimits::inputs(), "strike"), or "name".
+struct ChangedValue {
+    int line = 0;
+    std::string input;
+    std::string read;   // as the file wrote it, without its blanks
+    std::string stored; // as the record holds it
+    Limits limits{};    // the input's limits (none for the name)
+    bool held = false;  // the value lay outside them; otherwise an integer field cut its decimals
+};
+
+// How a read went, line by line: where it stopped and why, and which values it changed.
+struct FileReadReport {
+    FileReadResult result = FileReadResult::ok;
+    int line = 0;         // the line the read stopped at (0 with ok)
+    std::string problem;  // what is wrong on it, in English
+    std::vector<ChangedValue> changed;
+};
+FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, FileReadReport& report);
+FileReadResult readFutureFile(const std::string& bytes, FutureRecord& into, FileReadReport& report);
+FileReadResult readBondFile(const std::string& bytes, BondRecord& into, FileReadReport& report);
+
+// The inputs a file of the kind holds, with their lines, in the order of the lines; the names
+// are those of the kind's limits table.
+struct FileInput {
+    int line;
+    const char* input;
+};
+std::span<const FileInput> fileInputs(SecurityKind kind);
 
 } // namespace tarvolix

@@ -1,6 +1,7 @@
 #include "model/report/ReportWriter.h"
 
 #include "base/PrintableText.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,12 @@ const std::vector<std::string>& csvTableColumns() {
 // Columns added later stand after all others, the table's too, so that a script that counts the
 // columns keeps finding its own.
 const std::vector<std::string>& csvLastColumns() {
-    static const std::vector<std::string> columns = {"expired"};
+    static const std::vector<std::string> columns = {
+        "expired",       "strike",           "ratio",           "dividend",
+        "interestRate",  "expensePercent",   "fixedExpenses",   "minimumExpenses",
+        "premiumDiscountPercent", "futurePriceInput", "couponPerYear", "redemption",
+        "marketRate",    "bondPrice",        "whatIf",          "whatIfVolatility",
+        "whatIfRate",    "whatIfShortening", "shortenedLife"};
     return columns;
 }
 std::string csvTableColumn(const std::string& key) {
@@ -64,7 +70,7 @@ void writeText(std::ostream& out, const SecurityReport& report, bool withTable) 
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
     const auto listed = [](const ReportField& field) {
-        return !field.label.empty() && !field.value.empty() && field.key != "expired";
+        return !field.label.empty() && !field.value.empty() && !field.truth;
     };
     for (const ReportField& field : report.fields) {
         if (!listed(field))
@@ -78,10 +84,13 @@ void writeText(std::ostream& out, const SecurityReport& report, bool withTable) 
     for (const ReportField& field : report.fields) {
         if (field.key == "file")
             path = field.value;
-        if (field.key == "expired" && field.value == "true")
-            expired = "  " + field.label;
+        if (field.truth && field.value == "true" && !field.label.empty())
+            expired += "  " + std::string(withoutBlanks(field.label));
     }
-    out << report.title << "  (" << withControlsEscaped(path) << ")" << expired << "\n";
+    out << report.title;
+    if (!path.empty())
+        out << "  (" << withControlsEscaped(path) << ")";
+    out << expired << "\n";
     for (const ReportField& field : report.fields) {
         if (!listed(field))
             continue;
@@ -110,8 +119,8 @@ void writeText(std::ostream& out, const SecurityReport& report, bool withTable) 
         line(row);
 }
 
-void writeJson(std::ostream& out, const SecurityReport& report, bool withTable) {
-    out << "  {";
+void writeJson(std::ostream& out, const SecurityReport& report, bool withTable, const ReportStyle& style) {
+    out << "{";
     bool firstField = true;
     for (const ReportField& field : report.fields) {
         out << (firstField ? "" : ", ") << jsonString(field.key) << ": "
@@ -129,36 +138,58 @@ void writeJson(std::ostream& out, const SecurityReport& report, bool withTable) 
         }
         out << ']';
     }
+    if (!style.program.empty()) {
+        out << ", \"program\": " << jsonString(style.program) << ", \"version\": " << jsonString(style.version)
+            << ", \"options\": [";
+        for (std::size_t i = 0; i < style.options.size(); ++i)
+            out << (i == 0 ? "" : ", ") << jsonString(style.options[i]);
+        out << ']';
+    }
     out << '}';
 }
 
-void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable) {
+// A number with a decimal comma, for the German csv.
+std::string withDecimalComma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable, const ReportStyle& style) {
+    const char separator = style.germanCsv ? ';' : ',';
+    const auto number = [&](const std::string& text) {
+        return style.germanCsv ? withDecimalComma(text) : text;
+    };
     const auto value = [&](const std::string& column) {
         const auto field = std::find_if(report.fields.begin(), report.fields.end(),
                                         [&](const ReportField& f) { return f.key == column; });
-        return field != report.fields.end() ? csvField(field->value) : std::string();
+        if (field == report.fields.end())
+            return std::string();
+        return csvField(field->number && !field->truth ? number(field->value) : field->value, separator);
     };
+    const bool ownColumns = !style.columns.empty();
+    const std::vector<std::string>& columns = ownColumns ? style.columns : csvColumns();
     std::string line;
-    for (const std::string& column : csvColumns()) {
-        if (&column != &csvColumns().front())
-            line += ',';
+    for (const std::string& column : columns) {
+        if (&column != &columns.front())
+            line += separator;
         line += value(column);
     }
     std::string last;
-    for (const std::string& column : csvLastColumns())
-        last += ',' + value(column);
+    if (!ownColumns)
+        for (const std::string& column : csvLastColumns())
+            last += separator + value(column);
     if (!withTable) {
         out << line << last << '\n';
         return;
     }
     const ReportTable& table = report.table;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        std::string row = line + ',' + std::to_string(r + 1);
-        for (const std::string& column : csvTableColumns()) {
+        std::string row = line + separator + std::to_string(r + 1);
+        for (const std::string& column : ownColumns ? style.tableColumns : csvTableColumns()) {
             const auto at = std::find(table.keys.begin(), table.keys.end(), column);
-            row += ',';
+            row += separator;
             if (at != table.keys.end())
-                row += table.rows[r][static_cast<std::size_t>(at - table.keys.begin())];
+                row += number(table.rows[r][static_cast<std::size_t>(at - table.keys.begin())]);
         }
         out << row << last << '\n';
     }
@@ -166,28 +197,32 @@ void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable) {
 
 } // namespace
 
-ReportWriter::ReportWriter(std::ostream& out, ReportFormat format, bool withTable)
-    : out(out), format(format), withTable(withTable) {}
+ReportWriter::ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style)
+    : out(out), format(format), withTable(withTable), style(std::move(style)) {}
 
 void ReportWriter::begin() {
     if (format == ReportFormat::json) {
         out << "[\n";
     } else if (format == ReportFormat::csv) {
+        const char separator = style.germanCsv ? ';' : ',';
+        const bool ownColumns = !style.columns.empty();
         std::string header;
-        for (const std::string& column : csvColumns()) {
+        for (const std::string& column : ownColumns ? style.columns : csvColumns()) {
             if (!header.empty())
-                header += ',';
+                header += separator;
             header += column;
         }
         if (withTable) {
-            header += ",row";
-            for (const std::string& column : csvTableColumns()) {
-                header += ',';
+            header += separator;
+            header += "row";
+            for (const std::string& column : ownColumns ? style.tableColumns : csvTableColumns()) {
+                header += separator;
                 header += csvTableColumn(column);
             }
         }
-        for (const std::string& column : csvLastColumns())
-            header += ',' + column;
+        if (!ownColumns)
+            for (const std::string& column : csvLastColumns())
+                header += separator + column;
         out << header << '\n';
     }
 }
@@ -200,12 +235,15 @@ void ReportWriter::record(const SecurityReport& report) {
         writeText(out, report, withTable);
         break;
     case ReportFormat::csv:
-        writeCsv(out, report, withTable);
+        writeCsv(out, report, withTable, style);
         break;
     case ReportFormat::json:
-        if (!first)
-            out << ",\n";
-        writeJson(out, report, withTable);
+        out << (first ? "  " : ",\n  ");
+        writeJson(out, report, withTable, style);
+        break;
+    case ReportFormat::jsonl:
+        writeJson(out, report, withTable, style);
+        out << '\n';
         break;
     }
     first = false;
@@ -275,8 +313,9 @@ std::string jsonString(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
+std::string csvField(std::string_view text, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos &&
         (text.empty() || (text.front() != ' ' && text.back() != ' ')))
         return std::string(text);
     std::string quoted = "\"";

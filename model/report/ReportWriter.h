@@ -5,11 +5,28 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvolix {
 
-// The three forms of a record: a block of lines to read, a csv line, a json object.
-enum class ReportFormat { text, csv, json };
+// The forms of a record: a block of lines to read, a csv line, a json object in an array, or one
+// json object a line.
+enum class ReportFormat { text, csv, json, jsonl };
+
+// How the records are written besides their form.
+struct ReportStyle {
+    // csv for a spreadsheet that reads "," as the decimal mark: ";" between the fields and a
+    // decimal comma in the numbers.
+    bool germanCsv = false;
+    // What each json record says about the run: the program, its version and the options given.
+    std::string program;
+    std::string version;
+    std::vector<std::string> options;
+    // The csv columns of another kind of record than a security's (the combination's), in order,
+    // and those of its table rows.
+    std::vector<std::string> columns;
+    std::vector<std::string> tableColumns;
+};
 
 // Writes the records as they come, so a long run shows its first records at once:
 //   text: a block per record, the title (with "expired" after it for a security that has), then
@@ -17,10 +34,12 @@ enum class ReportFormat { text, csv, json };
 //   csv:  one header line with every kind's columns, one line per record (with the table, one
 //         line per table row with the record's figures repeated), fields quoted where needed;
 //         "expired" is the last column;
-//   json: an array with one object per record, numbers with the screens' decimals.
+//   json: an array with one object per record, numbers with the screens' decimals; with a
+//         program in the style, each object ends with "program", "version" and "options";
+//   jsonl: the same objects, one a line, without the array.
 class ReportWriter {
   public:
-    ReportWriter(std::ostream& out, ReportFormat format, bool withTable);
+    ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style = {});
     void begin();
     void record(const SecurityReport& report);
     void end();
@@ -29,11 +48,12 @@ class ReportWriter {
     std::ostream& out;
     ReportFormat format;
     bool withTable;
+    ReportStyle style;
     bool first = true;
 };
 
 // Text made safe for the two machine forms.
 std::string jsonString(std::string_view text);
-std::string csvField(std::string_view text);
+std::string csvField(std::string_view text, char separator = ',');
 
 } // namespace tarvolix

@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "base/DateArithmetic.h"
+#include "base/ModelArithmetic.h"
 #include "base/Text.h"
 #include "model/warrant/OptionTypeLabel.h"
 
@@ -13,17 +14,12 @@ namespace tarvolix {
 
 namespace {
 
-// A figure to the screen's decimals with the screens' rounding, without the screen's field
-// width, so that no digit of a large figure is cut off.
 std::string figure(double x, int decimals) {
-    const std::string text = formatFixed(x, 400, decimals);
-    return text.substr(text.find_first_not_of(' '));
+    return reportFigure(x, decimals);
 }
 
 std::string isoDate(int day, int month, int year) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
+    return reportDate(day, month, year);
 }
 
 // A catalogue text as a table heading: without its blanks.
@@ -31,12 +27,8 @@ std::string tableHeading(const std::string& text) {
     return std::string(withoutBlanks(text));
 }
 
-// A catalogue label as the record's text form shows it: without its blanks, ending in a colon.
 std::string label(const std::string& text) {
-    std::string trimmed(withoutBlanks(text));
-    if (!trimmed.empty() && trimmed.back() != ':')
-        trimmed += ':';
-    return trimmed;
+    return reportLabel(text);
 }
 
 // --- Valuation, as each screen's GO runs it ---
@@ -57,6 +49,33 @@ void valueFuture(FutureRecord& future, const Today& today, FutureComputation com
     future.computeMode = computation == FutureComputation::impliedRate ? 2 : 1;
     FutureRun run;
     runFutureGo(future, run);
+}
+
+// The what-if GO as each screen runs it after a GO, with the what-if inputs RESTORE leaves
+// (the implied volatility, the interest rate, no shortening) where the request gives none. A
+// shortening is cut to the remaining life, as its field cuts it.
+void valueOptionWhatIf(OptionRecord& record, const Today& today, const NormalTable& normalTable,
+                       const WhatIfRequest& whatIf) {
+    record.whatIfVolatility = static_cast<int16_t>(whatIf.volatility.value_or(record.impliedVolatility));
+    record.whatIfInterestRate = whatIf.rate.value_or(record.interestRate);
+    record.whatIfShortening = static_cast<int16_t>(
+        std::min(whatIf.weeks.value_or(0), truncateKeepingWhole(record.remainingLife * weeksPerYear)));
+    OptionRunParameters run;
+    runWhatIfValuation(record, run, normalTable, today);
+}
+
+void valueBondWhatIf(BondRecord& bond, const WhatIfRequest& whatIf) {
+    bond.shorteningMonths = static_cast<int16_t>(
+        std::min(whatIf.months.value_or(0), truncateKeepingWhole(bond.remainingLife * monthsPerYear)));
+    runBondWhatIfGo(bond);
+}
+
+void valueFutureWhatIf(FutureRecord& future, const WhatIfRequest& whatIf) {
+    future.whatIfRate = whatIf.expectedRate ? *whatIf.expectedRate / 100 : future.interestRate;
+    future.shorteningWeeks = static_cast<int16_t>(
+        std::min(whatIf.weeks.value_or(0), truncateKeepingWhole(future.remainingLife * weeksPerYear)));
+    FutureRun run;
+    runFutureWhatIfGo(future, run);
 }
 
 // --- The record's figures ---
@@ -173,6 +192,86 @@ void futureFields(FieldList& list, const ValuedSecurity& security, const Today& 
     list.number("remainingLife", m[Message::remainingLife], f.remainingLife, 3, m[Message::years]);
 }
 
+// A label of the what-if box's figures: "What-if-calculations Volatility:".
+std::string whatIfLabel(const TextCatalogue& texts, const std::string& labelText) {
+    std::string heading(withoutBlanks(texts.messages[Message::whatIfCalculations]));
+    if (!heading.empty() && heading.back() == ':')
+        heading.pop_back();
+    return heading + " " + label(labelText);
+}
+
+void whatIfFlag(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+    list.fields.push_back({"whatIf", texts.messages[Message::whatIfCalculations], security.whatIf ? "true" : "false",
+                           true, {}, 0, 0, true});
+}
+
+// The inputs of the file beside the results; an input the results already show under its own
+// label stays out of the text form.
+void optionInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+    const OptionRecord& r = security.asRead.option;
+    const auto& w = texts.warrantTexts;
+    const auto& m = texts.messages;
+    list.number("strike", w[WarrantText::strikePrice], r.strike, 1);
+    list.number("ratio", w[WarrantText::numberOfAssets], r.ratio, 2);
+    list.number("dividend", w[WarrantText::dividend], r.dividend / 10.0, 1);
+    list.number("interestRate", m[Message::interestRate], r.interestRate, 1, " %");
+    list.number("expensePercent", m[Message::expenses], r.expensePercent, 1, " %");
+    list.number("fixedExpenses", m[Message::fixed], r.fixedExpenses, 0);
+    list.number("minimumExpenses", m[Message::minimum], r.minimumExpenses, 0);
+    whatIfFlag(list, security, texts);
+    if (!security.whatIf)
+        return;
+    const OptionRecord& v = security.option;
+    list.number("whatIfVolatility", whatIfLabel(texts, m[Message::volatility]), v.whatIfVolatility, 0, " %");
+    list.number("whatIfRate", whatIfLabel(texts, m[Message::interestRate]), v.whatIfInterestRate, 1, " %");
+    list.number("whatIfShortening", whatIfLabel(texts, m[Message::shorteningOfLifeInWeeks]), v.whatIfShortening,
+                0);
+    list.number("shortenedLife", whatIfLabel(texts, m[Message::remainingLife]), v.shortenedLife, 3,
+                m[Message::years]);
+}
+
+void bondInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+    const BondRecord& b = security.asRead.bond;
+    const auto& m = texts.messages;
+    const bool fairValue = b.computeMode == 1;
+    list.number("couponPerYear", texts.bondTexts[BondText::couponPerYear], b.couponPerYear, 2);
+    list.number("redemption", texts.bondTexts[BondText::redemption], b.redemption, 1);
+    list.number("marketRate", fairValue ? std::string() : m[Message::marketInterestRate], b.marketRate * 100, 2,
+                " %");
+    list.number("bondPrice", fairValue ? texts.bondTexts[BondText::bondPrice] : std::string(), b.bondPrice, 2);
+    whatIfFlag(list, security, texts);
+    if (!security.whatIf)
+        return;
+    const BondRecord& v = security.bond;
+    list.number("whatIfShortening", whatIfLabel(texts, m[Message::shorteningOfLifeInMonths]), v.shorteningMonths,
+                0);
+    list.number("shortenedLife", whatIfLabel(texts, m[Message::remainingLife]), v.effectiveLife, 3,
+                m[Message::years]);
+}
+
+void futureInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+    const FutureRecord& f = security.asRead.future;
+    const auto& m = texts.messages;
+    const bool implied = security.futureComputation == FutureComputation::impliedRate;
+    list.number("premiumDiscountPercent", texts.futureTexts[FutureText::premiumOrDiscount],
+                f.premiumDiscountPercent, 1);
+    list.number("interestRate", implied ? m[Message::interestRate] : std::string(), f.interestRate * 100, 1, " %");
+    list.number("futurePriceInput", implied ? std::string() : texts.futureTexts[FutureText::futurePrice],
+                f.futurePrice, 1);
+    list.number("expensePercent", m[Message::expenses], f.expensePercent, 1, " %");
+    list.number("fixedExpenses", m[Message::fixed], f.expenseFixed, 0);
+    list.number("minimumExpenses", m[Message::minimum], f.expenseMinimum, 0);
+    whatIfFlag(list, security, texts);
+    if (!security.whatIf)
+        return;
+    const FutureRecord& v = security.future;
+    list.number("whatIfRate", whatIfLabel(texts, m[Message::calculationInterest]), v.whatIfRate * 100, 1, " %");
+    list.number("whatIfShortening", whatIfLabel(texts, m[Message::shorteningOfLifeInWeeks]), v.shorteningWeeks,
+                0);
+    list.number("shortenedLife", whatIfLabel(texts, m[Message::remainingLife]), v.effectiveLife, 3,
+                m[Message::years]);
+}
+
 // The printed page's first line, "Call: ABC"; a security without a name has only its kind.
 std::string titled(const std::string& kind, const std::string& name) {
     return name.empty() ? kind : kind + " " + name;
@@ -180,21 +279,59 @@ std::string titled(const std::string& kind, const std::string& name) {
 
 } // namespace
 
+bool WhatIfRequest::appliesTo(SecurityKind kind) const {
+    switch (kind) {
+    case SecurityKind::option:
+        return volatility || rate || weeks;
+    case SecurityKind::future:
+        return expectedRate || weeks;
+    case SecurityKind::bond:
+        break;
+    }
+    return months.has_value();
+}
+
+std::string reportLabel(const std::string& text) {
+    std::string trimmed(withoutBlanks(text));
+    if (!trimmed.empty() && trimmed.back() != ':')
+        trimmed += ':';
+    return trimmed;
+}
+
+std::string reportDate(int day, int month, int year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+std::string reportFigure(double x, int decimals) {
+    const std::string text = formatFixed(x, 400, decimals);
+    return text.substr(text.find_first_not_of(' '));
+}
+
 ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
                                    const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable) {
+                                   const NormalTable& normalTable, const WhatIfRequest& whatIf) {
     if (error)
         return {nullptr, std::move(*error)};
     security->futureComputation = futures;
+    security->asRead = static_cast<const SecurityOfFile&>(*security);
+    security->whatIf = whatIf.appliesTo(security->kind);
     switch (security->kind) {
     case SecurityKind::option:
         valueOption(security->option, today, normalTable);
+        if (security->whatIf)
+            valueOptionWhatIf(security->option, today, normalTable, whatIf);
         break;
     case SecurityKind::future:
         valueFuture(security->future, today, futures);
+        if (security->whatIf)
+            valueFutureWhatIf(security->future, whatIf);
         break;
     case SecurityKind::bond:
         valueBond(security->bond, today);
+        if (security->whatIf)
+            valueBondWhatIf(security->bond, whatIf);
         break;
     }
     return {std::move(security), {}};
@@ -202,10 +339,10 @@ ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std
 
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
-                                   const TextCatalogue& texts) {
+                                   const TextCatalogue& texts, const WhatIfRequest& whatIf) {
     auto security = std::make_unique<ValuedSecurity>();
     std::optional<std::string> error = readSecurityText(path, bytes, texts, *security);
-    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable);
+    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable, whatIf);
 }
 
 ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& texts) {
@@ -276,18 +413,21 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
     case SecurityKind::option:
         report.title = titled(optionTypeLabel(texts, security.option.optionType) + ":", security.option.name);
         optionFields(list, security, today, texts);
+        optionInputs(list, security, texts);
         if (withTable)
             report.table = warrantTableRows(security.option, texts);
         break;
     case SecurityKind::future:
         report.title = titled(texts.futureTexts[FutureText::future] + ":", security.future.name);
         futureFields(list, security, today, texts);
+        futureInputs(list, security, texts);
         if (withTable)
             report.table = futureTableRows(security.future, texts);
         break;
     case SecurityKind::bond:
         report.title = titled(texts.bondTexts[BondText::bond], security.bond.name);
         bondFields(list, security, today, texts);
+        bondInputs(list, security, texts);
         if (withTable)
             report.table = bondTableRows(security.bond, texts);
         break;

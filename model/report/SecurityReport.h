@@ -15,11 +15,31 @@ namespace tarvolix {
 // screen's start value (the fair price) holds unless the command asks for the rate.
 enum class FutureComputation { fairPrice, impliedRate };
 
+// The what-if inputs of the screens, as a command gives them: each applies to the kinds whose
+// screen has it (the shortening in weeks to options and futures, in months to bonds, the
+// volatility and the interest rate to options, the expected rate to futures). Rates and the
+// volatility in per cent. What is not given keeps the value RESTORE gives it.
+struct WhatIfRequest {
+    std::optional<double> volatility;
+    std::optional<double> rate;
+    std::optional<double> expectedRate;
+    std::optional<double> weeks;
+    std::optional<double> months;
+
+    bool any() const { return volatility || rate || expectedRate || weeks || months; }
+    // Whether it changes anything for a security of the kind.
+    bool appliesTo(SecurityKind kind) const;
+};
+
 // One security file read and valued as GO on its screen values it: the record of its kind holds
 // the file's inputs and the results.
 struct ValuedSecurity : SecurityOfFile {
     // What a future was valued for; after GO its screen holds an implied rate as its input.
     FutureComputation futureComputation = FutureComputation::fairPrice;
+    // The inputs as the file gave them, before GO wrote its results into the record.
+    SecurityOfFile asRead;
+    // A what-if GO followed the GO: the table rows are the what-if run's.
+    bool whatIf = false;
 };
 
 // The valued security, or the message that tells why the file gave none.
@@ -30,14 +50,15 @@ struct ValuationOutcome {
 
 // The security a reader gave, valued on the given day as GO on its screen values it; or, when the
 // reader gave the message `error` instead, that message.
+// With what-if inputs that apply to its kind, the what-if GO of its screen follows the GO.
 ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
                                    const Today& today, FutureComputation futures,
-                                   const NormalTable& normalTable);
+                                   const NormalTable& normalTable, const WhatIfRequest& whatIf = {});
 // Reads the file's bytes as readSecurityText does and values the record so;
 // storage/SecurityFileOnDisk values a file on disk.
 ValuationOutcome valueSecurityText(const std::string& path, const std::string& bytes, const Today& today,
                                    FutureComputation futures, const NormalTable& normalTable,
-                                   const TextCatalogue& texts);
+                                   const TextCatalogue& texts, const WhatIfRequest& whatIf = {});
 
 // One figure of a record: its key in the csv and json forms, its label in the text form, its
 // value as the screens write it (trimmed) and its unit in the text form. An empty value is a
@@ -68,6 +89,15 @@ struct SecurityReport {
     std::vector<ReportField> fields;
     ReportTable table;
 };
+
+// A catalogue label as a record's text form shows it: without its blanks, ending in a colon.
+std::string reportLabel(const std::string& text);
+// A date as the records write it, YYYY-MM-DD.
+std::string reportDate(int day, int month, int year);
+
+// A figure to the screen's decimals with the screens' rounding, without the screen's field
+// width, so that no digit of a large figure is cut off.
+std::string reportFigure(double x, int decimals);
 
 // The figures of the valued security as its screen shows them, to the screen's decimals;
 // with `withTable` also the table sheet's 21 rows.

@@ -143,7 +143,7 @@ TEST_F(CommandLineProcessTest, ValueWritesTheRecordsWithoutADisplay) {
               std::string::npos);
     const Run table = run({"value", "FDAX____.FUT", "--today=2024-01-01", "--table"}, noDisplay);
     EXPECT_EQ(table.status, 0);
-    EXPECT_NE(table.out.find("  Fair Value:     1060.0\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("  Fair Value:             1060.0\n"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("\n        900.0   954.0  -106.0\n"), std::string::npos) << table.out;
 }
 
@@ -171,7 +171,7 @@ TEST_F(CommandLineProcessTest, BadInputGetsAMessageOnStandardErrorAndANonZeroSta
         {"print without its PDF",
          {"print", "ABC_____.OPT"},
          exitUsage,
-         "tarvolix: print: --pdf OUT.pdf is missing",
+         "tarvolix: print: --pdf OUT.pdf or --out-dir DIR is missing",
          ""},
         {"a missing file before a good one",
          {"value", "GONE.OPT", "ABC_____.OPT", "--today", "1994-01-01"},
@@ -429,7 +429,12 @@ TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
     const Run text = run({"value", "ABC_____.OPT", "--today", "1995-01-01"}, noDisplay);
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Call: ABC  (ABC_____.OPT)  expired");
     const Run csv = run({"value", "ABC_____.OPT", "--today", "1994-06-15", "--format", "csv"}, noDisplay);
-    EXPECT_EQ(csv.out.substr(csv.out.rfind(',', csv.out.size() - 2)), ",false\n") << "on its day it has not";
+    // "expired" follows the columns a script of the first version counted, the 28th.
+    const std::string record = csv.out.substr(csv.out.find('\n') + 1);
+    std::size_t at = 0;
+    for (int comma = 0; comma < 27; ++comma)
+        at = record.find(',', at) + 1;
+    EXPECT_EQ(record.substr(at, record.find(',', at) - at), "false") << "on its day it has not";
     EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(exampleCall())) << "the file is only read";
 }
 
@@ -526,6 +531,257 @@ TEST_F(CommandLineProcessTest, ThePdfCarriesTheJobNameOfTheWindowsPrint) {
         const std::size_t value = info.find_first_not_of(' ', line + 6);
         EXPECT_EQ(info.substr(value, info.find('\n', line) - value), c.title);
     }
+}
+
+} // namespace
+} // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// new and set: a good run writes the file in the program's own format, any refusal leaves every
+// file as it was.
+TEST_F(CommandLineProcessTest, NewAndSetWriteSecurityFilesOnlyWithInputsTheFieldsTake) {
+    const std::string call = optionFileText(exampleCall());
+    const std::string future = folder.read("FDAX____.FUT");
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message; // the first line on standard error
+    } refused[] = {
+        {"a strike between the field's steps",
+         {"new", "option", "XYZ", "--strike", "110.05", "--today=1994-01-01"},
+         exitUsage,
+         "tarvolix: new: --strike: 110.05 is not on its steps of 0.1"},
+        {"a strike below its limit",
+         {"new", "option", "XYZ", "--strike=0.5"},
+         exitUsage,
+         "tarvolix: new: --strike: 0.5 is outside its limits from 1 up"},
+        {"a ratio finer than its field",
+         {"new", "option", "XYZ", "--ratio", "0.005"},
+         exitUsage,
+         "tarvolix: new: --ratio: 0.005 is outside its limits from 0.01 to 99999"},
+        {"a dividend between the STEPs",
+         {"new", "option", "XYZ", "--dividend", "1.5"},
+         exitUsage,
+         "tarvolix: new: --dividend: 1.5 is not on its steps of 1"},
+        {"a maturity before today's year",
+         {"new", "bond", "XYZ", "--maturity", "1993-06-01", "--today=1994-01-01"},
+         exitUsage,
+         "tarvolix: new: --maturity: 1993 is outside its limits from 1994 to 2200"},
+        {"a future rate beyond 50 %",
+         {"new", "future", "XYZ", "--interest-rate", "60"},
+         exitUsage,
+         "tarvolix: new: --interest-rate: 60 is outside its limits from -50 to 50"},
+        {"an input of another kind",
+         {"new", "future", "XYZ", "--strike", "100"},
+         exitUsage,
+         "tarvolix: new: --strike: a security file of this kind holds no input \"strike\"; its inputs are name, "
+         "maturity, premium-discount-percent, maturity-day, maturity-month, maturity-year, expense-fixed, "
+         "expense-minimum, interest-rate, spot-price, future-price, expense-percent"},
+        {"a name the name dialog cannot give",
+         {"new", "bond", "ab-c"},
+         exitUsage,
+         "tarvolix: new: --name: \"ab-c\" is no name the name dialog gives: up to eight letters, digits and _, "
+         "the first a letter"},
+        {"an option type that is none",
+         {"set", "ABC_____.OPT", "option-type=warrant"},
+         exitUsage,
+         "tarvolix: set: option-type: \"warrant\" is none of call, american-put, european-put"},
+        {"an existing file", {"new", "option", "ABC"}, exitFailed,
+         "tarvolix: ABC_____.OPT: exists already; give --force to replace it"},
+        {"an existing file of set's -o",
+         {"set", "ABC_____.OPT", "strike=120", "-o", "FDAX____.FUT"},
+         exitFailed,
+         "tarvolix: FDAX____.FUT: exists already; give --force to replace it"},
+        {"a file set cannot read", {"set", "GONE.OPT", "strike=120"}, exitFailed, "tarvolix: GONE.OPT: no such file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(folder.contents(), (std::set<std::string>{"ABC_____.OPT", "FDAX____.FUT"}));
+        EXPECT_EQ(folder.read("ABC_____.OPT"), call);
+        EXPECT_EQ(folder.read("FDAX____.FUT"), future);
+    }
+
+    // The example call entered from a new slot's start values: every other input keeps its start value.
+    const Run created = run({"new", "option", "ABC", "--underlying-price", "100", "--warrant-price=5", "--strike",
+                             "110", "--dividend", "2", "--maturity", "1994-06-15", "--today", "1994-01-01", "-o",
+                             "NEW.OPT"},
+                            noDisplay);
+    EXPECT_EQ(created.status, 0) << created.err;
+    EXPECT_EQ(created.out, "NEW.OPT\n");
+    OptionRecord entered = exampleCall();
+    entered.dividend = 20;
+    EXPECT_EQ(folder.read("NEW.OPT"), optionFileText(entered));
+    // The name SAVE proposes, and the rates as the screens show them: per cent, kept as fractions.
+    const Run bond = run({"new", "bond", "BUND", "--market-rate", "6.5", "--coupon-per-year=6", "--compute-mode",
+                          "yield", "--maturity", "2029-01-01", "--today", "2024-01-01"},
+                         noDisplay);
+    EXPECT_EQ(bond.status, 0) << bond.err;
+    BondRecord bund = bondOfFile(2, 100);
+    bund.marketRate = 0.065;
+    bund.couponPerYear = 6;
+    EXPECT_EQ(folder.read("BUND____.BON"), bondFileText(bund));
+
+    // set changes the inputs in place, and writes a copy only where nothing is.
+    const Run set = run({"set", "ABC_____.OPT", "strike=120", "option-type=european-put", "name=XYZ"}, noDisplay);
+    EXPECT_EQ(set.status, 0) << set.err;
+    OptionRecord changed = exampleCall();
+    changed.strike = 120;
+    changed.optionType = OptionType::europeanPut;
+    changed.name = "XYZ";
+    EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(changed));
+    EXPECT_EQ(run({"set", "FDAX____.FUT", "spot-price=1100", "-o", "COPY.FUT"}, noDisplay).status, 0);
+    EXPECT_EQ(folder.read("FDAX____.FUT"), future);
+    EXPECT_EQ(run({"set", "FDAX____.FUT", "spot-price=1200", "-o", "COPY.FUT", "--force"}, noDisplay).status, 0);
+    FutureRecord copy = oneYearFuture(1);
+    copy.name = "FDAX";
+    copy.spotPrice = 1200;
+    EXPECT_EQ(folder.read("COPY.FUT"), futureFileText(copy));
+}
+
+// Several files into one document, one PDF per file, a page onto the standard output, and a
+// security file from the standard input.
+TEST_F(CommandLineProcessTest, PrintWritesAPagePerFileIntoOneDocumentOrOnePerFile) {
+    if (!toolAvailable("pdftotext") || !toolAvailable("pdfinfo"))
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    folder.write("BUND____.BON", bondFileText(bondOfFile()));
+    const Run both = run({"print", "ABC_____.OPT", "BUND____.BON", "FDAX____.FUT", "--pdf", "all.pdf", "--today",
+                          "2024-01-01"},
+                         noDisplay);
+    EXPECT_EQ(both.status, 0) << both.err;
+    const std::string info = "pdfinfo " + quoted(folder.path("all.pdf")) + " > " + quoted(outputs.path("info"));
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    EXPECT_NE(outputs.read("info").find("Pages:           3\n"), std::string::npos) << outputs.read("info");
+    std::vector<std::string> titles;
+    for (const std::string& line : pdfLines("all.pdf"))
+        if (line.find(" 01.01.2024") != std::string::npos)
+            titles.push_back(line);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Call: ABC 01.01.2024", "Bond: BUND 01.01.2024",
+                                                 "Future: FDAX 01.01.2024"}));
+
+    std::filesystem::create_directory(folder.path("pages"));
+    const Run each =
+        run({"print", "ABC_____.OPT", "FDAX____.FUT", "--out-dir", "pages", "--today", "2024-01-01"}, noDisplay);
+    EXPECT_EQ(each.status, 0) << each.err;
+    EXPECT_EQ(pdfLines("pages/FDAX____.pdf").front(), "Future: FDAX 01.01.2024");
+    EXPECT_EQ(pdfLines("pages/ABC_____.pdf").front(), "Call: ABC 01.01.2024");
+
+    // The future from the standard input, its page onto the standard output.
+    const std::string command = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                                " print - --pdf - --today 2024-01-01 < FDAX____.FUT > piped.pdf";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(pdfLines("piped.pdf").front(), "Future: FDAX 01.01.2024");
+
+    // A file that cannot be valued prints nothing, not even the pages of the others.
+    folder.write("NOTES.OPT", "notes\r\n");
+    const Run failed = run({"print", "ABC_____.OPT", "NOTES.OPT", "--pdf", "none.pdf"}, noDisplay);
+    EXPECT_EQ(failed.status, exitFailed);
+    EXPECT_EQ(failed.err, "tarvolix: NOTES.OPT: This is not an option file !\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("none.pdf")));
+}
+
+// value and check read "-" from the standard input; value's json records say what made them.
+TEST_F(CommandLineProcessTest, TheStandardInputIsAFileAndJsonRecordsSayWhatMadeThem) {
+    const std::string command = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                                " value - --today 1994-01-01 --format jsonl < ABC_____.OPT > " +
+                                quoted(outputs.path("out"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string line = outputs.read("out");
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_EQ(line.rfind("{\"file\": \"-\", \"kind\": \"option\", ", 0), 0u) << line;
+    EXPECT_NE(line.find(", \"program\": \"tarvolix\", \"version\": \"Aug93\", \"options\": [\"--today=1994-01-01\", "
+                        "\"--format=jsonl\"]}\n"),
+              std::string::npos)
+        << line;
+    const std::string check = "cd " + quoted(folder.path("")) + " && " + quoted(TARVOLIX_EXE) +
+                              " check - --today 2024-01-01 < FDAX____.FUT > " + quoted(outputs.path("out"));
+    ASSERT_EQ(std::system(check.c_str()), 0);
+    EXPECT_EQ(outputs.read("out"), "-: ok\n");
+}
+
+} // namespace
+} // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// combine: its legs' files are read as value reads them; a leg that gives none, or one of another
+// kind, is an error of its file and nothing is written.
+TEST_F(CommandLineProcessTest, CombineValuesItsLegsFilesAndPrintsItsPage) {
+    OptionRecord call = workedExampleOption();
+    call.name = "CALL";
+    folder.write("CALL____.OPT", optionFileText(call));
+    folder.write("BUND____.BON", bondFileText(bondOfFile()));
+    const std::vector<std::string> today = {"--today", "2024-01-01"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), today.begin(), today.end());
+        return arguments;
+    };
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } refused[] = {
+        {"a leg of another kind", with({"combine", "--option", "BUND____.BON:1"}), exitFailed,
+         "tarvolix: BUND____.BON: is not an option file"},
+        {"a leg without its file", with({"combine", "--bond", "GONE.BON:1", "--mode", "actual"}), exitFailed,
+         "tarvolix: GONE.BON: no such file"},
+        {"what-if inputs in Final", with({"combine", "--option", "CALL____.OPT:1", "--volatility", "5"}), exitUsage,
+         "tarvolix: combine: the what-if inputs need --mode actual, as the screen's what-if box does"},
+        {"a share price between the field's steps",
+         with({"combine", "--shares", "1", "--underlying-price", "99.95"}), exitUsage,
+         "tarvolix: combine: --underlying-price: 99.95 is not on its steps of 0.1"},
+        {"its page onto a folder", with({"combine", "--option", "CALL____.OPT:1", "--pdf", "."}), exitFailed,
+         "tarvolix: .: is a folder; --pdf needs a file name"},
+    };
+    const std::set<std::string> files = folder.contents();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const Run result = run(c.arguments, noDisplay);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(folder.contents(), files);
+    }
+
+    // 100 shares at 1000 and ten calls sold at 25 each, in the German spreadsheet's form.
+    const Run csv = run(with({"combine", "--shares", "100", "--option", "CALL____.OPT:-10", "--format", "csv",
+                              "--csv-style", "de"}),
+                        noDisplay);
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("kind;mode;today;underlying;dividend;shareCount;shareCash;option1File;option1Count;", 0),
+              0u)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\ncombination;final;2024-01-01;1000,0;0,0;100;-100000,0;CALL____.OPT;-10;250,0;true;"),
+              std::string::npos)
+        << csv.out;
+
+    // Without options, the shares' price and dividend are given as option slot 0's.
+    const Run shares = run(with({"combine", "--shares", "100", "--underlying-price", "120.5", "--dividend", "2",
+                                 "--format", "jsonl"}),
+                           noDisplay);
+    EXPECT_EQ(shares.status, 0) << shares.err;
+    EXPECT_NE(shares.out.find("\"underlying\": 120.5, \"dividend\": 2.0, \"shareCount\": 100, \"shareCash\": "
+                              "-12050.0, \"totalCash\": -12050.0, "),
+              std::string::npos)
+        << shares.out;
+
+    if (!toolAvailable("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Run page = run(with({"combine", "--shares", "100", "--option", "CALL____.OPT:-10", "--pdf", "c.pdf"}),
+                         noDisplay);
+    EXPECT_EQ(page.status, 0) << page.err;
+    const std::vector<std::string> lines = pdfLines("c.pdf");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Number/Amount Final-Combination 01.01.2024");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "-99750.0 Total cash investment:"), lines.end());
 }
 
 } // namespace

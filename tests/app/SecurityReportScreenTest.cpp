@@ -1,11 +1,16 @@
+#include "app/SecurityFileCommands.h"
 #include "model/report/SecurityReport.h"
 
 #include "support/ModelFixtures.h"
 #include "support/ScreenTest.h"
 #include "tests/support/SecurityRecords.h"
+#include "tests/support/TemporaryFolder.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,8 @@ class SecurityReportScreenTest : public AnalysisScreenTest {
         ClockTime clock;
         std::string bytes;
         FutureComputation futures = FutureComputation::fairPrice;
+        // With what-if inputs, the screen's what-if GO follows its GO with them.
+        WhatIfRequest whatIf = {};
     };
 
     void expectSameAsTheScreen(const Case& c) {
@@ -98,17 +105,67 @@ class SecurityReportScreenTest : public AnalysisScreenTest {
             break;
         }
         clickGo();
-        openTable();
+        if (!c.whatIf.any())
+            openTable();
         ASSERT_TRUE(runMainMenu());
+        if (c.whatIf.any()) {
+            // The main loop goes back into the screen it left, whose what-if fields hold what GO
+            // left in them.
+            enterWhatIf(c.whatIf, file.kind);
+            clickWhatIfGo();
+            openTable();
+            ASSERT_TRUE(runMainMenu());
+        }
 
         const ValuationOutcome outcome =
-            valueSecurityText("S", c.bytes, s.today, c.futures, normalTable(), program->shell.texts);
+            valueSecurityText("S", c.bytes, s.today, c.futures, normalTable(), program->shell.texts, c.whatIf);
         ASSERT_TRUE(outcome.security) << outcome.error;
-        const SecurityReport report = securityReport(*outcome.security, s.today, program->shell.texts, true);
+        expectShown(securityReport(*outcome.security, s.today, program->shell.texts, true), *figures, *columns);
+    }
+
+    // Clicks the what-if fields from the values GO left in them to the request's: whole units on
+    // the left part of a field, tenths on its right part, with STEP 1.
+    void enterWhatIf(const WhatIfRequest& whatIf, SecurityKind kind) {
+        const auto towards = [&](int x, int y, double change) {
+            const int n = static_cast<int>(std::lround(change));
+            clicks(x, y, std::abs(n), n >= 0 ? LeftButton : RightButton);
+        };
+        const auto split = [&](int wholeX, int tenthsX, int y, double change) {
+            const double whole = std::trunc(change);
+            towards(wholeX, y, whole);
+            towards(tenthsX, y, (change - whole) * 10);
+        };
+        const Securities& s = program->securities;
+        switch (kind) {
+        case SecurityKind::option: {
+            const OptionRecord& r = s.options[0];
+            if (whatIf.volatility)
+                towards(550, 287, *whatIf.volatility - r.whatIfVolatility);
+            if (whatIf.rate)
+                split(540, 575, 317, *whatIf.rate - r.whatIfInterestRate);
+            towards(550, 347, whatIf.weeks.value_or(0) - r.whatIfShortening);
+            break;
+        }
+        case SecurityKind::future: {
+            const FutureRecord& f = s.futures[0];
+            towards(530, 287, whatIf.weeks.value_or(0) - f.shorteningWeeks);
+            if (whatIf.expectedRate)
+                split(530, 565, 317, *whatIf.expectedRate - f.whatIfRate * 100);
+            break;
+        }
+        case SecurityKind::bond:
+            towards(530, 287, whatIf.months.value_or(0) - s.bonds[0].shorteningMonths);
+            break;
+        }
+    }
+
+    // The report's figures and table rows against the screen as it stands.
+    void expectShown(const SecurityReport& report, const std::vector<ShownAt>& figures,
+                     const std::vector<int>& columns) {
         std::map<std::string, std::string> values;
         for (const ReportField& field : report.fields)
             values[field.key] = field.value;
-        for (const ShownAt& at : *figures) {
+        for (const ShownAt& at : figures) {
             ASSERT_TRUE(values.count(at.key)) << at.key;
             const std::string& value = values[at.key];
             EXPECT_EQ(shown(at.x, at.y), value.empty() || !at.percent ? value : value + " %") << at.key;
@@ -116,8 +173,8 @@ class SecurityReportScreenTest : public AnalysisScreenTest {
         ASSERT_EQ(report.table.rows.size(), 21u);
         for (std::size_t row = 0; row < 21; ++row) {
             const int y = 41 + 14 * static_cast<int>(row);
-            for (std::size_t column = 0; column < columns->size(); ++column)
-                EXPECT_EQ(shown((*columns)[column], y), report.table.rows[row][column])
+            for (std::size_t column = 0; column < columns.size(); ++column)
+                EXPECT_EQ(shown(columns[column], y), report.table.rows[row][column])
                     << "row " << row << ", column " << report.table.keys[column];
         }
     }
@@ -148,6 +205,20 @@ TEST_F(SecurityReportScreenTest, WarrantFiguresAndTableRowsAreTheScreens) {
          optionFileText(workedExampleOption(OptionType::americanPut, 120))},
         {"the worked European put", newYear2024,
          optionFileText(workedExampleOption(OptionType::europeanPut, 120))},
+        {"the worked call's what-if at 40 %, 5.5 % and four weeks less", newYear2024,
+         optionFileText(workedExampleOption()), FutureComputation::fairPrice, [] {
+             WhatIfRequest w;
+             w.volatility = 40;
+             w.rate = 5.5;
+             w.weeks = 4;
+             return w;
+         }()},
+        {"the example put's what-if with the volatility alone", newYear1994,
+         optionFileText(workedExampleOption(OptionType::americanPut, 120)), FutureComputation::fairPrice, [] {
+             WhatIfRequest w;
+             w.volatility = 12;
+             return w;
+         }()},
     };
     for (const Case& c : cases)
         expectSameAsTheScreen(c);
@@ -159,6 +230,12 @@ TEST_F(SecurityReportScreenTest, BondFiguresAndTableRowsAreTheScreens) {
         {"its yield at 95", newYear2024, bondFileText(bondMaturing2029(2, 95))},
         {"a zero bond", newYear2024, bondFileText(bondMaturing2029(1, 100, 0))},
         {"a price above every table entry", newYear2024, bondFileText(bondMaturing2029(2, 200))},
+        {"the bond's what-if 30 months shorter", newYear2024, bondFileText(bondMaturing2029(1, 100)),
+         FutureComputation::fairPrice, [] {
+             WhatIfRequest w;
+             w.months = 30;
+             return w;
+         }()},
     };
     for (const Case& c : cases)
         expectSameAsTheScreen(c);
@@ -172,9 +249,121 @@ TEST_F(SecurityReportScreenTest, FutureFiguresAndTableRowsAreTheScreens) {
          FutureComputation::impliedRate},
         {"the rate implied by 980", newYear2024, futureFileText(futureWithExpenses(980)),
          FutureComputation::impliedRate},
+        {"the future's what-if at 4.5 % and ten weeks less", newYear2024, futureFileText(futureWithExpenses(1000)),
+         FutureComputation::fairPrice, [] {
+             WhatIfRequest w;
+             w.expectedRate = 4.5;
+             w.weeks = 10;
+             return w;
+         }()},
     };
     for (const Case& c : cases)
         expectSameAsTheScreen(c);
+}
+
+} // namespace
+} // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// A security entered by clicks on its screen from a new slot's start values, and the same inputs
+// given to `new`: the file holds the slot's inputs, and `value` of it shows what the screen shows.
+TEST_F(SecurityReportScreenTest, ANewFileIsTheSecurityEnteredOnItsScreen) {
+    const struct {
+        const char* why;
+        int menuY;
+        std::function<void()> enter;
+        SecurityKind kind;
+        std::vector<NamedInput> inputs;
+    } cases[] = {
+        {"a call: strike 1000, price 35, 8 %, maturing 1 March 2025", 267,
+         [this] {
+             chooseStep(100);
+             platform.rightClick(100, 242); // strike 1100 - 100
+             chooseStep(10);
+             platform.click(100, 172); // warrant price 25 + 10
+             platform.click(270, 102); // interest rate 7 + 1
+             platform.click(280, 293); // the year
+             clicks(200, 293, 2);      // the month
+         },
+         SecurityKind::option,
+         {{"strike", "1000"}, {"warrant-price", "35"}, {"interest-rate", "8"}, {"maturity", "2025-03-01"}}},
+        {"a bond: coupon 8.5, maturing 1 January 2029", 297,
+         [this] {
+             platform.click(220, 172); // coupon 7.5 + 1
+             clicks(280, 292, 5);      // the year
+         },
+         SecurityKind::bond,
+         {{"coupon-per-year", "8.5"}, {"maturity-year", "2029"}}},
+        {"a future: spot 1100, 5 %, maturing 1 July 2024", 327,
+         [this] {
+             platform.rightClick(220, 242); // rate 6 % - 1 point, at STEP 1
+             chooseStep(100);
+             platform.click(220, 137); // spot price 1000 + 100
+             clicks(200, 292, 6);      // the month
+         },
+         SecurityKind::future,
+         {{"spot-price", "1100"}, {"interest-rate", "5"}, {"maturity-month", "7"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform.clock = newYear2024;
+        start();
+        ASSERT_TRUE(started);
+        platform.click(100, c.menuY);
+        c.enter();
+        ASSERT_TRUE(runMainMenu());
+        // The slot's inputs as entered, before GO writes its results into the record; the main
+        // loop then goes back into the screen it left.
+        Securities& s = program->securities;
+        const SecurityOfFile entered{"", c.kind, s.options[0], s.futures[0], s.bonds[0]};
+        clickGo();
+        openTable();
+        ASSERT_TRUE(runMainMenu());
+
+        TemporaryFolder folder;
+        CommandLine command;
+        command.kind = CommandKind::newFile;
+        command.newKind = c.kind;
+        command.newName = "NEW";
+        command.inputs = c.inputs;
+        command.today = s.today;
+        command.output = folder.path("NEW");
+        std::ostringstream out, err;
+        ASSERT_EQ(runNewCommand(command, out, err), 0) << err.str();
+        const std::string written = folder.read("NEW");
+        const std::vector<ShownAt>* figures = &warrantFigures;
+        const std::vector<int>* columns = &warrantColumns;
+        switch (c.kind) {
+        case SecurityKind::option: {
+            OptionRecord slot = entered.option;
+            slot.name = "NEW";
+            EXPECT_EQ(written, optionFileText(slot));
+            break;
+        }
+        case SecurityKind::future: {
+            FutureRecord slot = entered.future;
+            slot.name = "NEW";
+            EXPECT_EQ(written, futureFileText(slot));
+            figures = &futureFigures;
+            columns = &futureColumns;
+            break;
+        }
+        case SecurityKind::bond: {
+            BondRecord slot = entered.bond;
+            slot.name = "NEW";
+            EXPECT_EQ(written, bondFileText(slot));
+            figures = &bondFigures;
+            columns = &bondColumns;
+            break;
+        }
+        }
+        const ValuationOutcome outcome = valueSecurityText("NEW", written, s.today, FutureComputation::fairPrice,
+                                                           normalTable(), program->shell.texts);
+        ASSERT_TRUE(outcome.security) << outcome.error;
+        expectShown(securityReport(*outcome.security, s.today, program->shell.texts, true), *figures, *columns);
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class ValueCommandTest : public ::testing::Test {
         std::string err;
     };
     Run value(const std::vector<std::string>& names, ReportFormat format = ReportFormat::csv,
-              int language = englishLanguage) {
+              int language = englishLanguage, const WhatIfRequest& whatIf = {}) {
         CommandLine command;
         command.kind = CommandKind::value;
         for (const std::string& name : names)
@@ -31,6 +31,7 @@ class ValueCommandTest : public ::testing::Test {
         command.today = newYear1994;
         command.format = format;
         command.language = language;
+        command.whatIf = whatIf;
         std::ostringstream out;
         std::ostringstream err;
         const int status = runValueCommand(command, out, err);
@@ -108,6 +109,27 @@ TEST_F(ValueCommandTest, FilesOfEveryKindAreValuedInTheOrderGiven) {
         kinds.push_back(
             line.substr(line.find(',') + 1, line.find(',', line.find(',') + 1) - line.find(',') - 1));
     EXPECT_EQ(kinds, (std::vector<std::string>{"bond", "option", "future"}));
+}
+
+// A what-if input counts for the files whose screen has it: the option's volatility leaves the
+// bond as GO alone values it, and the option's other what-if inputs keep what RESTORE gives them.
+TEST_F(ValueCommandTest, WhatIfInputsApplyToTheKindsWhoseScreenHasThem) {
+    folder.write("ABC_____.OPT", optionFileText(exampleCall()));
+    folder.write("BUND____.BON", bondFileText(bondOfFile()));
+    WhatIfRequest whatIf;
+    whatIf.volatility = 40;
+    const Run run = value({"ABC_____.OPT", "BUND____.BON"}, ReportFormat::json, englishLanguage, whatIf);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"whatIf\": true, \"whatIfVolatility\": 40, \"whatIfRate\": 7.0, "
+                           "\"whatIfShortening\": 0, \"shortenedLife\": 0.455, "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"bondPrice\": 100.00, \"whatIf\": false, \"program\""), std::string::npos) << run.out;
+    // A shortening longer than the life is cut to it, as the field cuts it: 0.455 years hold 23 weeks.
+    whatIf.weeks = 60;
+    EXPECT_NE(value({"ABC_____.OPT"}, ReportFormat::json, englishLanguage, whatIf)
+                  .out.find("\"whatIfShortening\": 23, \"shortenedLife\": 0.013, "),
+              std::string::npos);
 }
 
 } // namespace

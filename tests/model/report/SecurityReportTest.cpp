@@ -31,11 +31,11 @@ struct FileBytes {
 
 std::string writeReports(const std::vector<FileBytes>& files, ReportFormat format, const Today& today,
                          bool table = false, FutureComputation futures = FutureComputation::fairPrice,
-                         int language = englishLanguage) {
+                         int language = englishLanguage, const ReportStyle& style = {}) {
     TextCatalogue texts;
     loadTexts(texts, language);
     std::ostringstream out;
-    ReportWriter writer(out, format, table);
+    ReportWriter writer(out, format, table, style);
     writer.begin();
     for (const FileBytes& file : files) {
         const ValuationOutcome outcome =
@@ -75,7 +75,14 @@ TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
          "  Yearly:           11.0 %\n"
          "  Yield:           -4.33 %\n"
          "  Interest:         6.65\n"
-         "  Loss in value:  -10.98\n"},
+         "  Loss in value:  -10.98\n"
+         "  Strike price:    110.0\n"
+         "  No. of Assets:    1.00\n"
+         "  Dividend:          1.5\n"
+         "  Interest rate:     7.0 %\n"
+         "  Expenses:          0.0 %\n"
+         "  Fixed:               0\n"
+         "  Minimum:             0\n"},
         {"German text", ReportFormat::text, germanLanguage,
          "Call: ABC  (ABC_____.OPT)\n"
          "  Tagesdatum:    1994-01-01\n"
@@ -94,13 +101,22 @@ TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
          "  Jaehrlich:       11.0 %\n"
          "  Rendite:        -4.33 %\n"
          "  Zinsgewinn:      6.65\n"
-         "  Wertverlust:   -10.98\n"},
+         "  Wertverlust:   -10.98\n"
+         "  Bezugskurs:     110.0\n"
+         "  Stueckzahl:      1.00\n"
+         "  Dividende:        1.5\n"
+         "  Marktzins:        7.0 %\n"
+         "  Spesen:           0.0 %\n"
+         "  Fix:                0\n"
+         "  Mindest:            0\n"},
         {"csv", ReportFormat::csv, englishLanguage,
          "file,kind,name,type,computes,today,maturity,remainingLife,underlying,spot,price,futurePrice,rate,"
          "expenses,net,impliedVolatility,delta,vega,theta,gearing,premium,yearlyPremium,yield,interest,loss,"
-         "vola,duration,expired\n"
+         "vola,duration,expired,strike,ratio,dividend,interestRate,expensePercent,fixedExpenses,"
+         "minimumExpenses,premiumDiscountPercent,futurePriceInput,couponPerYear,redemption,marketRate,"
+         "bondPrice,whatIf,whatIfVolatility,whatIfRate,whatIfShortening,shortenedLife\n"
          "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,0.40,0.23,-0.03,"
-         "20.0,5.0,11.0,-4.33,6.65,-10.98,,,false\n"},
+         "20.0,5.0,11.0,-4.33,6.65,-10.98,,,false,110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,\n"},
         {"json", ReportFormat::json, englishLanguage,
          "[\n"
          "  {\"file\": \"ABC_____.OPT\", \"kind\": \"option\", \"name\": \"ABC\", \"type\": \"call\", "
@@ -108,7 +124,9 @@ TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
          "\"price\": 5.0, "
          "\"expenses\": 0.0, \"net\": 0.0, \"remainingLife\": 0.455, \"impliedVolatility\": 29, "
          "\"delta\": 0.40, \"vega\": 0.23, \"theta\": -0.03, \"gearing\": 20.0, \"premium\": 5.0, "
-         "\"yearlyPremium\": 11.0, \"yield\": -4.33, \"interest\": 6.65, \"loss\": -10.98}\n"
+         "\"yearlyPremium\": 11.0, \"yield\": -4.33, \"interest\": 6.65, \"loss\": -10.98, "
+         "\"strike\": 110.0, \"ratio\": 1.00, \"dividend\": 1.5, \"interestRate\": 7.0, "
+         "\"expensePercent\": 0.0, \"fixedExpenses\": 0, \"minimumExpenses\": 0, \"whatIf\": false}\n"
          "]\n"},
     };
     for (const auto& c : cases) {
@@ -129,10 +147,11 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
         // Coupon and market rate alike: the fair value is par; the sheet's row at 7.5 % shows 4.05.
         {"fair value at 7.5 %", bondOfFile(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4."
-         "35,false\n"},
+         "35,false,,,,,,,,,,7.50,100.0,7.50,100.00,false,,,,\n"},
         // Bought at par the bond yields its coupon rate.
         {"yield at the price 100", bondOfFile(2, 100),
-         "BUND____.BON,bond,BUND,,yield,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4.35,false\n"},
+         "BUND____.BON,bond,BUND,,yield,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4.35,false,"
+         ",,,,,,,,,7.50,100.0,7.50,100.00,false,,,,\n"},
         // A zero bond's duration is its life; its price is 100 / 1.075^5 = 69.6559, the table entry
         // cut to hundredths.
         {"zero bond",
@@ -142,7 +161,7 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
              return b;
          }(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,69.65,,7.50,,,,,,,,,,,,,4.65,5."
-         "00,false\n"},
+         "00,false,,,,,,,,,,0.00,100.0,7.50,100.00,false,,,,\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -159,7 +178,8 @@ TEST(SecurityReport, FutureWorkedExampleGivesTheFairPriceOrTheImpliedRate) {
               "\"fairPrice\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"expired\": false, "
               "\"spot\": 1000.0, "
               "\"futurePrice\": 1060.0, \"rate\": 6.0, \"expenses\": 0.0, \"net\": 0.0, \"remainingLife\": "
-              "1.000}\n]\n");
+              "1.000, \"premiumDiscountPercent\": 0.0, \"interestRate\": 6.0, \"futurePriceInput\": 1000.0, "
+              "\"expensePercent\": 0.0, \"fixedExpenses\": 0, \"minimumExpenses\": 0, \"whatIf\": false}\n]\n");
     // 1000 grown by 5 % in the year is 1050; with 1 % expenses of the future price.
     FutureRecord dear = futureOfFile(1050);
     dear.expensePercent = 1;
@@ -170,7 +190,8 @@ TEST(SecurityReport, FutureWorkedExampleGivesTheFairPriceOrTheImpliedRate) {
         "\"impliedRate\", \"today\": \"2024-01-01\", \"maturity\": \"2025-01-01\", \"expired\": false, "
         "\"spot\": 1000.0, "
         "\"futurePrice\": 1050.0, \"rate\": 5.0, \"expenses\": 10.5, \"net\": -10.5, \"remainingLife\": "
-        "1.000}\n]\n");
+        "1.000, \"premiumDiscountPercent\": 0.0, \"interestRate\": 6.0, \"futurePriceInput\": 1050.0, "
+        "\"expensePercent\": 1.0, \"fixedExpenses\": 0, \"minimumExpenses\": 0, \"whatIf\": false}\n]\n");
     // The implied rate as computed, beyond the rate field's 50 %.
     EXPECT_NE(writeReports({{"FDAX____.FUT", futureFileText(futureOfFile(1600))}}, ReportFormat::json,
                            workedExampleToday(), false, FutureComputation::impliedRate)
@@ -276,13 +297,14 @@ TEST(SecurityReport, CsvWithTheTableGivesALinePerRowWithTheRecordRepeated) {
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u + 21 + 21);
     EXPECT_NE(lines[0].find(",duration,row,rowUnderlying,rowSpot,rowRate,rowValue,rowPrice,rowFuture,rowNet,"
-                            "rowDelta,rowVola,rowDuration,expired"),
+                            "rowDelta,rowVola,rowDuration,expired,strike,"),
               std::string::npos);
     const std::string call =
         "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,"
         "0.40,0.23,-0.03,20.0,5.0,11.0,-4.33,6.65,-10.98,,,";
-    EXPECT_EQ(lines[1], call + "1,200.0,,,91.3,,,86.3,0.98,,,false");
-    EXPECT_EQ(lines[11], call + "11,100.0,,,5.0,,,0.0,0.40,,,false");
+    const std::string inputs = ",110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,";
+    EXPECT_EQ(lines[1], call + "1,200.0,,,91.3,,,86.3,0.98,,,false" + inputs);
+    EXPECT_EQ(lines[11], call + "11,100.0,,,5.0,,,0.0,0.40,,,false" + inputs);
     EXPECT_EQ(lines[22].rfind("FDAX____.FUT,future,FDAX,,fairPrice,1994-01-01,2025-01-01,", 0), 0u)
         << lines[22];
     EXPECT_NE(lines[22].find(",1,,1100.0,,,,"), std::string::npos) << lines[22];
@@ -346,6 +368,51 @@ TEST(SecurityReport, EmptyRunsStillGiveWholeDocuments) {
     EXPECT_EQ(
         writeReports({exampleCallFile, exampleCallFile}, ReportFormat::json, newYear1994).find("},\n  {"),
         writeReports({exampleCallFile}, ReportFormat::json, newYear1994).find("}\n]"));
+}
+
+// A German spreadsheet reads ";" between the fields and "," as the decimal mark: every number and
+// table cell gets its decimal comma, the texts and dates keep theirs, and a field with ";" is quoted.
+TEST(SecurityReport, TheGermanCsvHasSemicolonsAndDecimalCommas) {
+    ReportStyle german;
+    german.germanCsv = true;
+    OptionRecord call = exampleCall();
+    const std::string csv = writeReports({{"a;b.OPT", optionFileText(call)}}, ReportFormat::csv, newYear1994, true,
+                                         FutureComputation::fairPrice, englishLanguage, german);
+    std::istringstream in(csv);
+    std::string header, first;
+    std::getline(in, header);
+    std::getline(in, first);
+    EXPECT_EQ(header.rfind("file;kind;name;type;computes;today;maturity;remainingLife;underlying;", 0), 0u);
+    EXPECT_EQ(header.find(','), std::string::npos) << header;
+    EXPECT_EQ(first, "\"a;b.OPT\";option;ABC;call;;1994-01-01;1994-06-15;0,455;100,0;;5,0;;;0,0;0,0;29;0,40;0,23;"
+                     "-0,03;20,0;5,0;11,0;-4,33;6,65;-10,98;;;1;200,0;;;91,3;;;86,3;0,98;;;false;110,0;1,00;1,5;"
+                     "7,0;0,0;0;0;;;;;;;false;;;;");
+}
+
+// jsonl: one whole object a line, as each record comes, with what made it at its end.
+TEST(SecurityReport, JsonLinesAreOneObjectEachWithTheRunsOptions) {
+    ReportStyle style;
+    style.program = "tarvolix";
+    style.version = "V1";
+    style.options = {"--today=1994-01-01", "--format=jsonl"};
+    const std::string lines = writeReports({exampleCallFile, {"F.FUT", futureFileText(futureOfFile())}},
+                                           ReportFormat::jsonl, newYear1994, false, FutureComputation::fairPrice,
+                                           englishLanguage, style);
+    std::istringstream in(lines);
+    std::vector<std::string> records;
+    for (std::string line; std::getline(in, line);)
+        records.push_back(line);
+    ASSERT_EQ(records.size(), 2u) << lines;
+    for (const std::string& record : records) {
+        EXPECT_EQ(record.front(), '{');
+        EXPECT_NE(record.find(", \"program\": \"tarvolix\", \"version\": \"V1\", \"options\": "
+                              "[\"--today=1994-01-01\", \"--format=jsonl\"]}"),
+                  std::string::npos)
+            << record;
+        EXPECT_EQ(record.back(), '}');
+    }
+    EXPECT_EQ(records[1].rfind("{\"file\": \"F.FUT\", \"kind\": \"future\", ", 0), 0u);
+    EXPECT_EQ(writeReports({}, ReportFormat::jsonl, newYear1994), "");
 }
 
 } // namespace
