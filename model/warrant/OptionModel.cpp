@@ -279,13 +279,16 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
             entries[k] = entryOf(valueFromNormals(10.0 * k, n, n, X, strikeDiscounted, terms.put, terms.american));
     };
     fillBeyond(1, firstRead, terms.put ? 1 : 0);
-    // The logarithms first, in a loop of their own: their calls then follow each other without
-    // waiting, and the divisions and look-ups of neighbouring prices overlap in the second loop.
-    std::array<double, std::tuple_size_v<OptionValueTable>> h;
+    // Each step in a loop of its own, for every price in turn: the logarithms' calls then follow
+    // each other without waiting, and the look-ups and the calibration's divisions of neighbouring
+    // prices overlap. The column holds log(S / X') and then the model value.
+    std::array<double, std::tuple_size_v<OptionValueTable>> column;
     for (int k = firstRead; k < firstAbove; ++k)
-        h[k] = std::log(10.0 * k / X);
+        column[k] = std::log(10.0 * k / X);
     for (int k = firstRead; k < firstAbove; ++k)
-        entries[k] = entryOf(valueFromParts(terms.table, 10.0 * k, h[k], X, f, terms.put, terms.american));
+        column[k] = valueFromParts(terms.table, 10.0 * k, column[k], X, f, terms.put, terms.american);
+    for (int k = firstRead; k < firstAbove; ++k)
+        entries[k] = entryOf(column[k]);
     fillBeyond(firstAbove, K + 1, terms.put ? 0 : 1);
     entries[0] = entries[1];
 }
