@@ -1,41 +1,64 @@
 #include "base/FormatNumber.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
+#include <cstdint>
 
 namespace tarvolix {
 
 namespace {
 
-// The digits of |x| rounded half away from zero to `decimals` places, without a sign.
-// printf rounds ties to even, so the number is written with many more digits than needed
-// (glibc writes the exact binary value) and rounded here on the decimal text.
-std::string roundedMagnitude(double x, int decimals) {
-    constexpr int extra = 40;
-    std::vector<char> buffer(static_cast<size_t>(decimals + extra + 360));
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + extra, std::fabs(x));
-    std::string text(buffer.data());
+__extension__ using Wide = unsigned __int128;
 
-    size_t point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<size_t>(decimals));
-    bool roundUp = text[point + 1 + static_cast<size_t>(decimals)] >= '5';
-    if (roundUp) {
-        int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-            digits[static_cast<size_t>(i)] = '0';
-            --i;
+constexpr int mostDecimals = 19; // 10^19 is the largest power of ten below 2^64
+
+// The digits of |x| rounded half away from zero to `decimals` places, without a sign. The rounding
+// is that of the exact binary value, so a decimal that binary holds a little below a half (2.675)
+// rounds down and one held a little below a whole unit (0.29 is 0.28999...) rounds up: |x| is cut
+// into its whole part and its fraction f / 2^s (f < 2^53), and f 10^decimals / 2^s is divided out in
+// 128 bits, its remainder telling whether the rest reaches a half.
+std::string roundedMagnitude(double x, int decimals) {
+    const double magnitude = std::fabs(x);
+    const double whole = std::trunc(magnitude);
+    const double fraction = magnitude - whole; // exact
+    uint64_t units = 0;                        // of the last place, within the fraction
+    bool roundUp = false;
+    uint64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    if (fraction > 0) {
+        int exponent = 0;
+        const double mantissa = std::frexp(fraction, &exponent); // fraction = mantissa 2^exponent
+        const auto f = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+        const int s = 53 - exponent; // at least 53: the fraction is below 1
+        const Wide scaled = Wide{f} * scale;
+        // From 2^128 on the fraction's units and its half lie beyond the product, which is below 2^117.
+        if (s < 128) {
+            units = static_cast<uint64_t>(scaled >> s);
+            roundUp = scaled - (Wide{units} << s) >= (Wide{1} << (s - 1));
         }
-        if (i < 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[static_cast<size_t>(i)];
     }
-    size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
-    if (decimals == 0)
-        return digits;
-    return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    char digits[400];
+    char* end = digits;
+    bool carry = false;
+    if (roundUp && ++units == scale) {
+        units = 0;
+        carry = true; // into the whole part, which is then below 2^53
+    }
+    if (whole < 0x1p64)
+        end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(whole) + (carry ? 1 : 0)).ptr;
+    else // a whole number with no fraction to carry from; printed exactly
+        end = std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0).ptr;
+    std::string text(digits, end);
+    if (decimals > 0) {
+        char places[mostDecimals + 1];
+        char* placesEnd = std::to_chars(places, places + sizeof places, units).ptr;
+        text += '.';
+        text.append(static_cast<size_t>(decimals - (placesEnd - places)), '0');
+        text.append(places, static_cast<size_t>(placesEnd - places));
+    }
+    return text;
 }
 
 bool isAllZero(const std::string& text) {
@@ -75,7 +98,7 @@ std::string formatFixed(double x, int width, int decimals) {
     const auto w = static_cast<size_t>(width < 0 ? 0 : width);
     if (!std::isfinite(x))
         return std::string(w, '#');
-    for (int d = decimals < 0 ? 0 : decimals; d >= 0; --d) {
+    for (int d = std::clamp(decimals, 0, mostDecimals); d >= 0; --d) {
         const std::string text = signedFigure(x, d);
         if (text.size() <= w)
             return std::string(w - text.size(), ' ') + text;

@@ -9,7 +9,7 @@ namespace tarvolix {
 // by one, and a number that does not fit even without them fills the field with '#', so that no
 // figure is ever shown as another one: a negative number keeps its sign. A NaN or an infinity is
 // no figure at all; the models never give one, and it is shown as a field of '#' too. This is
-// the plain rule of the printed tables.
+// the plain rule of the printed tables. Up to 19 decimals; more are taken as 19.
 std::string formatFixed(double x, int width, int decimals);
 
 // The screen form of formatFixed: every leading blank is doubled, and a negative number gets

@@ -21,6 +21,13 @@ inline double truncateKeepingWhole(double value) {
     return std::trunc(value * (1 + 1e-12));
 }
 
+// x rounded to the nearest whole number, ties to even, for 0 <= x < 2^52: adding and taking away 2^52
+// rounds just as nearbyint does in the default rounding mode, but without the library call that
+// would dominate a model value or a table entry.
+inline double nearestWhole(double x) {
+    return (x + 0x1p52) - 0x1p52;
+}
+
 // Expenses of one trade, for options and futures alike: the per cent of the amount traded plus the
 // fixed expenses, raised to the minimum expenses if those are larger.
 inline double tradeExpenses(double amount, double percent, double fixed, double minimum) {

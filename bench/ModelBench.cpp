@@ -1,8 +1,19 @@
 #include "model/combination/CombinationModel.h"
+#include "model/files/SecurityFile.h"
+#include "model/report/ReportWriter.h"
+#include "storage/FileStore.h"
+#include "storage/SecurityFileOnDisk.h"
+#include "texts/TextCatalogue.h"
 
 #include "tests/support/ModelFixtures.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace tarvolix {
 namespace {
@@ -78,6 +89,72 @@ void combinationActual(benchmark::State& state) {
     }
 }
 BENCHMARK(combinationActual)->Unit(benchmark::kMicrosecond);
+
+// The worked-example call as a file on disk, the one `tarvolix value` reads in the benchmarks of a
+// further file; removed at the end of the run.
+class OptionFileOnDisk {
+  public:
+    OptionFileOnDisk() {
+        folder = std::filesystem::temp_directory_path() / ("tarvolix-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        OptionRecord r = workedExampleOption();
+        r.name = "ABC";
+        std::ofstream(path(), std::ios::binary) << optionFileText(r);
+    }
+    ~OptionFileOnDisk() {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    std::string path() const { return (folder / "ABC_____.OPT").string(); }
+
+  private:
+    std::filesystem::path folder;
+};
+
+const OptionFileOnDisk& optionFile() {
+    static const OptionFileOnDisk file;
+    return file;
+}
+
+const TextCatalogue& englishTexts() {
+    static const TextCatalogue texts = [] {
+        TextCatalogue t;
+        loadTexts(t, englishLanguage);
+        return t;
+    }();
+    return texts;
+}
+
+// What `tarvolix value` spends on each file after the first, in three stages: the bytes read, the
+// security read from them and valued, and its text block written.
+void fileRead(benchmark::State& state) {
+    const std::string path = optionFile().path();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readFile(path));
+}
+BENCHMARK(fileRead)->Unit(benchmark::kMicrosecond);
+
+void fileValued(benchmark::State& state) {
+    const std::string path = optionFile().path();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            valueSecurityFile(path, today, FutureComputation::fairPrice, normalTable(), englishTexts()));
+}
+BENCHMARK(fileValued)->Unit(benchmark::kMicrosecond);
+
+void fileReported(benchmark::State& state) {
+    const std::string path = optionFile().path();
+    std::ostringstream out;
+    ReportWriter writer(out, ReportFormat::text, false);
+    writer.begin();
+    for (auto _ : state) {
+        const ValuationOutcome outcome =
+            valueSecurityFile(path, today, FutureComputation::fairPrice, normalTable(), englishTexts());
+        writer.record(securityReport(*outcome.security, today, englishTexts(), false));
+        out.str({});
+    }
+}
+BENCHMARK(fileReported)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tarvolix

@@ -1,11 +1,13 @@
 // Our option model beside QuantLib's Black formula on the same inputs, in one program run so that
-// the machine's load falls on both sides alike; prints the ratios after the benchmarks.
+// the machine's load falls on both sides alike; prints the ratios after the benchmarks. Each side
+// values two mixes of prices, and does the whole task of a normal run its own way.
 #include "tests/support/ModelFixtures.h"
 
 #include <ql/pricingengines/blackformula.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -28,7 +30,7 @@ OptionRecord bigCall() {
 // The inputs of one model value as both sides take them: ours the carry rate, volatility and life,
 // QuantLib's the forward, standard deviation and discount factor computed from them beforehand.
 struct PeerInputs {
-    std::vector<double> prices; // the underlying prices of the value table, 10 ... 10 K
+    std::vector<double> prices; // the underlying prices valued
     double strike = 0;
     double carryRate = 0;
     double sigma = 0;
@@ -40,9 +42,14 @@ struct PeerInputs {
     double marketForward = 0;
 };
 
-// The record's normal run gives the volatility and life; the prices are those of its table.
-const PeerInputs& peerInputs() {
-    static const PeerInputs inputs = [] {
+// The two mixes of prices: the table's 10 ... 10 K, where most prices lie so deep out of the money
+// that our model reads no table row, and 1000 prices from 0.8 to 1.2 times the strike, where every
+// evaluation is a full one on both sides.
+enum Mix { tablePrices = 0, atTheMoney = 1 };
+
+// The record's normal run gives the volatility and life.
+const PeerInputs& peerInputs(int mix) {
+    static const std::array<PeerInputs, 2> inputs = [] {
         OptionRecord r = bigCall();
         OptionRunParameters run;
         const OptionRunResult w = runNormalValuation(r, run, normalTable(), today);
@@ -53,41 +60,50 @@ const PeerInputs& peerInputs() {
         p.T = w.lifeUsed;
         p.stdDev = p.sigma * std::sqrt(p.T);
         p.discount = std::exp(-p.carryRate * p.T);
-        for (int k = 1; k <= r.tableBound; ++k) {
-            p.prices.push_back(10.0 * k);
-            p.forwards.push_back(10.0 * k / p.discount);
-        }
         p.marketPrice = w.pricePerAsset;
         p.marketForward = r.underlyingPrice / p.discount;
-        return p;
+        PeerInputs money = p;
+        for (int k = 1; k <= r.tableBound; ++k) {
+            p.prices.push_back(10.0 * k);
+            money.prices.push_back(p.strike * (0.8 + 0.4 * (k - 1) / (r.tableBound - 1)));
+        }
+        for (PeerInputs* q : {&p, &money})
+            for (double S : q->prices)
+                q->forwards.push_back(S / q->discount);
+        return std::array<PeerInputs, 2>{p, money};
     }();
-    return inputs;
+    return inputs[static_cast<size_t>(mix)];
 }
 
-// One iteration values every price of the table once, so both sides see the same mix of deep out
-// of, at and deep in the money.
+const char* mixName(int mix) {
+    return mix == tablePrices ? "table" : "at the money";
+}
+
+// One iteration values every price of the mix once.
 void ourPriceOption(benchmark::State& state) {
-    const PeerInputs& p = peerInputs();
+    const PeerInputs& p = peerInputs(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (double S : p.prices)
             benchmark::DoNotOptimize(
                 priceOption(normalTable(), S, p.strike, p.carryRate, p.sigma, p.T, false, false));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(p.prices.size()));
+    state.SetLabel(mixName(static_cast<int>(state.range(0))));
 }
-BENCHMARK(ourPriceOption)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ourPriceOption)->Arg(tablePrices)->Arg(atTheMoney)->Unit(benchmark::kMicrosecond);
 
 void quantLibBlackFormula(benchmark::State& state) {
-    const PeerInputs& p = peerInputs();
+    const PeerInputs& p = peerInputs(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (double forward : p.forwards)
             benchmark::DoNotOptimize(
                 QuantLib::blackFormula(QuantLib::Option::Call, p.strike, forward, p.stdDev, p.discount));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(p.forwards.size()));
+    state.SetLabel(mixName(static_cast<int>(state.range(0))));
 }
-BENCHMARK(quantLibBlackFormula)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quantLibBlackFormula)->Arg(tablePrices)->Arg(atTheMoney)->Unit(benchmark::kMicrosecond);
 
-// A whole normal run: the volatility search, the calibration, the table of K = 1000 values, vega
-// and theta.
+// The whole task, our way: a normal run with the volatility search, the calibration, the table of
+// K = 1000 values, vega and theta.
 void ourNormalValueOption(benchmark::State& state) {
     OptionRecord r = bigCall();
     OptionRunParameters run;
@@ -101,12 +117,26 @@ BENCHMARK(ourNormalValueOption)->Unit(benchmark::kMicrosecond);
 
 // QuantLib's implied volatility of the record's market price, the counterpart of our search.
 void quantLibImpliedStdDev(benchmark::State& state) {
-    const PeerInputs& p = peerInputs();
+    const PeerInputs& p = peerInputs(tablePrices);
     for (auto _ : state)
         benchmark::DoNotOptimize(QuantLib::blackFormulaImpliedStdDev(
             QuantLib::Option::Call, p.strike, p.marketForward, p.marketPrice, p.discount));
 }
 BENCHMARK(quantLibImpliedStdDev)->Unit(benchmark::kMicrosecond);
+
+// The whole task, QuantLib's way: the implied standard deviation of the market price and the Black
+// formula at that deviation for every price of the same table.
+void quantLibWholeTask(benchmark::State& state) {
+    const PeerInputs& p = peerInputs(tablePrices);
+    for (auto _ : state) {
+        const double stdDev = QuantLib::blackFormulaImpliedStdDev(QuantLib::Option::Call, p.strike,
+                                                                  p.marketForward, p.marketPrice, p.discount);
+        for (double forward : p.forwards)
+            benchmark::DoNotOptimize(
+                QuantLib::blackFormula(QuantLib::Option::Call, p.strike, forward, stdDev, p.discount));
+    }
+}
+BENCHMARK(quantLibWholeTask)->Unit(benchmark::kMicrosecond);
 
 // Keeps the time per iteration in seconds of each benchmark: the median when the run repeats, else
 // the one measurement.
@@ -118,11 +148,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate;
-            if (median || !medians.count(run.run_name.function_name))
-                seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // "ourPriceOption/1", the name with its mix; a median's aggregate name is not part of it.
+            const std::string name = run.run_name.function_name +
+                                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            if (median || !medians.count(name))
+                seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (median)
-                medians[run.run_name.function_name] = true;
+                medians[name] = true;
         }
     }
 
@@ -133,9 +165,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             return;
         const double ratio = seconds.at(a) / perA / (seconds.at(b) / perB);
         if (*target)
-            std::printf("%-62s %8.2f x   (target %s)\n", what, ratio, target);
+            std::printf("%-74s %8.2f x   (target %s)\n", what, ratio, target);
         else
-            std::printf("%-62s %8.2f x\n", what, ratio);
+            std::printf("%-74s %8.2f x\n", what, ratio);
     }
 
   private:
@@ -153,13 +185,19 @@ int main(int argc, char** argv) {
     tarvolix::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double values = static_cast<double>(tarvolix::peerInputs().prices.size());
+    const double values = static_cast<double>(tarvolix::peerInputs(tarvolix::tablePrices).prices.size());
     std::printf("\nRatios (median real time when repeated):\n");
-    reporter.printRatio("priceOption per evaluation / blackFormula", "ourPriceOption", values,
-                        "quantLibBlackFormula", values, "<= 0.6");
-    reporter.printRatio("normal valueOption, K = 1000 / one blackFormula", "ourNormalValueOption", 1,
-                        "quantLibBlackFormula", values, "<= 350");
-    reporter.printRatio("normal valueOption, K = 1000 / one blackFormulaImpliedStdDev",
-                        "ourNormalValueOption", 1, "quantLibImpliedStdDev", 1, "");
+    reporter.printRatio("priceOption per evaluation / blackFormula, table prices", "ourPriceOption/0", values,
+                        "quantLibBlackFormula/0", values, "<= 0.6");
+    reporter.printRatio("priceOption per evaluation / blackFormula, at the money", "ourPriceOption/1", values,
+                        "quantLibBlackFormula/1", values, "");
+    reporter.printRatio("normal valueOption, K = 1000 / one blackFormula at the money", "ourNormalValueOption",
+                        1, "quantLibBlackFormula/1", values, "<= 35");
+    reporter.printRatio("normal valueOption, K = 1000 / one blackFormula, table prices", "ourNormalValueOption",
+                        1, "quantLibBlackFormula/0", values, "");
+    reporter.printRatio("normal valueOption, K = 1000 / blackFormulaImpliedStdDev", "ourNormalValueOption", 1,
+                        "quantLibImpliedStdDev", 1, "");
+    reporter.printRatio("normal valueOption, K = 1000 / implied deviation and 1000 blackFormula",
+                        "ourNormalValueOption", 1, "quantLibWholeTask", 1, "");
     return 0;
 }

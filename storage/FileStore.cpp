@@ -1,5 +1,6 @@
 #include "storage/FileStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -231,22 +232,31 @@ ReadResult readFile(const std::string& path, std::size_t limit) {
         return {std::nullopt, notRegularReason(status.st_mode)};
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         return {std::nullopt, systemReason(EFBIG)};
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char chunk[16384];
+    // Read into a buffer of the size fstat gave and one byte more, so that a file read whole ends
+    // with a short read at its size and needs no further call to find its end. A file that grows
+    // meanwhile fills the byte more and is read on, still held to the limit; one that reports no
+    // size (a file of /proc) is read to its end.
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string bytes(size + 1, '\0');
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
+        if (got == bytes.size())
+            bytes.resize(std::min(2 * bytes.size() + 4096, limit + 1));
+        const std::size_t asked = bytes.size() - got;
+        const ssize_t read = ::read(file.get(), bytes.data() + got, asked);
+        if (read < 0 && errno == EINTR)
             continue;
-        if (got < 0)
+        if (read < 0)
             return {std::nullopt, systemReason(errno)};
-        if (got == 0)
+        if (read == 0)
             break;
-        // A file that grows while it is read is still held to the limit.
-        if (bytes.size() + static_cast<std::size_t>(got) > limit)
+        got += static_cast<std::size_t>(read);
+        if (got > limit)
             return {std::nullopt, systemReason(EFBIG)};
-        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (got == size && static_cast<std::size_t>(read) < asked)
+            break;
     }
+    bytes.resize(got);
     return {std::move(bytes), {}};
 }
 

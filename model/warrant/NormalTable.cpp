@@ -75,6 +75,8 @@ NormalTable buildNormalTable() {
         for (int k = 1; k <= 9; ++k)
             e[j + k] = e[j] + k * step;
     }
+    for (std::size_t n = 0; n < table.probabilities.size(); ++n)
+        table.probabilities[n] = e[n] / 1e8;
     return table;
 }
 

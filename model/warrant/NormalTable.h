@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tarvolix {
@@ -10,6 +11,8 @@ namespace tarvolix {
 // so entries 4771 ... 4779, 4781 ... 4789 and 4791 ... 4800 stay 0.
 struct NormalTable {
     std::array<int32_t, 4801> entries{};
+    // Entry n / 10^8 for every entry the lookup reads, divided once here rather than at each look-up.
+    std::array<double, 4760> probabilities{};
 };
 
 // Builds the table from the stored values for every tenth entry; the entries between are filled by

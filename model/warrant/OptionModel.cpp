@@ -4,7 +4,9 @@
 #include "base/PriceGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 
 namespace tarvolix {
 
@@ -16,16 +18,23 @@ int32_t rateInTenths(double percent) {
 
 } // namespace
 
+namespace {
+
+// |d| x 1000 rounds to 4760 or more, beyond the rows the lookup reads, exactly when it is not below
+// this; the argument is tested before it becomes an index, so a huge |d| can never wrap into a
+// small index.
+constexpr double tableReach = 4759.5;
+
+bool beyondTable(double d) {
+    return !(std::fabs(d) * 1000 < tableReach);
+}
+
+} // namespace
+
 double cumulativeNormal(const NormalTable& table, double d) {
-    // The argument is tested before it becomes an index, so a huge |d| can never wrap into a small
-    // index: |d| x 1000 rounds to 4760 or more exactly when it is not below 4759.5.
-    const double x = std::fabs(d) * 1000;
-    if (!(x < 4759.5))
+    if (beyondTable(d))
         return d > 0 ? 1.0 : 0.0;
-    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number, ties to even, just
-    // as nearbyint does, but without the library call that would dominate every model value.
-    const double index = (x + 0x1p52) - 0x1p52;
-    const double t = table.entries[static_cast<size_t>(index)] / 1e8;
+    const double t = table.probabilities[static_cast<size_t>(nearestWhole(std::fabs(d) * 1000))];
     return d > 0 ? t : 1 - t;
 }
 
@@ -64,6 +73,19 @@ FixedParts fixedParts(double sigma, double sqrtT, double T, double carryRate, do
             discountedStrike};
 }
 
+// The model value at S from n1 = N(d1) and n2 = N(d2), both taken of the negated arguments for a put.
+inline double valueFromNormals(double S, double n1, double n2, double strike, double discountedStrike, bool put,
+                               bool american) {
+    if (!put)
+        return S * n1 - discountedStrike * n2;
+    double value = discountedStrike * n2 - S * n1;
+    // Exercising early is worth the intrinsic value plus one currency unit, compared against the
+    // strike itself rather than the discounted one.
+    if (american && S + value <= strike)
+        value = strike - S + 1;
+    return value;
+}
+
 // The model value at S with h = log(S / X').
 inline double valueFromParts(const NormalTable& table, double S, double h, double strike, const FixedParts& f,
                              bool put, bool american) {
@@ -73,25 +95,47 @@ inline double valueFromParts(const NormalTable& table, double S, double h, doubl
         d1 = -d1;
         d2 = -d2;
     }
-    const double n1 = cumulativeNormal(table, d1);
-    const double n2 = cumulativeNormal(table, d2);
-    if (!put)
-        return S * n1 - f.discountedStrike * n2;
-    double value = f.discountedStrike * n2 - S * n1;
-    // Exercising early is worth the intrinsic value plus one currency unit, compared against the
-    // strike itself rather than the discounted one.
-    if (american && S + value <= strike)
-        value = strike - S + 1;
-    return value;
+    return valueFromNormals(S, cumulativeNormal(table, d1), cumulativeNormal(table, d2), strike,
+                            f.discountedStrike, put, american);
 }
 
 // value / calibration x ratio, the model value of one warrant. Formed in that order, as always,
 // wherever it stays below noUpperLimit; beyond, where a tiny model value at the input price
 // calibrates a huge market price, it is held there rather than overflow.
-double warrantModelValue(double value, double calibration, double ratio) {
-    if (value < calibration * (noUpperLimit / ratio))
-        return value / calibration * ratio;
-    return noUpperLimit;
+class WarrantValue {
+  public:
+    WarrantValue(double calibration, double ratio)
+        : calibration(calibration), ratio(ratio), limit(calibration * (noUpperLimit / ratio)) {}
+    double operator()(double value) const { return value < limit ? value / calibration * ratio : noUpperLimit; }
+
+  private:
+    double calibration;
+    double ratio;
+    double limit; // the model value whose warrant value would reach noUpperLimit
+};
+
+// The first k from `from` to `to` - 1 at which `reached` holds, or `to` where it holds nowhere, for
+// a test that holds from some k on. Tried at the guess first, so that a guess one above the answer
+// settles it with two tests; a worse guess costs a halving search at most.
+template <class Reached>
+int firstReached(const Reached& reached, int from, int to, double guess) {
+    // Every k below `from` fails, every k from `to` on holds.
+    const auto probe = [&](int k) {
+        if (k < from || k >= to)
+            return;
+        if (reached(k))
+            to = k;
+        else
+            from = k + 1;
+    };
+    const int g = !(guess >= from) ? from : guess < to ? static_cast<int>(guess) : to;
+    probe(g - 1);
+    probe(g);
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        probe(middle);
+    }
+    return from;
 }
 
 } // namespace
@@ -198,13 +242,54 @@ void fillValueTable(OptionValueTable& entries, int K, const OptionTerms& terms, 
         return;
     }
     // Only the underlying price changes along the table.
-    const FixedParts f =
-        fixedParts(sigma, std::sqrt(T), T, terms.carryRate, discountedStrike(X, terms.carryRate, T));
-    for (int k = 1; k <= K; ++k) {
-        const double S = 10.0 * k;
-        const double value = valueFromParts(terms.table, S, std::log(S / X), X, f, terms.put, terms.american);
-        entries[k] = tableEntry(warrantModelValue(value, calibration, ratio) * 10);
-    }
+    const double strikeDiscounted = discountedStrike(X, terms.carryRate, T);
+    const FixedParts f = fixedParts(sigma, std::sqrt(T), T, terms.carryRate, strikeDiscounted);
+    const WarrantValue warrantValue(calibration, ratio);
+    const auto entryOf = [&](double value) { return tableEntry(warrantValue(value) * 10); };
+    // Both arguments rise with the price: neighbouring prices differ in log(S / X') by at least
+    // log(1001 / 1000), far more than the rounding of any step, and each later step rounds
+    // monotonically. And d1 >= d2 at every price, the drifts differing by sigma^2 T > 0. So the
+    // table falls into three stretches: at the low prices d1 lies below the table's reach, and d2
+    // with it; at the high prices d2 lies above it, and d1 with it; only the prices between read
+    // the table. The two ends are found by testing the formula itself at a few prices around the
+    // ones where d1 = -4.7595 and d2 = 4.7595.
+    const auto argument = [&](int k, double drift) { return (std::log(10.0 * k / X) + drift) / f.v; };
+    const auto readsAbove = [&](int k) {
+        const double d1 = argument(k, f.upDrift);
+        return !(d1 < 0 && beyondTable(d1));
+    };
+    const auto beyondAbove = [&](int k) {
+        const double d2 = argument(k, f.downDrift);
+        return d2 > 0 && beyondTable(d2);
+    };
+    const double reach = tableReach / 1000;
+    const int firstRead = firstReached(readsAbove, 1, K + 1, X * std::exp(-reach * f.v - f.upDrift) / 10 + 1);
+    const int firstAbove =
+        firstReached(beyondAbove, firstRead, K + 1, std::ceil(X * std::exp(reach * f.v - f.downDrift) / 10));
+
+    // Beyond the reach N is 0 or 1 for both arguments alike (1 - N for a put's negated ones).
+    const auto fillBeyond = [&](int from, int to, double n) {
+        // Where both are 0, every value is 0 times a finite figure, 0 at every price, unless the
+        // American floor lifts it.
+        if (n == 0 && !terms.american) {
+            std::fill(entries.begin() + from, entries.begin() + to, entryOf(0.0));
+            return;
+        }
+        for (int k = from; k < to; ++k)
+            entries[k] = entryOf(valueFromNormals(10.0 * k, n, n, X, strikeDiscounted, terms.put, terms.american));
+    };
+    fillBeyond(1, firstRead, terms.put ? 1 : 0);
+    // Each step in a loop of its own, for every price in turn: the logarithms' calls then follow
+    // each other without waiting, and the look-ups and the calibration's divisions of neighbouring
+    // prices overlap. The column holds log(S / X') and then the model value.
+    std::array<double, std::tuple_size_v<OptionValueTable>> column;
+    for (int k = firstRead; k < firstAbove; ++k)
+        column[k] = std::log(10.0 * k / X);
+    for (int k = firstRead; k < firstAbove; ++k)
+        column[k] = valueFromParts(terms.table, 10.0 * k, column[k], X, f, terms.put, terms.american);
+    for (int k = firstRead; k < firstAbove; ++k)
+        entries[k] = entryOf(column[k]);
+    fillBeyond(firstAbove, K + 1, terms.put ? 0 : 1);
     entries[0] = entries[1];
 }
 
@@ -218,8 +303,9 @@ Sensitivities sensitivities(const OptionTerms& terms, double S, double ratio, do
         s.theta = intrinsic - warrantPrice;
         return s;
     }
+    const WarrantValue warrantOf(calibration.factor, ratio);
     auto warrantValue = [&](double sigmaUsed, double life) {
-        const double v = warrantModelValue(terms.value(S, sigmaUsed, life), calibration.factor, ratio);
+        const double v = warrantOf(terms.value(S, sigmaUsed, life));
         return v > 0 ? v : 0.0;
     };
     // Calibrated, the model gives the market price at the implied volatility. Without calibration

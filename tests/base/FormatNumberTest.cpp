@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -191,6 +192,106 @@ TEST(FormatNumber, ReadsBackAsTheValueRoundedHalfAwayFromZero) {
             EXPECT_EQ(narrow, std::string(static_cast<size_t>(width), '#'));
         else
             expectNumber(narrow, rounded(s.x, d), d);
+    }
+}
+
+// The figure as glibc's printf writes it with 40 places more than asked, rounded on that text: how
+// the figures were formed before, kept here to hold the exact rounding to it.
+std::string printedFigure(double x, int decimals) {
+    std::vector<char> buffer(static_cast<size_t>(decimals + 400));
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + 40, std::fabs(x));
+    const std::string text(buffer.data());
+    const size_t point = text.find('.');
+    std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<size_t>(decimals));
+    if (text[point + 1 + static_cast<size_t>(decimals)] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i)
+            digits[static_cast<size_t>(i)] = '0';
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[static_cast<size_t>(i)];
+    }
+    const std::string sign = x < 0 && digits.find_first_of("123456789") != std::string::npos ? "-" : "";
+    if (decimals == 0)
+        return sign + digits;
+    const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
+    return sign + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}
+
+// Every kind of double: the edges (zeros of both signs, the smallest and largest, denormals,
+// decimals binary holds just below a half or a whole unit, the neighbours of powers of two and ten)
+// and random bit patterns over the whole range, random decimals of up to six places near ties, at
+// every number of places the screens use and a few more, in the widest field and one just too narrow.
+TEST(FormatNumber, WritesEveryValueAsPrintfWithFortyMorePlacesRounded) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.29,
+                                  -0.29,
+                                  0.5,
+                                  2.675,
+                                  1.005,
+                                  0.045,
+                                  1e15,
+                                  -1e15,
+                                  1e15 + 0.5,
+                                  0.1 + 0.2,
+                                  4503599627370495.5,
+                                  9007199254740993.0,
+                                  18446744073709551616.0,
+                                  18446744073709549568.0,
+                                  1e22,
+                                  1e300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  5e-324 * 12345,
+                                  0.9999999999999999,
+                                  99999.95,
+                                  -99999.95};
+    std::mt19937_64 draw(424242);
+    for (int p = -60; p <= 70; ++p) {
+        const double power = std::pow(2.0, p);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(std::nextafter(power, HUGE_VAL));
+        const double ten = std::pow(10.0, p / 4);
+        values.push_back(std::nextafter(ten, 0.0));
+        values.push_back(-std::nextafter(ten, HUGE_VAL));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = draw();
+        double x = 0;
+        std::memcpy(&x, &bits, sizeof x);
+        if (std::isfinite(x))
+            values.push_back(x);
+        // A decimal of up to six places, as typed, and its neighbours.
+        const double typed = static_cast<double>(draw() % 1000000000) / std::pow(10.0, static_cast<int>(draw() % 7));
+        values.push_back(typed);
+        values.push_back(-std::nextafter(typed, HUGE_VAL));
+        values.push_back(std::nextafter(typed, 0.0));
+    }
+    for (double x : values) {
+        for (int d : {0, 1, 2, 3, 4, 6, 9, 12, 19}) {
+            const std::string expected = printedFigure(x, d);
+            const int width = static_cast<int>(expected.size());
+            char printed[40];
+            std::snprintf(printed, sizeof printed, "%.17g", x);
+            SCOPED_TRACE(std::string(printed) + " to " + std::to_string(d) + " places");
+            ASSERT_EQ(formatFixed(x, 400, d), std::string(static_cast<size_t>(400 - width), ' ') + expected);
+            ASSERT_EQ(formatFixed(x, width, d), expected);
+            // One place too narrow: the figure with a decimal fewer, or the field of '#'.
+            std::string narrower(static_cast<size_t>(width - 1), '#');
+            for (int fewer = d - 1; fewer >= 0; --fewer) {
+                const std::string text = printedFigure(x, fewer);
+                if (text.size() <= narrower.size()) {
+                    narrower = std::string(narrower.size() - text.size(), ' ') + text;
+                    break;
+                }
+            }
+            ASSERT_EQ(formatFixed(x, width - 1, d), narrower);
+        }
     }
 }
 

@@ -250,6 +250,24 @@ TEST(ReadFile, ReadsRegularFilesOnlyAndNoneTooLarge) {
     }
 }
 
+// The buffer is sized from the file's size: a file larger than any first guess, an empty one, and
+// files that report a size other than their contents' (those of /proc report none) come whole.
+TEST(ReadFile, ReadsAFileWholeWhateverSizeItReports) {
+    TemporaryFolder folder;
+    std::string large;
+    for (int i = 0; i < 70000; ++i)
+        large += static_cast<char>('a' + i % 23);
+    folder.write("large.opt", large);
+    folder.write("empty.opt", "");
+    EXPECT_EQ(readWholeFile(folder.path("large.opt")), large);
+    EXPECT_EQ(readWholeFile(folder.path("empty.opt")), "");
+    const std::optional<std::string> status = readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
+    EXPECT_NE(status->find("\nPid:"), std::string::npos);
+    EXPECT_EQ(readFile("/proc/self/status", 20).reason, "File too large") << "held to the limit all the same";
+}
+
 TEST(FreeSpaceFor, MeasuresTheFolderOfThePath) {
     TemporaryFolder folder;
     const std::optional<std::uintmax_t> free = freeSpaceFor(folder.path("A.OPT"));
