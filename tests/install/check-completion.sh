@@ -38,21 +38,24 @@ expect() {
   fi
 }
 
-expect "tarvolix " "ABC_____.OPT BUND____.BON FDAX____.FUT print saved value"
+expect "tarvolix " "ABC_____.OPT BUND____.BON FDAX____.FUT check combine new print saved set value"
 expect "tarvolix v" "value"
+expect "tarvolix new " "bond future option"
+expect "tarvolix combine --mode " "actual final"
+expect "tarvolix value --csv-style " "de en"
 expect "tarvolix --" "--help --version"
 expect "tarvolix value " "ABC_____.OPT BUND____.BON FDAX____.FUT saved"
 expect "tarvolix value ABC_____.OPT --f" "--format"
-expect "tarvolix value --format " "csv json text"
+expect "tarvolix value --format " "csv json jsonl text"
 expect "tarvolix value --language " "de en"
 expect "tarvolix print --pdf " "old.pdf saved"
 expect "tarvolix print ABC_____.OPT --t" "--today"
-expect "tarvolix print --" "--help --implied-rate --language --pdf --today"
+expect "tarvolix print --" "--expected-rate --help --implied-rate --language --out-dir --pdf --rate --shorten-months --shorten-weeks --today --volatility"
 expect "tarvolix show --" ""
 
 # Each option offered is the command's: with a file that is not there the program says so (1)
 # instead of refusing the arguments (2).
-for command in value print; do
+for command in value print check; do
   for option in $(complete_line "tarvolix $command --"); do
     [ "$option" = --help ] && continue
     arguments=("$command" GONE.OPT "$option")
@@ -61,8 +64,12 @@ for command in value print; do
       --language) arguments+=(de) ;;
       --today) arguments+=(2024-01-01) ;;
       --pdf) arguments+=(out.pdf) ;;
+      --out-dir) arguments+=(saved) ;;
+      --csv-style) arguments+=(de) ;;
+      --volatility | --rate | --expected-rate) arguments+=(20) ;;
+      --shorten-weeks | --shorten-months) arguments+=(1) ;;
     esac
-    [ "$command" = print ] && [ "$option" != --pdf ] && arguments+=(--pdf out.pdf)
+    [ "$command" = print ] && [ "$option" != --pdf ] && [ "$option" != --out-dir ] && arguments+=(--pdf out.pdf)
     "$program" "${arguments[@]}" >/dev/null 2>"$scratch/err"
     status=$?
     if [ "$status" -ne 1 ]; then
