@@ -139,22 +139,25 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
 
 const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
-    if (!slot) {
-        const FontSpec request = makeFont(fontSize(role));
-        slot = LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
-    }
+    if (!slot)
+        slot = loadFont(makeFont(fontSize(role)));
     return *slot;
 }
 
+Canvas::LoadedFont Canvas::loadFont(const FontSpec& request) const {
+    const FontChoice choice = chooseDesktopFont(request);
+    return LoadedFont{desktopFont(request, pixelScale), choice.blankWidth, choice.redrawsBlurredGlyphs, {}};
+}
+
 void Canvas::createFont(FontRole role, const FontSpec& request) {
-    fonts[static_cast<size_t>(role)] =
-        LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
+    fonts[static_cast<size_t>(role)] = loadFont(request);
 }
 
 const std::optional<CellFit>& Canvas::fitOf(const LoadedFont& font, QChar character) const {
     auto found = font.fits.find(character.unicode());
     if (found == font.fits.end())
-        found = font.fits.emplace(character.unicode(), fitIntoCell(font.font, pixelScale, character)).first;
+        found = font.fits.emplace(character.unicode(), fitIntoCell(font.font, pixelScale, character, font.redrawsBlurredGlyphs))
+                    .first;
     return found->second;
 }
 
@@ -221,6 +224,10 @@ void Canvas::drawText(int x, int y, const std::string& text) {
             flush(i);
             start = i + 1;
             const int charX = penX + metrics.horizontalAdvance(run.left(i));
+            if (!fit->glyph.isNull()) {
+                drawInk(fit->glyph, QPoint(charX * pixelScale, y * pixelScale) + fit->glyphAt, cell);
+                continue;
+            }
             painter.drawText(QPointF(charX, baseline + fit->letterShift), QString(fit->letter));
             if (!fit->accentFrom.isNull()) {
                 painter.save();
@@ -248,6 +255,25 @@ void Canvas::drawText(int x, int y, const std::string& text) {
         });
     }
     dirty = true;
+}
+
+void Canvas::drawInk(const QImage& coverage, QPoint at, const QRect& cell) {
+    const QRect inside(cell.topLeft() * pixelScale, cell.size() * pixelScale);
+    const QRgb ink = rgbOf(drawColour);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* source = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x) {
+            if (source[x] == 0 || !inside.contains(at.x() + x, at.y() + y))
+                continue;
+            QRgb& pixel = reinterpret_cast<QRgb*>(pixels.scanLine(at.y() + y))[at.x() + x];
+            const int c = source[x];
+            const auto mix = [&](int shift) {
+                const int a = static_cast<int>((ink >> shift) & 0xFF), b = static_cast<int>((pixel >> shift) & 0xFF);
+                return static_cast<QRgb>((a * c + b * (255 - c) + 127) / 255) << shift;
+            };
+            pixel = 0xFF000000u | mix(16) | mix(8) | mix(0);
+        }
+    }
 }
 
 ScreenCopy Canvas::copyArea(int x1, int y1, int x2, int y2) const {

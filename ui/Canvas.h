@@ -101,6 +101,7 @@ class Canvas {
     struct LoadedFont {
         QFont font;
         int blankWidth; // 0: the face's own blanks
+        bool redrawsBlurredGlyphs;
         // How each character drawn so far fits the cell (no value: as the font draws it).
         mutable std::unordered_map<char16_t, std::optional<CellFit>> fits;
     };
@@ -108,6 +109,10 @@ class Canvas {
     void fillLogical(int x1, int y1, int x2, int y2, int index);
     void plotSquare(int x, int y, int index);
     const LoadedFont& loaded(FontRole role) const;
+    LoadedFont loadFont(const FontSpec& request) const;
+    // Blends the drawing colour into the device pixels by a glyph's coverage (its corner at
+    // `at`), within a cell given in logical pixels.
+    void drawInk(const QImage& coverage, QPoint at, const QRect& cell);
     static int advance(const LoadedFont& font, const QString& text);
     const std::optional<CellFit>& fitOf(const LoadedFont& font, QChar character) const;
 
