@@ -151,7 +151,7 @@ Canvas::LoadedFont Canvas::loadFont(const FontSpec& request) const {
     const QFont font = desktopFont(request, pixelScale);
     const QFontMetrics metrics(font);
     return LoadedFont{font, choice.blankWidth, choice.redrawsBlurredGlyphs, metrics.ascent(), metrics.height(),
-                      {},   {},               {},                          {}};
+                      {},   {},               {},                          {}, {}, {}};
 }
 
 void Canvas::createFont(FontRole role, const FontSpec& request) {
@@ -266,35 +266,44 @@ int Canvas::advanceOf(const LoadedFont& font, QChar character) const {
     return found->second;
 }
 
+const QImage& Canvas::renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const {
+    const int s = pixelScale;
+    const int margin = font.height;
+    const QSize tile(advanceOf(font, character) + 2 * margin, 3 * font.height);
+    if (!font.pad || font.pad->width() < tile.width() * s) {
+        // One painter serves every glyph of the font; it is made again only for a wider pad.
+        font.painter.reset();
+        const int widest = std::max(tile.width(), QFontMetrics(font.font).maxWidth() + 2 * margin);
+        font.pad = std::make_unique<QImage>(widest * s, tile.height() * s, QImage::Format_RGB32);
+        font.pad->setDevicePixelRatio(s);
+        font.painter = std::make_unique<QPainter>(font.pad.get());
+        font.painter->setFont(font.font);
+    }
+    font.pad->fill(paper);
+    font.painter->setPen(QColor::fromRgb(ink));
+    font.painter->setClipRect(QRect(QPoint(0, 0), tile));
+    paintCharacter(*font.painter, font, character, margin, margin, *font.pad);
+    return *font.pad;
+}
+
 Canvas::Glyph& Canvas::glyphOf(const LoadedFont& font, QChar character) const {
     auto found = font.glyphs.find(character.unicode());
     if (found != font.glyphs.end())
         return found->second;
     // Drawn black on white with a cell height of room all round; its ink is what is not white.
-    const int s = pixelScale;
-    const int margin = font.height;
-    const int advance = advanceOf(font, character);
-    QImage image((advance + 2 * margin) * s, 3 * font.height * s, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDevicePixelRatio(s);
-    {
-        QPainter painter(&image);
-        painter.setFont(font.font);
-        painter.setPen(Qt::black);
-        painter.setClipRect(QRect(0, 0, advance + 2 * margin, 3 * font.height));
-        paintCharacter(painter, font, character, margin, margin, image);
-    }
+    const QImage& image = renderOnPad(font, character, 0xFF000000u, 0xFFFFFFFFu);
     Glyph glyph;
-    glyph.origin = margin * s;
+    glyph.origin = font.height * pixelScale;
+    glyph.width = (advanceOf(font, character) + 2 * font.height) * pixelScale;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
+        for (int x = 0; x < glyph.width;) {
             if ((row[x] & 0xFFFFFFu) == 0xFFFFFFu) {
                 ++x;
                 continue;
             }
             const int x1 = x;
-            while (x < image.width() && (row[x] & 0xFFFFFFu) != 0xFFFFFFu)
+            while (x < glyph.width && (row[x] & 0xFFFFFFu) != 0xFFFFFFu)
                 ++x;
             glyph.ink.push_back({y - glyph.origin, x1 - glyph.origin, x - glyph.origin});
         }
@@ -307,20 +316,8 @@ const QImage& Canvas::colouredGlyph(const LoadedFont& font, Glyph& glyph, QChar 
     auto found = glyph.coloured.find(key);
     if (found != glyph.coloured.end())
         return found->second;
-    const int s = pixelScale;
-    const int margin = glyph.origin / s;
-    const int advance = advanceOf(font, character);
-    QImage image((advance + 2 * margin) * s, 3 * font.height * s, QImage::Format_RGB32);
-    image.fill(rgbOf(textBackground));
-    image.setDevicePixelRatio(s);
-    {
-        QPainter painter(&image);
-        painter.setFont(font.font);
-        painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
-        painter.setClipRect(QRect(0, 0, advance + 2 * margin, 3 * font.height));
-        paintCharacter(painter, font, character, margin, margin, image);
-    }
-    return glyph.coloured.emplace(key, std::move(image)).first->second;
+    const QImage& image = renderOnPad(font, character, rgbOf(drawColour), rgbOf(textBackground));
+    return glyph.coloured.emplace(key, image.copy(0, 0, glyph.width, image.height())).first->second;
 }
 
 void Canvas::paintByFont(const LoadedFont& font, const QString& text, int x, int y, const QRect& cell) {

@@ -7,10 +7,11 @@
 #include <QFont>
 #include <QImage>
 
-class QPainter;
+#include <QPainter>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -116,6 +117,7 @@ class Canvas {
     struct Glyph {
         std::vector<InkRun> ink;
         int origin = 0;
+        int width = 0; // device pixels of the rendering
         std::unordered_map<int, QImage> coloured; // text colour x 16 + background
     };
     // A text laid out once: each glyph's character and pen offset from the text's left end, the
@@ -138,6 +140,9 @@ class Canvas {
         mutable std::unordered_map<char16_t, int> advances;
         mutable std::unordered_map<char16_t, Glyph> glyphs;
         mutable std::unordered_map<std::string, Shaped> shaped;
+        // Where a glyph is rendered, and the painter that renders every glyph of the font.
+        mutable std::unique_ptr<QImage> pad;
+        mutable std::unique_ptr<QPainter> painter;
     };
     // A text standing whole on the canvas, as drawn.
     struct ShownText {
@@ -159,6 +164,8 @@ class Canvas {
     int advanceOf(const LoadedFont& font, QChar character) const;
     Glyph& glyphOf(const LoadedFont& font, QChar character) const;
     const QImage& colouredGlyph(const LoadedFont& font, Glyph& glyph, QChar character) const;
+    // A glyph rendered in `ink` on `paper`, its pen a cell height from the pad's left and top.
+    const QImage& renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const;
     // Draws one character with its pen at (penX, cellTop) in logical pixels, as the font or its
     // cell fit has it, with the painter's pen and clip.
     void paintCharacter(QPainter& painter, const LoadedFont& font, QChar character, int penX, int cellTop,
