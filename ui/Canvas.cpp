@@ -143,6 +143,12 @@ const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
     if (!slot)
         slot = loadFont(makeFont(fontSize(role)));
+    // The desktop's font is opened when a text first needs it: a font the first frame does not
+    // use costs the start-up nothing.
+    if (slot->height == 0) {
+        slot->ascent = slot->metrics.ascent();
+        slot->height = slot->metrics.height();
+    }
     return *slot;
 }
 
@@ -150,8 +156,7 @@ Canvas::LoadedFont Canvas::loadFont(const FontSpec& request) const {
     const FontChoice choice = chooseDesktopFont(request);
     const QFont font = desktopFont(request, pixelScale);
     const QFontMetrics metrics(font);
-    return LoadedFont{font, choice.blankWidth, choice.redrawsBlurredGlyphs, metrics.ascent(), metrics.height(),
-                      {},   {},               {},                          {}, {}, {}};
+    return LoadedFont{font, metrics, choice.blankWidth, choice.redrawsBlurredGlyphs, 0, 0, {}, {}, {}, {}, {}, {}, {}};
 }
 
 void Canvas::createFont(FontRole role, const FontSpec& request) {
@@ -168,7 +173,7 @@ const std::optional<CellFit>& Canvas::fitOf(const LoadedFont& font, QChar charac
     return found->second;
 }
 
-const Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::string& text) const {
+Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::string& text) const {
     auto found = font.shaped.find(text);
     if (found != font.shaped.end())
         return found->second;
@@ -184,7 +189,7 @@ const Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::stri
             advance += advanceOf(font, run[i]);
             shaped.drawnWhole = shaped.drawnWhole || (run[i] == 'f' && i + 1 < run.size());
         }
-        return shaped.drawnWhole ? QFontMetrics(font.font).horizontalAdvance(run) : advance;
+        return shaped.drawnWhole ? font.metrics.horizontalAdvance(run) : advance;
     };
     if (font.blankWidth == 0) {
         shaped.width = place(0, string);
@@ -196,14 +201,27 @@ const Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::stri
                 shaped.width += place(shaped.width, run);
         });
     }
-    if (pixelScale > 1 && !shaped.drawnWhole) {
+    return font.shaped.emplace(text, std::move(shaped)).first->second;
+}
+
+bool Canvas::fromGlyphCopies(const LoadedFont& font, Shaped& shaped) const {
+    if (shaped.drawnWhole || !glyphCopies)
+        return false;
+    if (shaped.checked)
+        return true;
+    // A glyph is rendered on its own from its second text on: a text of glyphs not seen before,
+    // as most of the first frame's are, costs no more than the font's drawing of it.
+    bool allSeen = true;
+    for (const auto& [character, penX] : shaped.glyphs)
+        allSeen = !font.seen.insert(character.unicode()).second && allSeen;
+    if (!allSeen)
+        return false;
+    if (pixelScale > 1) {
         // The rightmost ink so far on each device row of the cell.
         const int s = pixelScale;
         std::vector<int> reach(static_cast<size_t>(font.height * s), INT_MIN);
         for (const auto& [character, penX] : shaped.glyphs)
             for (const InkRun& run : glyphOf(font, character).ink) {
-                if (run.y < 0 || run.y >= font.height * s)
-                    continue;
                 int& right = reach[static_cast<size_t>(run.y)];
                 const int x1 = std::max(penX * s + run.x1, 0);
                 const int x2 = std::min(penX * s + run.x2, shaped.width * s);
@@ -213,7 +231,8 @@ const Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::stri
                 right = std::max(right, x2);
             }
     }
-    return font.shaped.emplace(text, std::move(shaped)).first->second;
+    shaped.checked = true;
+    return !shaped.drawnWhole;
 }
 
 void Canvas::paintCharacter(QPainter& painter, const LoadedFont& font, QChar character, int penX, int cellTop,
@@ -262,27 +281,31 @@ void Canvas::paintCharacter(QPainter& painter, const LoadedFont& font, QChar cha
 int Canvas::advanceOf(const LoadedFont& font, QChar character) const {
     auto found = font.advances.find(character.unicode());
     if (found == font.advances.end())
-        found = font.advances.emplace(character.unicode(), QFontMetrics(font.font).horizontalAdvance(character)).first;
+        found = font.advances.emplace(character.unicode(), font.metrics.horizontalAdvance(character)).first;
     return found->second;
 }
 
 const QImage& Canvas::renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const {
     const int s = pixelScale;
+    // Room for ink beyond the advance on both sides; above and below the cell nothing is kept.
     const int margin = font.height;
-    const QSize tile(advanceOf(font, character) + 2 * margin, 3 * font.height);
+    const QSize tile(advanceOf(font, character) + 2 * margin, font.height);
     if (!font.pad || font.pad->width() < tile.width() * s) {
         // One painter serves every glyph of the font; it is made again only for a wider pad.
         font.painter.reset();
-        const int widest = std::max(tile.width(), QFontMetrics(font.font).maxWidth() + 2 * margin);
+        const int widest = std::max(tile.width(), font.metrics.maxWidth() + 2 * margin);
         font.pad = std::make_unique<QImage>(widest * s, tile.height() * s, QImage::Format_RGB32);
         font.pad->setDevicePixelRatio(s);
         font.painter = std::make_unique<QPainter>(font.pad.get());
         font.painter->setFont(font.font);
     }
-    font.pad->fill(paper);
+    for (int y = 0; y < tile.height() * s; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(font.pad->scanLine(y));
+        std::fill(row, row + tile.width() * s, paper);
+    }
     font.painter->setPen(QColor::fromRgb(ink));
     font.painter->setClipRect(QRect(QPoint(0, 0), tile));
-    paintCharacter(*font.painter, font, character, margin, margin, *font.pad);
+    paintCharacter(*font.painter, font, character, margin, 0, *font.pad);
     return *font.pad;
 }
 
@@ -290,7 +313,7 @@ Canvas::Glyph& Canvas::glyphOf(const LoadedFont& font, QChar character) const {
     auto found = font.glyphs.find(character.unicode());
     if (found != font.glyphs.end())
         return found->second;
-    // Drawn black on white with a cell height of room all round; its ink is what is not white.
+    // Drawn black on white; its ink is what is not white.
     const QImage& image = renderOnPad(font, character, 0xFF000000u, 0xFFFFFFFFu);
     Glyph glyph;
     glyph.origin = font.height * pixelScale;
@@ -305,7 +328,7 @@ Canvas::Glyph& Canvas::glyphOf(const LoadedFont& font, QChar character) const {
             const int x1 = x;
             while (x < glyph.width && (row[x] & 0xFFFFFFu) != 0xFFFFFFu)
                 ++x;
-            glyph.ink.push_back({y - glyph.origin, x1 - glyph.origin, x - glyph.origin});
+            glyph.ink.push_back({y, x1 - glyph.origin, x - glyph.origin});
         }
     }
     return font.glyphs.emplace(character.unicode(), std::move(glyph)).first->second;
@@ -378,7 +401,7 @@ void Canvas::drawText(int x, int y, const std::string& text) {
     if (text.empty())
         return;
     const LoadedFont& font = loaded(currentFont);
-    const Shaped& shaped = shapedText(font, text);
+    Shaped& shaped = shapedText(font, text);
     const Rect whole{x, y, x + shaped.width - 1, y + font.height - 1};
     for (const ShownText& shown : shownTexts)
         if (shown.cell == whole && shown.font == currentFont && shown.colour == drawColour &&
@@ -392,7 +415,7 @@ void Canvas::drawText(int x, int y, const std::string& text) {
                            .intersected(QRect(QPoint(clip.x1, clip.y1), QPoint(clip.x2, clip.y2)));
     if (cell.isEmpty())
         return;
-    if (shaped.drawnWhole || !glyphCopies) {
+    if (!fromGlyphCopies(font, shaped)) {
         paintByFont(font, QString::fromStdString(text), x, y, cell);
     } else {
         // Each glyph's ink copied from its one rendering.
@@ -416,7 +439,7 @@ void Canvas::drawText(int x, int y, const std::string& text) {
                 auto* target = reinterpret_cast<QRgb*>(bits + row * stride);
                 if (coloured)
                     std::memcpy(target + x1,
-                                reinterpret_cast<const QRgb*>(coloured->constScanLine(run.y + glyph.origin)) +
+                                reinterpret_cast<const QRgb*>(coloured->constScanLine(run.y)) +
                                     (x1 - penX + glyph.origin),
                                 static_cast<size_t>(x2 - x1) * sizeof(QRgb));
                 else

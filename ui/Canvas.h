@@ -5,6 +5,7 @@
 #include "ui/Rect.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tarvolix {
@@ -112,8 +114,9 @@ class Canvas {
         int x1;
         int x2;
     };
-    // A glyph rendered once: its ink, and at scale > 1 (where its edges are smoothed) its pixels
-    // in each pair of text and background colours, the pen at (origin, origin).
+    // A glyph rendered once, as far as it lies in the rows of its cell: its ink, and at scale > 1
+    // (where its edges are smoothed) its pixels in each pair of text and background colours, the
+    // pen at column `origin` of the cell's top row.
     struct Glyph {
         std::vector<InkRun> ink;
         int origin = 0;
@@ -128,17 +131,20 @@ class Canvas {
         std::vector<std::pair<QChar, int>> glyphs;
         int width = 0;
         bool drawnWhole = false;
+        bool checked = false; // drawnWhole holds for the glyphs' edges too
     };
     struct LoadedFont {
         QFont font;
+        QFontMetrics metrics;
         int blankWidth; // 0: the face's own blanks
         bool redrawsBlurredGlyphs;
-        int ascent;
+        int ascent; // both 0 until the font is first used
         int height;
         // How each character drawn so far fits the cell (no value: as the font draws it).
         mutable std::unordered_map<char16_t, std::optional<CellFit>> fits;
         mutable std::unordered_map<char16_t, int> advances;
         mutable std::unordered_map<char16_t, Glyph> glyphs;
+        mutable std::unordered_set<char16_t> seen; // characters drawn in some text
         mutable std::unordered_map<std::string, Shaped> shaped;
         // Where a glyph is rendered, and the painter that renders every glyph of the font.
         mutable std::unique_ptr<QImage> pad;
@@ -160,11 +166,14 @@ class Canvas {
     const LoadedFont& loaded(FontRole role) const;
     LoadedFont loadFont(const FontSpec& request) const;
     const std::optional<CellFit>& fitOf(const LoadedFont& font, QChar character) const;
-    const Shaped& shapedText(const LoadedFont& font, const std::string& text) const;
+    Shaped& shapedText(const LoadedFont& font, const std::string& text) const;
+    // Whether the text is drawn from copies of its glyphs rather than by the font as a whole.
+    bool fromGlyphCopies(const LoadedFont& font, Shaped& shaped) const;
     int advanceOf(const LoadedFont& font, QChar character) const;
     Glyph& glyphOf(const LoadedFont& font, QChar character) const;
     const QImage& colouredGlyph(const LoadedFont& font, Glyph& glyph, QChar character) const;
-    // A glyph rendered in `ink` on `paper`, its pen a cell height from the pad's left and top.
+    // A glyph rendered in `ink` on `paper` in the rows of its cell, its pen a cell height from
+    // the pad's left edge.
     const QImage& renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const;
     // Draws one character with its pen at (penX, cellTop) in logical pixels, as the font or its
     // cell fit has it, with the painter's pen and clip.

@@ -365,7 +365,10 @@ TEST(Fonts, TextFromGlyphCopiesIsTheFontsDrawingOfTheWholeText) {
             const QFont desktop = desktopFont(makeFont(fontSize(font.role)), scale);
             const int blank = chooseDesktopFont(makeFont(fontSize(font.role))).blankWidth;
             int colours = 0;
-            for (const std::string& text : samples) {
+            // A glyph is copied from its second text on: each text is drawn in two rounds.
+            std::vector<std::string> rounds = samples;
+            rounds.insert(rounds.end(), samples.begin(), samples.end());
+            for (const std::string& text : rounds) {
                 if (text.empty())
                     continue;
                 const int x = 3 + colours % 5, y = 7 + colours % 3;
