@@ -54,8 +54,10 @@ void Canvas::fillLogical(int x1, int y1, int x2, int y2, int index) {
     touched(x1, y1, x2, y2);
     const QRgb rgb = rgbOf(index);
     const int s = pixelScale;
+    uchar* bits = pixels.bits();
+    const qsizetype stride = pixels.bytesPerLine();
     for (int y = y1 * s; y < (y2 + 1) * s; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + x1 * s, row + (x2 + 1) * s, rgb);
     }
 }

@@ -101,14 +101,10 @@ QImage freeDrawing(FontRole role, int scale, const QString& text) {
     return image;
 }
 
-// Every character that some text of the catalogue holds, in either language.
-std::set<char16_t> catalogueCharacters() {
-    std::set<char16_t> characters;
-    auto collect = [&](const auto& array) {
-        for (const std::string& text : array)
-            for (QChar c : QString::fromStdString(text))
-                characters.insert(c.unicode());
-    };
+// Every text of the catalogue, in either language.
+std::vector<std::string> catalogueTexts() {
+    std::vector<std::string> all;
+    auto collect = [&](const auto& array) { all.insert(all.end(), std::begin(array), std::end(array)); };
     TextCatalogue texts;
     for (auto load : {loadEnglishTexts, loadGermanTexts}) {
         load(texts);
@@ -122,6 +118,15 @@ std::set<char16_t> catalogueCharacters() {
         collect(texts.futureTexts);
         collect(texts.combinationTexts);
     }
+    return all;
+}
+
+// Every character that some text of the catalogue holds, in either language.
+std::set<char16_t> catalogueCharacters() {
+    std::set<char16_t> characters;
+    for (const std::string& text : catalogueTexts())
+        for (QChar c : QString::fromStdString(text))
+            characters.insert(c.unicode());
     return characters;
 }
 
@@ -324,26 +329,6 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
     for (const std::string& entry : clipped)
         list += "\n  " + entry;
     EXPECT_TRUE(clipped.empty()) << list;
-}
-
-// Every text of the catalogue, in either language.
-std::vector<std::string> catalogueTexts() {
-    std::vector<std::string> all;
-    auto collect = [&](const auto& array) { all.insert(all.end(), std::begin(array), std::end(array)); };
-    TextCatalogue texts;
-    for (auto load : {loadEnglishTexts, loadGermanTexts}) {
-        load(texts);
-        collect(texts.helpLines);
-        collect(texts.dateTexts);
-        collect(texts.menuTexts);
-        collect(texts.nameTexts);
-        collect(texts.messages);
-        collect(texts.warrantTexts);
-        collect(texts.bondTexts);
-        collect(texts.futureTexts);
-        collect(texts.combinationTexts);
-    }
-    return all;
 }
 
 // A text is drawn from copies of its glyphs, each rendered once: the pixels must be the font's
