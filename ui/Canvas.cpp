@@ -179,6 +179,11 @@ Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::string& te
     auto found = font.shaped.find(text);
     if (found != font.shaped.end())
         return found->second;
+    // Figures change with every click: the layouts are kept for a few thousand texts, then begun
+    // afresh.
+    constexpr size_t mostLayouts = 4096;
+    if (font.shaped.size() >= mostLayouts)
+        font.shaped.clear();
     const QString string = QString::fromStdString(text);
     Shaped shaped;
     // Each character's pen position is where the font puts it within its run of characters: the
