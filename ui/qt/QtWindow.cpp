@@ -39,6 +39,7 @@ QtWindow::QtWindow(Canvas& canvas, std::deque<Event>& queue)
 void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
+    painted += event->region();
     const int s = static_cast<int>(canvas.image().devicePixelRatio());
     painter.drawImage(area.topLeft(), canvas.image(), QRect(area.topLeft() * s, area.size() * s));
 }
