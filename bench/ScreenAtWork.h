@@ -10,12 +10,13 @@
 
 namespace tarvolix {
 
-// An analysis screen entered on the scripted platform's 1 January 2027, its record prepared and
-// valued once by GO, as the user sees it after a worked example. The scripted platform's pause
-// returns at once, so the figures leave out the 165 ms pause after each click.
-struct ScreenAtWork {
+// An analysis screen entered on 1 January 2027 (the scripted platform's date; on the Qt platform
+// the clock's), its record prepared and valued once by GO, as the user sees it after a worked
+// example. The scripted platform's pause returns at once, so its figures leave out the 165 ms
+// pause after each click; on the Qt platform (offscreen in the benchmarks) the window is real.
+template <typename PlatformType> struct ScreenAtWorkOn {
     template <typename Prepare>
-    ScreenAtWork(const ScreenLayout& layout, const ScreenBehaviour& behaviour, Prepare prepare)
+    ScreenAtWorkOn(const ScreenLayout& layout, const ScreenBehaviour& behaviour, Prepare prepare)
         : program(std::make_unique<Program>(platform)) {
         startUp(*program);
         screen = std::make_unique<AnalysisScreen>(program->context(), layout, behaviour);
@@ -26,15 +27,16 @@ struct ScreenAtWork {
         screen->showValues();
     }
     // The program refers to the platform: the screen stays where it was made.
-    ScreenAtWork(const ScreenAtWork&) = delete;
-    ScreenAtWork& operator=(const ScreenAtWork&) = delete;
+    ScreenAtWorkOn(const ScreenAtWorkOn&) = delete;
+    ScreenAtWorkOn& operator=(const ScreenAtWorkOn&) = delete;
 
     const void* picture() const { return program->shell.canvas.image().constBits(); }
 
-    ScriptedPlatform platform;
+    PlatformType platform;
     std::unique_ptr<Program> program;
     std::unique_ptr<AnalysisScreen> screen;
 };
+using ScreenAtWork = ScreenAtWorkOn<ScriptedPlatform>;
 
 // One click on a field at (x, y) per round, alternately up and down: the stepping and the value
 // display that follows every click.

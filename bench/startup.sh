@@ -7,8 +7,9 @@
 # drawn, it puts the window on the screen, prints the wall-clock time, its VmRSS and its CPU time and
 # ends. The time counts from just before the exec. tarvolix_minimal_window, an image with one line of
 # text in a Qt window, reports the same way once it is shown. The two alternate run by run, so the
-# machine's load falls on both alike; the medians and their ratios are printed. The CPU time is
-# disturbed less by the load of other programs than the wall-clock time. Needs Xvfb.
+# machine's load falls on both alike; the medians and their ratios are printed, the process's CPU
+# time beside the wall-clock time: the CPU time is disturbed less by the load of other programs.
+# Needs Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-bench}
@@ -19,8 +20,10 @@ command -v Xvfb > /dev/null || { echo "startup.sh: Xvfb is missing (Debian: xvfb
 [ -x "$program" ] && [ -x "$minimal" ] || { echo "startup.sh: build $build_dir with the benchmarks first" >&2; exit 1; }
 
 # A display of its own, on a number Xvfb picks free, large enough for the program's 640 x 480 minimum.
+# With -noreset the server keeps its state when a client ends, as a desktop's server does, so no
+# run pays for the server starting afresh after the one before.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" > /dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2> /dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -61,6 +64,6 @@ awk -v runs="$runs" -v pm="$program_ms" -v pk="$program_kb" -v pc="$program_cpu"
   printf "Medians of %d runs under Xvfb   start-up to the drawn window   resident memory   CPU time to it\n", runs
   printf "  tarvolix (main menu)           %9.1f ms                  %8d kB   %9.1f ms\n", pm, pk, pc
   printf "  tarvolix_minimal_window        %9.1f ms                  %8d kB   %9.1f ms\n", mm, mk, mc
-  printf "  ratio                          %9.3f x  (target <= 1.1)  %8.3f x   %9.3f x\n", pm / mm, pk / mk, pc / mc
+  printf "  ratio                          %9.3f x  (target <= 0.9)  %8.3f x   %9.3f x  (target <= 1.0)\n", pm / mm, pk / mk, pc / mc
   printf "  (target for the resident memory: <= 1.15 x)\n"
 }'

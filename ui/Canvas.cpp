@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -49,11 +51,13 @@ void Canvas::fillLogical(int x1, int y1, int x2, int y2, int index) {
     y2 = std::min(y2, clip.y2);
     if (x1 > x2 || y1 > y2)
         return;
-    dirty = true;
+    touched(x1, y1, x2, y2);
     const QRgb rgb = rgbOf(index);
     const int s = pixelScale;
+    uchar* bits = pixels.bits();
+    const qsizetype stride = pixels.bytesPerLine();
     for (int y = y1 * s; y < (y2 + 1) * s; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + x1 * s, row + (x2 + 1) * s, rgb);
     }
 }
@@ -114,6 +118,7 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
         const QRgb paper = rgbOf(textBackground), ink = rgbOf(drawColour);
         const int s = pixelScale;
         if (left <= right && top <= bottom) {
+            touched(left, top, right, bottom);
             // The two rows of the pattern, built once: each device row is a copy of one of them.
             const int span = (right - left + 1) * s;
             std::vector<QRgb> rows(2 * static_cast<size_t>(span));
@@ -129,7 +134,6 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
                     std::memcpy(reinterpret_cast<QRgb*>(pixels.scanLine(row)) + left * s, pattern,
                                 static_cast<size_t>(span) * sizeof(QRgb));
             }
-            dirty = true;
         }
     } else {
         fillLogical(x1, y1, x2, y2, fillPattern == whiteFill ? white : drawColour);
@@ -139,34 +143,250 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
 
 const Canvas::LoadedFont& Canvas::loaded(FontRole role) const {
     auto& slot = fonts[static_cast<size_t>(role)];
-    if (!slot) {
-        const FontSpec request = makeFont(fontSize(role));
-        slot = LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
+    if (!slot)
+        slot = loadFont(makeFont(fontSize(role)));
+    // The desktop's font is opened when a text first needs it: a font the first frame does not
+    // use costs the start-up nothing.
+    if (slot->height == 0) {
+        slot->ascent = slot->metrics.ascent();
+        slot->height = slot->metrics.height();
     }
     return *slot;
 }
 
+Canvas::LoadedFont Canvas::loadFont(const FontSpec& request) const {
+    const FontChoice choice = chooseDesktopFont(request);
+    const QFont font = desktopFont(request, pixelScale);
+    const QFontMetrics metrics(font);
+    return LoadedFont{font, metrics, choice.blankWidth, choice.redrawsBlurredGlyphs, 0, 0, {}, {}, {}, {}, {}, {}, {}};
+}
+
 void Canvas::createFont(FontRole role, const FontSpec& request) {
-    fonts[static_cast<size_t>(role)] =
-        LoadedFont{desktopFont(request, pixelScale), chooseDesktopFont(request).blankWidth, {}};
+    fonts[static_cast<size_t>(role)] = loadFont(request);
 }
 
 const std::optional<CellFit>& Canvas::fitOf(const LoadedFont& font, QChar character) const {
     auto found = font.fits.find(character.unicode());
     if (found == font.fits.end())
-        found = font.fits.emplace(character.unicode(), fitIntoCell(font.font, pixelScale, character)).first;
+        found = font.fits
+                    .emplace(character.unicode(),
+                             fitIntoCell(font.font, pixelScale, character, font.redrawsBlurredGlyphs))
+                    .first;
     return found->second;
 }
 
-int Canvas::advance(const LoadedFont& font, const QString& text) {
-    QFontMetrics metrics(font.font);
-    if (font.blankWidth == 0)
-        return metrics.horizontalAdvance(text);
-    int width = 0;
+Canvas::Shaped& Canvas::shapedText(const LoadedFont& font, const std::string& text) const {
+    auto found = font.shaped.find(text);
+    if (found != font.shaped.end())
+        return found->second;
+    // Figures change with every click: the layouts are kept for a few thousand texts, then begun
+    // afresh.
+    constexpr size_t mostLayouts = 4096;
+    if (font.shaped.size() >= mostLayouts)
+        font.shaped.clear();
+    const QString string = QString::fromStdString(text);
+    Shaped shaped;
+    // Each character's pen position is where the font puts it within its run of characters: the
+    // sum of the advances before it, unless the font joins characters into one glyph (DejaVu's
+    // "fi" and "fl"), which the text then keeps by being drawn by the font as a whole.
+    auto place = [&](int penX, const QString& run) {
+        int advance = 0;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            shaped.glyphs.emplace_back(run[i], penX + advance);
+            advance += advanceOf(font, run[i]);
+            shaped.drawnWhole = shaped.drawnWhole || (run[i] == 'f' && i + 1 < run.size());
+        }
+        return shaped.drawnWhole ? font.metrics.horizontalAdvance(run) : advance;
+    };
+    if (font.blankWidth == 0) {
+        shaped.width = place(0, string);
+    } else {
+        forEachRun(string, [&](const QString& run, bool blanks) {
+            if (blanks)
+                shaped.width += static_cast<int>(run.size()) * font.blankWidth;
+            else
+                shaped.width += place(shaped.width, run);
+        });
+    }
+    return font.shaped.emplace(text, std::move(shaped)).first->second;
+}
+
+bool Canvas::fromGlyphCopies(const LoadedFont& font, Shaped& shaped) const {
+    if (shaped.drawnWhole || !glyphCopies)
+        return false;
+    if (shaped.checked)
+        return true;
+    // A glyph is rendered on its own from its second text on: a text of glyphs not seen before,
+    // as most of the first frame's are, costs no more than the font's drawing of it.
+    bool allSeen = true;
+    for (const auto& [character, penX] : shaped.glyphs)
+        allSeen = !font.seen.insert(character.unicode()).second && allSeen;
+    if (!allSeen)
+        return false;
+    if (pixelScale > 1) {
+        // The rightmost ink so far on each device row of the cell.
+        const int s = pixelScale;
+        std::vector<int> reach(static_cast<size_t>(font.height * s), INT_MIN);
+        for (const auto& [character, penX] : shaped.glyphs)
+            for (const InkRun& run : glyphOf(font, character).ink) {
+                int& right = reach[static_cast<size_t>(run.y)];
+                const int x1 = std::max(penX * s + run.x1, 0);
+                const int x2 = std::min(penX * s + run.x2, shaped.width * s);
+                if (x1 >= x2)
+                    continue;
+                shaped.drawnWhole = shaped.drawnWhole || x1 < right;
+                right = std::max(right, x2);
+            }
+    }
+    shaped.checked = true;
+    return !shaped.drawnWhole;
+}
+
+void Canvas::paintCharacter(QPainter& painter, const LoadedFont& font, QChar character, int penX, int cellTop,
+                            QImage& target) const {
+    const int baseline = cellTop + font.ascent;
+    const std::optional<CellFit>& fit = fitOf(font, character);
+    if (!fit) {
+        painter.drawText(penX, baseline, QString(character));
+        return;
+    }
+    if (!fit->glyph.isNull()) {
+        // The glyph's coverage blends the pen's colour into the pixels, within the clip.
+        const QRect inside = painter.clipBoundingRect().toAlignedRect();
+        const QRect device(inside.topLeft() * pixelScale, inside.size() * pixelScale);
+        const QPoint at = QPoint(penX * pixelScale, cellTop * pixelScale) + fit->glyphAt;
+        const QRgb ink = painter.pen().color().rgb();
+        for (int y = 0; y < fit->glyph.height(); ++y) {
+            const uchar* source = fit->glyph.constScanLine(y);
+            for (int x = 0; x < fit->glyph.width(); ++x) {
+                if (source[x] == 0 || !device.contains(at.x() + x, at.y() + y))
+                    continue;
+                QRgb& pixel = reinterpret_cast<QRgb*>(target.scanLine(at.y() + y))[at.x() + x];
+                const int c = source[x];
+                const auto mix = [&](int shift) {
+                    const int a = static_cast<int>((ink >> shift) & 0xFF);
+                    const int b = static_cast<int>((pixel >> shift) & 0xFF);
+                    return static_cast<QRgb>((a * c + b * (255 - c) + 127) / 255) << shift;
+                };
+                pixel = 0xFF000000u | mix(16) | mix(8) | mix(0);
+            }
+        }
+        return;
+    }
+    painter.drawText(QPointF(penX, baseline + fit->letterShift), QString(fit->letter));
+    if (!fit->accentFrom.isNull()) {
+        painter.save();
+        painter.translate(fit->accentShift);
+        painter.setClipRect(QRectF(penX - font.height, cellTop - font.height, 3 * font.height,
+                                   font.height + fit->accentEnd),
+                            Qt::IntersectClip);
+        painter.drawText(penX, baseline, QString(fit->accentFrom));
+        painter.restore();
+    }
+}
+
+int Canvas::advanceOf(const LoadedFont& font, QChar character) const {
+    auto found = font.advances.find(character.unicode());
+    if (found == font.advances.end())
+        found = font.advances.emplace(character.unicode(), font.metrics.horizontalAdvance(character)).first;
+    return found->second;
+}
+
+const QImage& Canvas::renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const {
+    const int s = pixelScale;
+    // Room for ink beyond the advance on both sides; above and below the cell nothing is kept.
+    const int margin = font.height;
+    const QSize tile(advanceOf(font, character) + 2 * margin, font.height);
+    if (!font.pad || font.pad->width() < tile.width() * s) {
+        // One painter serves every glyph of the font; it is made again only for a wider pad.
+        font.painter.reset();
+        const int widest = std::max(tile.width(), font.metrics.maxWidth() + 2 * margin);
+        font.pad = std::make_unique<QImage>(widest * s, tile.height() * s, QImage::Format_RGB32);
+        font.pad->setDevicePixelRatio(s);
+        font.painter = std::make_unique<QPainter>(font.pad.get());
+        font.painter->setFont(font.font);
+    }
+    for (int y = 0; y < tile.height() * s; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(font.pad->scanLine(y));
+        std::fill(row, row + tile.width() * s, paper);
+    }
+    font.painter->setPen(QColor::fromRgb(ink));
+    font.painter->setClipRect(QRect(QPoint(0, 0), tile));
+    paintCharacter(*font.painter, font, character, margin, 0, *font.pad);
+    return *font.pad;
+}
+
+Canvas::Glyph& Canvas::glyphOf(const LoadedFont& font, QChar character) const {
+    auto found = font.glyphs.find(character.unicode());
+    if (found != font.glyphs.end())
+        return found->second;
+    // Drawn black on white; its ink is what is not white.
+    const QImage& image = renderOnPad(font, character, 0xFF000000u, 0xFFFFFFFFu);
+    Glyph glyph;
+    glyph.origin = font.height * pixelScale;
+    glyph.width = (advanceOf(font, character) + 2 * font.height) * pixelScale;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < glyph.width;) {
+            if ((row[x] & 0xFFFFFFu) == 0xFFFFFFu) {
+                ++x;
+                continue;
+            }
+            const int x1 = x;
+            while (x < glyph.width && (row[x] & 0xFFFFFFu) != 0xFFFFFFu)
+                ++x;
+            glyph.ink.push_back({y, x1 - glyph.origin, x - glyph.origin});
+        }
+    }
+    return font.glyphs.emplace(character.unicode(), std::move(glyph)).first->second;
+}
+
+const QImage& Canvas::colouredGlyph(const LoadedFont& font, Glyph& glyph, QChar character) const {
+    const int key = drawColour * 16 + textBackground;
+    auto found = glyph.coloured.find(key);
+    if (found != glyph.coloured.end())
+        return found->second;
+    const QImage& image = renderOnPad(font, character, rgbOf(drawColour), rgbOf(textBackground));
+    return glyph.coloured.emplace(key, image.copy(0, 0, glyph.width, image.height())).first->second;
+}
+
+void Canvas::paintByFont(const LoadedFont& font, const QString& text, int x, int y, const QRect& cell) {
+    QPainter painter(&pixels);
+    painter.setClipRect(cell);
+    painter.setFont(font.font);
+    painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
+    const QFontMetrics metrics(font.font);
+    // A run of characters at a pen position: as one text, except that a character with a cell
+    // fit is drawn as fitted.
+    auto drawGlyphs = [&](int penX, const QString& run) {
+        qsizetype start = 0;
+        auto flush = [&](qsizetype end) {
+            if (end > start)
+                painter.drawText(penX + metrics.horizontalAdvance(run.left(start)), y + font.ascent,
+                                 run.mid(start, end - start));
+        };
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            if (!fitOf(font, run[i]))
+                continue;
+            flush(i);
+            start = i + 1;
+            paintCharacter(painter, font, run[i], penX + metrics.horizontalAdvance(run.left(i)), y, pixels);
+        }
+        flush(run.size());
+    };
+    if (font.blankWidth == 0) {
+        drawGlyphs(x, text);
+        return;
+    }
+    int wordX = x;
     forEachRun(text, [&](const QString& run, bool blanks) {
-        width += blanks ? static_cast<int>(run.size()) * font.blankWidth : metrics.horizontalAdvance(run);
+        if (blanks) {
+            wordX += static_cast<int>(run.size()) * font.blankWidth;
+        } else {
+            drawGlyphs(wordX, run);
+            wordX += metrics.horizontalAdvance(run);
+        }
     });
-    return width;
 }
 
 void Canvas::releaseFonts() {
@@ -175,11 +395,11 @@ void Canvas::releaseFonts() {
 }
 
 int Canvas::textWidth(const std::string& text) const {
-    return advance(loaded(currentFont), QString::fromStdString(text));
+    return shapedText(loaded(currentFont), text).width;
 }
 
 int Canvas::textHeight() const {
-    return QFontMetrics(loaded(currentFont).font).height();
+    return loaded(currentFont).height;
 }
 
 void Canvas::drawText(int x, int y, const std::string& text) {
@@ -188,66 +408,54 @@ void Canvas::drawText(int x, int y, const std::string& text) {
     if (text.empty())
         return;
     const LoadedFont& font = loaded(currentFont);
-    const QString string = QString::fromStdString(text);
-    QFontMetrics metrics(font.font);
+    Shaped& shaped = shapedText(font, text);
+    const Rect whole{x, y, x + shaped.width - 1, y + font.height - 1};
+    for (const ShownText& shown : shownTexts)
+        if (shown.cell == whole && shown.font == currentFont && shown.colour == drawColour &&
+            shown.background == textBackground && shown.text == text)
+            return;
     // Text is opaque: its cell takes the text background before the glyphs are drawn.
-    const int right = x + advance(font, string) - 1;
-    const int bottom = y + metrics.height() - 1;
-    fillLogical(x, y, right, bottom, textBackground);
+    fillLogical(whole.x1, whole.y1, whole.x2, whole.y2, textBackground);
     // The glyphs stay inside the cell (a letter's overhang would otherwise be left behind when
     // the next text is drawn over the cell).
-    const QRect cell = QRect(QPoint(x, y), QPoint(right, bottom))
+    const QRect cell = QRect(QPoint(whole.x1, whole.y1), QPoint(whole.x2, whole.y2))
                            .intersected(QRect(QPoint(clip.x1, clip.y1), QPoint(clip.x2, clip.y2)));
     if (cell.isEmpty())
         return;
-    QPainter painter(&pixels);
-    painter.setClipRect(cell);
-    painter.setFont(font.font);
-    painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
-    const int baseline = y + metrics.ascent();
-    // A run of characters at a pen position: as one text, except that a character the font
-    // would draw partly outside the cell is drawn as fitted into it.
-    auto drawGlyphs = [&](int penX, const QString& run) {
-        qsizetype start = 0;
-        auto flush = [&](qsizetype end) {
-            if (end > start)
-                painter.drawText(penX + metrics.horizontalAdvance(run.left(start)), baseline,
-                                 run.mid(start, end - start));
-        };
-        for (qsizetype i = 0; i < run.size(); ++i) {
-            const std::optional<CellFit>& fit = fitOf(font, run[i]);
-            if (!fit)
+    if (!fromGlyphCopies(font, shaped)) {
+        paintByFont(font, QString::fromStdString(text), x, y, cell);
+    } else {
+        // Each glyph's ink copied from its one rendering.
+        const int s = pixelScale;
+        const int left = cell.left() * s, right = (cell.right() + 1) * s;
+        const int top = cell.top() * s, bottom = (cell.bottom() + 1) * s;
+        const QRgb ink = rgbOf(drawColour);
+        uchar* bits = pixels.bits();
+        const qsizetype stride = pixels.bytesPerLine();
+        for (const auto& [character, offset] : shaped.glyphs) {
+            Glyph& glyph = glyphOf(font, character);
+            if (glyph.ink.empty())
                 continue;
-            flush(i);
-            start = i + 1;
-            const int charX = penX + metrics.horizontalAdvance(run.left(i));
-            painter.drawText(QPointF(charX, baseline + fit->letterShift), QString(fit->letter));
-            if (!fit->accentFrom.isNull()) {
-                painter.save();
-                painter.translate(fit->accentShift);
-                painter.setClipRect(QRectF(charX - metrics.height(), y - metrics.height(),
-                                           3 * metrics.height(), metrics.height() + fit->accentEnd),
-                                    Qt::IntersectClip);
-                painter.drawText(charX, baseline, QString(fit->accentFrom));
-                painter.restore();
+            const QImage* coloured = s > 1 ? &colouredGlyph(font, glyph, character) : nullptr;
+            const int penX = (x + offset) * s, penY = y * s;
+            for (const InkRun& run : glyph.ink) {
+                const int row = penY + run.y;
+                const int x1 = std::max(penX + run.x1, left), x2 = std::min(penX + run.x2, right);
+                if (row < top || row >= bottom || x1 >= x2)
+                    continue;
+                auto* target = reinterpret_cast<QRgb*>(bits + row * stride);
+                if (coloured)
+                    std::memcpy(target + x1,
+                                reinterpret_cast<const QRgb*>(coloured->constScanLine(run.y)) +
+                                    (x1 - penX + glyph.origin),
+                                static_cast<size_t>(x2 - x1) * sizeof(QRgb));
+                else
+                    std::fill(target + x1, target + x2, ink);
             }
         }
-        flush(run.size());
-    };
-    if (font.blankWidth == 0) {
-        drawGlyphs(x, string);
-    } else {
-        int wordX = x;
-        forEachRun(string, [&](const QString& run, bool blanks) {
-            if (blanks) {
-                wordX += static_cast<int>(run.size()) * font.blankWidth;
-            } else {
-                drawGlyphs(wordX, run);
-                wordX += metrics.horizontalAdvance(run);
-            }
-        });
     }
-    dirty = true;
+    if (cell == QRect(QPoint(whole.x1, whole.y1), QPoint(whole.x2, whole.y2)))
+        shownTexts.push_back({whole, text, drawColour, textBackground, currentFont});
 }
 
 ScreenCopy Canvas::copyArea(int x1, int y1, int x2, int y2) const {
@@ -274,7 +482,7 @@ void Canvas::paintCopy(int x, int y, const ScreenCopy& copy) {
         const uchar* source = copy.pixels.constScanLine(row - y * s) + (left - x) * s * sizeof(QRgb);
         std::memcpy(pixels.scanLine(row) + left * s * sizeof(QRgb), source, static_cast<size_t>(bytes));
     }
-    dirty = true;
+    touched(left, top, right, bottom);
 }
 
 std::uint64_t Canvas::copySize(int x1, int y1, int x2, int y2) const {
@@ -291,10 +499,30 @@ void Canvas::unclip() {
     clip = {0, 0, width - 1, height - 1};
 }
 
-bool Canvas::takeDirty() {
-    bool was = dirty;
-    dirty = false;
-    return was;
+void Canvas::touched(int x1, int y1, int x2, int y2) {
+    const Rect area{x1, y1, x2, y2};
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+    };
+    std::erase_if(shownTexts, [&](const ShownText& shown) { return meet(shown.cell, area); });
+    // Rectangles that meet are presented as one.
+    Rect merged = area;
+    std::erase_if(changes, [&](const Rect& change) {
+        if (!meet(change, merged))
+            return false;
+        merged = {std::min(merged.x1, change.x1), std::min(merged.y1, change.y1), std::max(merged.x2, change.x2),
+                  std::max(merged.y2, change.y2)};
+        return true;
+    });
+    changes.push_back(merged);
+    // Beyond a few dozen the window is presented in one piece.
+    constexpr size_t mostChanges = 32;
+    if (changes.size() > mostChanges)
+        changes = {{0, 0, width - 1, height - 1}};
+}
+
+std::vector<Rect> Canvas::takeChanges() {
+    return std::exchange(changes, {});
 }
 
 int Canvas::colourAt(int x, int y) const {

@@ -5,7 +5,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
 #include <climits>
+#include <map>
 
 namespace tarvolix {
 
@@ -18,15 +23,69 @@ void registerDejaVuFonts() {
         const QStringList known = QFontDatabase::families();
         if (known.contains("DejaVu Sans") && known.contains("DejaVu Sans Condensed"))
             return true;
-        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
-                                 "DejaVuSansCondensed-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
+        for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed"})
+            for (bool bold : {false, true})
+                QFontDatabase::addApplicationFont(QString::fromStdString(dejaVuFile(family, bold)));
         return true;
     }();
     (void)registered;
 }
 
+std::string dejaVuFile(const std::string& family, bool bold) {
+    std::string name;
+    for (char c : family)
+        if (c != ' ')
+            name += c;
+    return "/usr/share/fonts/truetype/dejavu/" + name + (bold ? "-Bold" : "") + ".ttf";
+}
+
+bool redrawsBlurredGlyph(QChar character) {
+    return character == '(' || character == ')' || character == '=' || (character >= '0' && character <= '9');
+}
+
 namespace {
+
+// A glyph of a font file drawn by FreeType's automatic hinter at a size in device pixels, smoothed
+// or not, as its coverage of each pixel (0 to 255) and where that lies from the pen position on
+// the baseline; a null image where the file or the glyph cannot be read. The faces stay open for
+// the whole run.
+struct AutohintedGlyph {
+    QImage coverage;
+    QPoint offset;
+};
+AutohintedGlyph autohintedGlyph(const std::string& file, int pixelSize, bool smooth, QChar character) {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    static std::map<std::string, FT_Face> faces;
+    if (!library)
+        return {};
+    auto found = faces.find(file);
+    if (found == faces.end()) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+            face = nullptr;
+        found = faces.emplace(file, face).first;
+    }
+    FT_Face face = found->second;
+    const FT_Int32 mode = smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
+    if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+        FT_Load_Char(face, character.unicode(), FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | mode) != 0)
+        return {};
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0 ||
+        bitmap.pixel_mode != (smooth ? FT_PIXEL_MODE_GRAY : FT_PIXEL_MODE_MONO))
+        return {};
+    QImage coverage(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), QImage::Format_Grayscale8);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+        uchar* target = coverage.scanLine(y);
+        for (int x = 0; x < coverage.width(); ++x)
+            target[x] = smooth ? row[x] : ((row[x / 8] >> (7 - x % 8)) & 1) * 255;
+    }
+    return {coverage, QPoint(face->glyph->bitmap_left, -face->glyph->bitmap_top)};
+}
 
 // A character drawn by the font alone, black on white with room all round, and where its ink
 // lies: device pixels relative to the top-left corner of the character's cell.
@@ -84,7 +143,7 @@ std::optional<CellFit> lowerAccent(const QFont& font, int scale, QChar capital, 
     const int dx = twiceDx >= 0 ? twiceDx / 2 : -((1 - twiceDx) / 2);
     const int dy = -accent.top();
     const qreal pixel = 1.0 / scale;
-    return CellFit{parts[0], 0, small, QPointF(dx * pixel, dy * pixel), accentEnd * pixel};
+    return CellFit{parts[0], 0, small, QPointF(dx * pixel, dy * pixel), accentEnd * pixel, {}, {}};
 }
 
 } // namespace
@@ -115,8 +174,8 @@ FontChoice chooseDesktopFont(const FontSpec& request) {
     // one pixel below the cell height, with blanks of two pixels: as narrow as the captions
     // laid out in columns by blanks need.
     if (request.face == "system")
-        return {"DejaVu Sans", true, request.height + 1, 0};
-    return {"DejaVu Sans Condensed", false, request.height - 1, 2};
+        return {"DejaVu Sans", true, request.height + 1, 0, false};
+    return {"DejaVu Sans Condensed", false, request.height - 1, 2, true};
 }
 
 QFont desktopFont(const FontSpec& request, int scale) {
@@ -133,8 +192,18 @@ QFont desktopFont(const FontSpec& request, int scale) {
     return font;
 }
 
-std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character) {
+std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character, bool redrawsBlurredGlyphs) {
     const QFontMetrics metrics(font);
+    if (redrawsBlurredGlyphs && redrawsBlurredGlyph(character)) {
+        AutohintedGlyph redrawn = autohintedGlyph(dejaVuFile(font.family().toStdString(), font.bold()),
+                                                  font.pixelSize() * scale, scale > 1, character);
+        if (!redrawn.coverage.isNull()) {
+            QPoint at = redrawn.offset + QPoint(0, metrics.ascent() * scale);
+            // Kept inside the cell, as any other glyph is.
+            at.setY(std::clamp(at.y(), 0, std::max(0, metrics.height() * scale - redrawn.coverage.height())));
+            return CellFit{QChar(), 0, QChar(), QPointF(), 0, redrawn.coverage, at};
+        }
+    }
     // Most glyphs lie well inside the cell by the font's own measure; only those near its edges
     // are drawn to find where their ink really falls. The margin of two pixels covers what the
     // hinting may move.
@@ -152,7 +221,7 @@ std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character
     if (ink.height() > cellHeight)
         return std::nullopt;
     const int shift = ink.top() < 0 ? -ink.top() : cellHeight - 1 - ink.bottom();
-    return CellFit{character, static_cast<qreal>(shift) / scale, QChar(), QPointF(), 0};
+    return CellFit{character, static_cast<qreal>(shift) / scale, QChar(), QPointF(), 0, {}, {}};
 }
 
 } // namespace tarvolix

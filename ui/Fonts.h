@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <QFont>
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 
 #include <optional>
@@ -32,14 +34,24 @@ int fontSize(FontRole role);
 void registerDejaVuFonts();
 
 // The desktop font that stands in for a requested face and cell height: the family name
-// (registered from the DejaVu files), whether it is bold, its pixel size, and the width of a
-// blank in pixels (0: the face's own).
+// (registered from the DejaVu files), whether it is bold, its pixel size, the width of a blank
+// in pixels (0: the face's own), and whether its digits, parentheses and "=" are redrawn at one
+// device pixel per logical pixel (see redrawsBlurredGlyph).
 struct FontChoice {
     std::string family;
     bool bold = false;
     int pixelSize = 0;
     int blankWidth = 0;
+    bool redrawsBlurredGlyphs = false;
 };
+
+// The system's DejaVu file of a family as chooseDesktopFont names it.
+std::string dejaVuFile(const std::string& family, bool bold);
+
+// The characters that the small faces' own hinting blurs without antialiasing: "(" and ")" come
+// out as straight bars, "0" as a "D", "=" as one bar at the smallest size, and the other digits
+// look unlike the "0" beside them.
+bool redrawsBlurredGlyph(QChar character);
 FontChoice chooseDesktopFont(const FontSpec& request);
 
 // The Qt font a canvas of the given scale draws a requested font with: the choice above,
@@ -52,14 +64,21 @@ QFont desktopFont(const FontSpec& request, int scale);
 // row; any other glyph no taller than the cell is moved up or down into it. Offsets are in
 // logical pixels, relative to where the character would be drawn.
 struct CellFit {
-    QChar letter;          // drawn in the character's place
+    QChar letter;          // drawn in the character's place (null: the glyph below instead)
     qreal letterShift = 0; // down (negative: up)
     QChar accentFrom;      // when not null: the small letter whose accent is set on the letter
     QPointF accentShift;   // where accentFrom is drawn
     qreal accentEnd = 0;   // its accent is what lies above this row of accentFrom's own cell
+    // A blurred glyph redrawn by FreeType's automatic hinter, which keeps its curves and gaps:
+    // its coverage of each device pixel (0 to 255, only 0 and 255 at scale 1) with its top-left
+    // corner at glyphAt from the character's pen position on the cell's top row, in device pixels.
+    QImage glyph;
+    QPoint glyphAt;
 };
 
-// No value: the character fits the cell as the font draws it, or cannot be made to fit.
-std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character);
+// No value: the character fits the cell as the font draws it, or cannot be made to fit. A font
+// chosen with redrawsBlurredGlyphs has the glyphs of redrawsBlurredGlyph redrawn.
+std::optional<CellFit> fitIntoCell(const QFont& font, int scale, QChar character,
+                                   bool redrawsBlurredGlyphs = false);
 
 } // namespace tarvolix

@@ -3,11 +3,13 @@
 #include "base/Page.h"
 
 #include "base/ClockOffset.h"
+#include "ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
@@ -82,6 +84,10 @@ class Platform {
     // Waits ticks x 55 ms while the window stays responsive; input stays queued.
     virtual void pause(int ticks) = 0;
     virtual void showCursor(Cursor cursor) = 0;
+    // Shows the rectangles of the Canvas that changed (logical pixels, both corners included):
+    // whenever the program waits (for an event, a pause or a dialog) the platform presents what
+    // the Canvas reports as drawn over since the last wait, and nothing else of the window.
+    virtual void present(const std::vector<Rect>& changed) = 0;
 
     // A modal message box: lines and button captions separated by "|", the 1-based default
     // button; returns the 1-based button chosen.

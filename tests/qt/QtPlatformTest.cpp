@@ -48,6 +48,30 @@ TEST_F(QtPlatformTest, WindowIsFixedAtTheProgramsSize) {
     EXPECT_EQ(platform.displayScale(), 1);
 }
 
+// When the program waits, the window repaints only what the Canvas drew over since the last wait,
+// and shows it.
+TEST_F(QtPlatformTest, PresentsOnlyTheChangedRectangles) {
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    window->takePainted();
+    canvas.setColour(black);
+    canvas.fillBox(10, 10, 20, 20);
+    canvas.fillBox(300, 200, 301, 203);
+    platform.pause(0);
+    settle();
+    EXPECT_EQ(window->takePainted(), QRegion(10, 10, 11, 11) + QRegion(300, 200, 2, 4));
+    // Nothing drawn, nothing painted.
+    platform.pause(0);
+    settle();
+    EXPECT_TRUE(window->takePainted().isEmpty());
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(shown.pixel(25, 25) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 TEST_F(QtPlatformTest, MovesMergeAndEveryEventKeepsItsButtons) {
     send(window, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
     send(window, QEvent::MouseMove, {101, 100}, Qt::NoButton, Qt::LeftButton);

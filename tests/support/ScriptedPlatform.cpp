@@ -29,9 +29,17 @@ class RecordingPrintJob : public PrintJob {
 
 } // namespace
 
-void ScriptedPlatform::openWindow(Canvas&) {
+void ScriptedPlatform::openWindow(Canvas& shown) {
     windowOpen = true;
     windowEverOpened = true;
+    canvas = &shown;
+    // The first frame shows the whole picture.
+    shown.takeChanges();
+}
+
+void ScriptedPlatform::presentChanges() {
+    if (canvas)
+        present(canvas->takeChanges());
 }
 
 void ScriptedPlatform::setWindowEnabled(bool enabled) {
@@ -41,6 +49,7 @@ void ScriptedPlatform::setWindowEnabled(bool enabled) {
 }
 
 Event ScriptedPlatform::waitEvent() {
+    presentChanges();
     if (beforeEvent)
         beforeEvent();
     if (events.empty())
@@ -63,6 +72,7 @@ int ScriptedPlatform::takePressesDuringPause() {
 
 int ScriptedPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton,
                             const std::string& buttons) {
+    presentChanges();
     int chosen = defaultButton;
     if (!alertAnswers.empty()) {
         chosen = alertAnswers.front();

@@ -115,12 +115,17 @@ class ScriptedPlatform : public Platform {
     std::vector<std::pair<std::string, std::string>> fileDialogs; // title, proposed name
     std::deque<PrintedDocument> printed;
     std::optional<QImage> clipboard;
+    // What each wait presented: the Canvas's changed rectangles since the wait before.
+    std::vector<std::vector<Rect>> presented;
 
     // Platform.
     DisplaySize displaySize() override { return display; }
     int displayScale() override { return scale; }
     void openWindow(Canvas&) override;
-    void closeWindow() override { windowOpen = false; }
+    void closeWindow() override {
+        windowOpen = false;
+        canvas = nullptr;
+    }
     void setWindowEnabled(bool enabled) override;
     WindowRect windowRect() override { return window; }
     void moveWindow(int left, int top) override {
@@ -132,10 +137,12 @@ class ScriptedPlatform : public Platform {
     int mouseButtons() override { return lastButtons; }
     int takePressesDuringPause() override;
     void pause(int ticks) override {
+        presentChanges();
         ++pauseCount;
         pausedTicks += ticks;
     }
     void showCursor(Cursor cursor) override { cursors.push_back(cursor); }
+    void present(const std::vector<Rect>& changed) override { presented.push_back(changed); }
     int alert(AlertIcon icon, const std::string& text, int defaultButton,
               const std::string& buttons) override;
     ClockTime now() override { return clock; }
@@ -150,6 +157,8 @@ class ScriptedPlatform : public Platform {
     void copyToClipboard(const Canvas& canvas) override;
 
   private:
+    // Presents the Canvas's changes, as a real platform does whenever the program waits.
+    void presentChanges();
     std::optional<std::string> nextFile(const std::string& title, const std::string& proposedName);
 
     struct ScriptedEvent {
@@ -161,6 +170,7 @@ class ScriptedPlatform : public Platform {
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<bool> printAnswers;
     int lastButtons = 0;
+    Canvas* canvas = nullptr;
 };
 
 } // namespace tarvolix

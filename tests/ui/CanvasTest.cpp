@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 namespace {
@@ -113,6 +114,31 @@ TEST(Canvas, TextIsOpaqueOnItsBackground) {
     ASSERT_EQ(canvas.textLog().size(), 1u);
     EXPECT_EQ(canvas.textLog()[0].text, "Aug93");
     EXPECT_EQ(canvas.textLog()[0].colour, yellow);
+}
+
+// A text drawn again where it stands changes nothing and is not presented again; drawn over by
+// anything, it is drawn anew. Its layout is kept across thousands of other figures.
+TEST(Canvas, ATextThatStillStandsIsNotDrawnAgain) {
+    Canvas canvas(2);
+    canvas.setColour(black);
+    canvas.drawText(20, 30, "1001.0");
+    const QImage first = canvas.image();
+    canvas.takeChanges();
+    canvas.drawText(20, 30, "1001.0");
+    EXPECT_TRUE(canvas.takeChanges().empty());
+    // A line through it, then the text again: drawn in full.
+    canvas.drawLine(20, 35, 60, 35);
+    canvas.drawText(20, 30, "1001.0");
+    EXPECT_TRUE(canvas.image() == first);
+    const std::vector<Rect> changes = canvas.takeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].x1, 20);
+    EXPECT_EQ(changes[0].y1, 30);
+    // Five thousand other figures later the text still comes out the same.
+    for (int i = 0; i < 5000; ++i)
+        canvas.drawText(20, 30, std::to_string(i));
+    canvas.drawText(20, 30, "1001.0");
+    EXPECT_TRUE(canvas.image() == first);
 }
 
 TEST(Canvas, GlyphsNeverReachOutsideTheirCell) {

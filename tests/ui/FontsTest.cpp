@@ -101,14 +101,10 @@ QImage freeDrawing(FontRole role, int scale, const QString& text) {
     return image;
 }
 
-// Every character that some text of the catalogue holds, in either language.
-std::set<char16_t> catalogueCharacters() {
-    std::set<char16_t> characters;
-    auto collect = [&](const auto& array) {
-        for (const std::string& text : array)
-            for (QChar c : QString::fromStdString(text))
-                characters.insert(c.unicode());
-    };
+// Every text of the catalogue, in either language.
+std::vector<std::string> catalogueTexts() {
+    std::vector<std::string> all;
+    auto collect = [&](const auto& array) { all.insert(all.end(), std::begin(array), std::end(array)); };
     TextCatalogue texts;
     for (auto load : {loadEnglishTexts, loadGermanTexts}) {
         load(texts);
@@ -122,7 +118,116 @@ std::set<char16_t> catalogueCharacters() {
         collect(texts.futureTexts);
         collect(texts.combinationTexts);
     }
+    return all;
+}
+
+// Every character that some text of the catalogue holds, in either language.
+std::set<char16_t> catalogueCharacters() {
+    std::set<char16_t> characters;
+    for (const std::string& text : catalogueTexts())
+        for (QChar c : QString::fromStdString(text))
+            characters.insert(c.unicode());
     return characters;
+}
+
+// Whether the canvas draws a character of a font differently from the font's own glyph, to keep
+// it apart from its look-alikes.
+bool redrawn(FontRole role, QChar c) {
+    return chooseDesktopFont(makeFont(fontSize(role))).redrawsBlurredGlyphs && redrawsBlurredGlyph(c);
+}
+
+// A glyph as a grid of dark and light device pixels, cut to its ink; at scale 2 the smoothed
+// edges count as ink from half their depth on.
+struct InkGrid {
+    std::vector<std::string> rows; // '#' ink, '.' none
+
+    bool at(int x, int y) const { return rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#'; }
+    int width() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
+    int height() const { return static_cast<int>(rows.size()); }
+    // The mean column of the ink in a row.
+    double centre(int y) const {
+        double sum = 0;
+        int count = 0;
+        for (int x = 0; x < width(); ++x)
+            if (at(x, y)) {
+                sum += x;
+                ++count;
+            }
+        return count ? sum / count : -1;
+    }
+    std::string picture() const {
+        std::string text;
+        for (const std::string& row : rows)
+            text += "\n" + row;
+        return text;
+    }
+};
+
+InkGrid inkGrid(FontRole role, int scale, QChar c) {
+    const Drawing drawing = canvasDrawing(role, scale, QString(c));
+    const auto dark = [&](int x, int y) { return qGray(drawing.image.pixel(x, y)) < 128; };
+    QRect bounds;
+    for (int y = drawing.cell.top(); y <= drawing.cell.bottom(); ++y)
+        for (int x = drawing.cell.left(); x <= drawing.cell.right(); ++x)
+            if (dark(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    InkGrid grid;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        std::string row;
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            row += dark(x, y) ? '#' : '.';
+        grid.rows.push_back(row);
+    }
+    return grid;
+}
+
+// The small faces used to draw "(" and ")" as straight bars, "0" as a "D" (the bond graph's axis
+// read "2D 4D ... 2DD") and "=" as one bar. Each must show its own shape in both small faces at
+// both scales.
+TEST(Fonts, TheSmallFacesKeepDigitsParenthesesAndEqualsApart) {
+    for (int scale : allScales)
+        for (FontRole role : {FontRole::Small, FontRole::Tiny}) {
+            SCOPED_TRACE((role == FontRole::Small ? "Small at scale " : "Tiny at scale ") + std::to_string(scale));
+            // A parenthesis bends: its top and bottom rows lie to one side of its middle.
+            for (QChar c : {QChar('('), QChar(')')}) {
+                const InkGrid paren = inkGrid(role, scale, c);
+                SCOPED_TRACE(QString(c).toStdString() + paren.picture());
+                ASSERT_GE(paren.height(), 6 * scale);
+                const double middle = paren.centre(paren.height() / 2);
+                const double side = c == '(' ? 1 : -1;
+                EXPECT_GT(side * (paren.centre(0) - middle), 0.4 * scale);
+                EXPECT_GT(side * (paren.centre(paren.height() - 1) - middle), 0.4 * scale);
+            }
+            // "0" is an oval: left-right symmetric with empty corners, where "D" has a straight
+            // back with inked corners.
+            const InkGrid zero = inkGrid(role, scale, '0');
+            const InkGrid dee = inkGrid(role, scale, 'D');
+            SCOPED_TRACE(std::string("0") + zero.picture() + "\nD" + dee.picture());
+            int asymmetric = 0;
+            for (int y = 0; y < zero.height(); ++y)
+                for (int x = 0; x < zero.width(); ++x)
+                    asymmetric += zero.at(x, y) != zero.at(zero.width() - 1 - x, y) ? 1 : 0;
+            EXPECT_LE(asymmetric, 2 * scale) << "0 is not symmetric";
+            const int right = zero.width() - 1, bottom = zero.height() - 1;
+            EXPECT_FALSE(zero.at(0, 0) || zero.at(right, 0) || zero.at(0, bottom) || zero.at(right, bottom));
+            EXPECT_TRUE(dee.at(0, 0) && dee.at(0, dee.height() - 1));
+            // "=" is two bars with a gap between them.
+            const InkGrid equals = inkGrid(role, scale, '=');
+            SCOPED_TRACE(std::string("=") + equals.picture());
+            int bars = 0;
+            for (int y = 0; y < equals.height(); ++y)
+                if (equals.centre(y) >= 0 && (y == 0 || equals.centre(y - 1) < 0))
+                    ++bars;
+            EXPECT_EQ(bars, 2);
+            // No two digits look alike, nor like "D" or "O".
+            std::vector<std::pair<char, InkGrid>> shapes;
+            for (char c : std::string("0123456789DO"))
+                shapes.emplace_back(c, inkGrid(role, scale, c));
+            for (size_t i = 0; i < shapes.size(); ++i)
+                for (size_t j = i + 1; j < shapes.size(); ++j)
+                    EXPECT_NE(shapes[i].second.rows, shapes[j].second.rows)
+                        << shapes[i].first << " and " << shapes[j].first << shapes[i].second.picture();
+        }
 }
 
 // Each umlaut keeps the plain letter as it is and adds its dots above it inside the text cell,
@@ -185,6 +290,13 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
                     drawing.surroundings().intersected(QRect(cell.left(), 0, cell.width(), INT_MAX));
                 const QImage whole = freeDrawing(font.role, scale, QString(c));
                 const QRect ink = inkBounds(whole, columns);
+                if (redrawn(font.role, c)) {
+                    // Checked for its shape below; it only has to lie inside its cell.
+                    if (inkBounds(drawing.image, drawing.surroundings()) !=
+                        inkBounds(drawing.image, cell))
+                        clipped.push_back(where + " is redrawn outside its cell");
+                    continue;
+                }
                 if (ink.top() >= cell.top() && ink.bottom() <= cell.bottom()) {
                     if (!samePixels(drawing.image, whole, cell))
                         clipped.push_back(where + " differs from the font's glyph");
@@ -217,6 +329,68 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
     for (const std::string& entry : clipped)
         list += "\n  " + entry;
     EXPECT_TRUE(clipped.empty()) << list;
+}
+
+// A text is drawn from copies of its glyphs, each rendered once: the pixels must be the font's
+// own drawing of the whole text, and its advance the font's, for every text of the catalogue and
+// figures as the fields show them, in every font and colour pair at both scales, wherever the
+// text stands and also when it is cut by the clip.
+TEST(Fonts, TextFromGlyphCopiesIsTheFontsDrawingOfTheWholeText) {
+    std::vector<std::string> samples = catalogueTexts();
+    for (double value : {0.0, 1234.5678, -98.76, 100.0, 7.5, 2027.0, -0.05})
+        for (int places : {0, 1, 2, 3})
+            samples.push_back(formatNumber(value, 10, places));
+    samples.push_back(formatNumber(-1e30, 8, 1));
+    samples.push_back("Aff, fifty ffl  01.01.2027 (+ OR -) =TILGUNGSTAG");
+    for (int scale : allScales)
+        for (const NamedRole& font : allRoles) {
+            SCOPED_TRACE(std::string(font.name) + " at scale " + std::to_string(scale));
+            Canvas copies(scale), byFont(scale);
+            byFont.setGlyphCopies(false);
+            const QFont desktop = desktopFont(makeFont(fontSize(font.role)), scale);
+            const int blank = chooseDesktopFont(makeFont(fontSize(font.role))).blankWidth;
+            int colours = 0;
+            // A glyph is copied from its second text on: each text is drawn in two rounds.
+            std::vector<std::string> rounds = samples;
+            rounds.insert(rounds.end(), samples.begin(), samples.end());
+            for (const std::string& text : rounds) {
+                if (text.empty())
+                    continue;
+                const int x = 3 + colours % 5, y = 7 + colours % 3;
+                for (Canvas* canvas : {&copies, &byFont}) {
+                    canvas->selectFont(font.role);
+                    canvas->setColour(colours % 16);
+                    canvas->setTextBackground((colours * 7 + 3) % 16);
+                    if (colours % 4 == 0)
+                        canvas->clipTo(x + 3, y + 2, 40, 5);
+                    canvas->drawText(x, y, text);
+                    canvas->unclip();
+                }
+                ++colours;
+                ASSERT_TRUE(copies.image() == byFont.image()) << text;
+                int width = 0;
+                if (blank == 0)
+                    width = QFontMetrics(desktop).horizontalAdvance(QString::fromStdString(text));
+                else
+                    for (const std::string& word : std::vector<std::string>{text})
+                        for (size_t i = 0; i < word.size();) {
+                            const size_t end = word[i] == ' ' ? word.find_first_not_of(' ', i)
+                                                              : word.find(' ', i);
+                            const size_t stop = end == std::string::npos ? word.size() : end;
+                            width += word[i] == ' ' ? static_cast<int>(stop - i) * blank
+                                                    : QFontMetrics(desktop).horizontalAdvance(
+                                                          QString::fromStdString(word.substr(i, stop - i)));
+                            i = stop;
+                        }
+                ASSERT_EQ(copies.textWidth(text), width) << text;
+                // The next text covers this one whole.
+                for (Canvas* canvas : {&copies, &byFont}) {
+                    canvas->setColour(white);
+                    canvas->setFill(solidFill);
+                    canvas->fillBox(0, 0, Canvas::width - 1, 40);
+                }
+            }
+        }
 }
 
 // The screen form of a figure too wide for its field, a row of '#' behind blanks, takes the room of

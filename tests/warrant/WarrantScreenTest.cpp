@@ -6,6 +6,7 @@
 #include "tests/support/SecurityRecords.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvolix {
@@ -337,6 +338,57 @@ TEST_F(WarrantScreenTest, InputClicksMarkTheInputsChangedButWhatIfClicksDoNot) {
     // run (none yet).
     EXPECT_EQ(shown(97, 130), "1001.0");
     EXPECT_EQ(shown(Box::figureX, Box::volatilityY), "0");
+}
+
+// A click presents what it drew over and not the whole window: every pixel that changed lies in
+// a presented rectangle, and all of them together are a few per cent of the window. A field click
+// changes the field's figure and the figures computed from it; GO again on unchanged inputs
+// draws again only the GO button, pressed and let go, and the few figures it clears first.
+TEST_F(WarrantScreenTest, AClickPresentsOnlyTheRectanglesItChanged) {
+    constexpr Rect underlyingFrame{90, 127, 165, 147};
+    struct Case {
+        const char* name;
+        int x, y;
+        int mostPresented; // pixels
+    };
+    for (const Case& c : {Case{"field", 110, 137, 8000}, Case{"GO again", 270, 382, 8000}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        openWarrant();
+        maturityInApril();
+        clickGo();
+        platform.click(c.x, c.y);
+        // The picture as each wait presents it.
+        std::vector<QImage> frames;
+        platform.beforeEvent = [&] { frames.push_back(canvas().image()); };
+        ASSERT_TRUE(runMainMenu());
+        platform.beforeEvent = nullptr;
+        ASSERT_GE(frames.size(), 2u);
+        const QImage& before = frames[frames.size() - 2];
+        const QImage& after = frames.back();
+        // The click's own waits: its pause, and the wait after it.
+        std::vector<Rect> presented = platform.presented.back();
+        const auto& pause = platform.presented[platform.presented.size() - 2];
+        presented.insert(presented.end(), pause.begin(), pause.end());
+        const auto inside = [](const Rect& r, int x, int y) { return r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2; };
+        int area = 0;
+        for (const Rect& r : presented)
+            area += (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+        for (int y = 0; y < Canvas::height; ++y)
+            for (int x = 0; x < Canvas::width; ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ASSERT_TRUE(std::any_of(presented.begin(), presented.end(),
+                                            [&](const Rect& r) { return inside(r, x, y); }))
+                        << x << "," << y << " changed and is not presented";
+                }
+        EXPECT_LE(area, c.mostPresented) << "of " << Canvas::width * Canvas::height;
+        if (c.x == 110) {
+            EXPECT_EQ(shown(97, 130), "1001.0");
+            EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](const Rect& r) {
+                return inside(underlyingFrame, r.x1, r.y1) && inside(underlyingFrame, r.x2, r.y2);
+            }));
+        }
+    }
 }
 
 TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {

@@ -170,7 +170,8 @@ void QtPlatform::openWindow(Canvas& shown) {
     windowWidget = std::make_unique<QtWindow>(shown, queue);
     windowWidget->move(0, 0);
     windowWidget->show();
-    shown.takeDirty();
+    // The first frame shows the whole picture.
+    shown.takeChanges();
 }
 
 void QtPlatform::closeWindow() {
@@ -206,8 +207,15 @@ bool QtPlatform::windowVisible() {
 // The window shows the Canvas as it is whenever the program waits.
 void QtPlatform::showCanvas() {
     applyCursor();
-    if (windowWidget && canvas && canvas->takeDirty())
-        windowWidget->update();
+    if (canvas)
+        present(canvas->takeChanges());
+}
+
+void QtPlatform::present(const std::vector<Rect>& changed) {
+    if (!windowWidget)
+        return;
+    for (const Rect& r : changed)
+        windowWidget->update(r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
 }
 
 Event QtPlatform::waitEvent() {

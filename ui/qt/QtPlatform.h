@@ -60,6 +60,7 @@ class QtPlatform : public Platform {
     int takePressesDuringPause() override;
     void pause(int ticks) override;
     void showCursor(Cursor cursor) override;
+    void present(const std::vector<Rect>& changed) override;
     int alert(AlertIcon icon, const std::string& text, int defaultButton,
               const std::string& buttons) override;
     ClockTime now() override;

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tarvolix {
@@ -34,9 +35,13 @@ QtWindow::QtWindow(Canvas& canvas, std::deque<Event>& queue)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+// Only the changed part of the picture is copied to the window.
+void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), canvas.image());
+    const QRect area = event->rect();
+    painted += event->region();
+    const int s = static_cast<int>(canvas.image().devicePixelRatio());
+    painter.drawImage(area.topLeft(), canvas.image(), QRect(area.topLeft() * s, area.size() * s));
 }
 
 void QtWindow::queueMouse(QMouseEvent* event, Event::Action action) {

@@ -2,9 +2,11 @@
 
 #include "ui/Platform.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <deque>
+#include <utility>
 
 namespace tarvolix {
 
@@ -17,6 +19,9 @@ class QtWindow : public QWidget {
 
   public:
     QtWindow(Canvas& canvas, std::deque<Event>& queue);
+
+    // For the platform's own tests: the part of the window painted since the last call.
+    QRegion takePainted() { return std::exchange(painted, QRegion()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,7 @@ class QtWindow : public QWidget {
     Canvas& canvas;
     std::deque<Event>& queue;
     bool lastQueuedWasMove = false;
+    QRegion painted;
 };
 
 } // namespace tarvolix
