@@ -1,19 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/ValueCommand.h"
-#include "app/PrintCommand.h"
-#include "model/report/SecurityReport.h"
-#include "app/StartUp.h"
-#include "ui/qt/FontConfiguration.h"
-#include "ui/qt/QtPlatform.h"
+#include "app/WindowModule.h"
 
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <cerrno>
@@ -35,37 +26,13 @@ void standInForClosedStreams() {
         }
 }
 
-// The window, as the program starts without arguments.
-int runWindow(int argc, char** argv) {
-    const char* platformName = std::getenv("QT_QPA_PLATFORM");
-    const bool needsDisplay = !platformName || std::string_view(platformName).rfind("xcb", 0) == 0 ||
-                              std::string_view(platformName).rfind("wayland", 0) == 0;
-    if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr,
-                     "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
-        return 1;
-    }
-    tarvolix::FontConfigurationReader fontConfiguration;
-    QApplication application(argc, argv);
-    fontConfiguration.wait();
-    // Without its faces every text of the screens would be boxes.
-    if (const tarvolix::MissingFonts missing = tarvolix::missingFonts(tarvolix::FontUse::screens);
-        !missing.faces.empty()) {
-        std::fprintf(stderr, "tarvolix: %s\n", tarvolix::missingFontsMessage(missing).c_str());
-        return 1;
-    }
-    tarvolix::QtPlatform platform;
-    // The program's loops run from here, not from inside application.exec().
-    return tarvolix::runProgram(platform);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace tarvolix;
     standInForClosedStreams();
-    // The commands are told apart before Qt starts, so that `value`, --help and --version need
-    // neither Qt's start-up nor a display.
+    // The commands are told apart before anything of Qt is loaded: only the window and `print`
+    // load the module that holds Qt, so the others need neither Qt's start-up nor a display.
     const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.command) {
         std::cerr << "tarvolix: " << parsed.error << "\nTry 'tarvolix --help' for more information.\n";
@@ -82,13 +49,12 @@ int main(int argc, char** argv) {
         case CommandKind::value:
             return runValueCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::print:
-            return runPrintCommand(*parsed.command, argv[0], std::cerr);
         case CommandKind::window:
-            break;
+            return runInWindowModule(argc, argv, static_cast<int>(parsed.command->kind));
         }
     } catch (const std::bad_alloc&) {
         std::cerr << "tarvolix: not enough memory\n";
         return exitFailed;
     }
-    return runWindow(argc, argv);
+    return exitFailed;
 }
