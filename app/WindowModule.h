@@ -22,8 +22,8 @@ inline constexpr const char* windowModuleEntry = "tarvolix_window_main_1";
 // Loads the module from where `cmake --install` puts it, ../lib/tarvolix/ beside the installed
 // program's folder, or else from beside the program (the build tree): found from the program's own
 // file, never through the current folder, the environment or the library search path. Runs the
-// command there. A module that
-// is missing or cannot be loaded is reported on stderr in one line, with exitFailed.
+// command there. A module that is missing or cannot be loaded is reported on stderr in one line,
+// with exitFailed.
 int runInWindowModule(int argc, char** argv, int command);
 
 } // namespace tarvolix

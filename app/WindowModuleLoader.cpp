@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <dlfcn.h>
@@ -21,12 +22,13 @@ int refused(const std::string& why) {
     return exitFailed;
 }
 
-// The folder of the program's own file, as the kernel ran it.
-std::string programFolder() {
+// The folder of the program's own file as the kernel ran it, links resolved; nothing when the
+// kernel does not tell.
+std::optional<std::string> programFolder() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path))
-        return {};
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path) || path[0] != '/')
+        return std::nullopt;
     const std::string program(path, static_cast<std::size_t>(length));
     return program.substr(0, program.rfind('/'));
 }
@@ -45,16 +47,16 @@ bool exists(const std::string& path) {
 } // namespace
 
 int runInWindowModule(int argc, char** argv, int command) {
-    const std::string folder = programFolder();
-    if (folder.empty())
+    const std::optional<std::string> folder = programFolder();
+    if (!folder)
         return refused("cannot find the program's own file in /proc/self/exe, and so not its window module");
     // The program's folder is its real path, so "bin/../lib" may be shortened as written.
     const std::string installed =
-        std::filesystem::path(folder + "/" TARVOLIX_WINDOW_MODULE_FROM_BIN "/" TARVOLIX_WINDOW_MODULE)
+        std::filesystem::path(*folder + "/" TARVOLIX_WINDOW_MODULE_FROM_BIN "/" TARVOLIX_WINDOW_MODULE)
             .lexically_normal()
             .string();
-    const std::string beside = folder + "/" TARVOLIX_WINDOW_MODULE;
-    const std::string& module = exists(installed) || !exists(beside) ? installed : beside;
+    const std::string beside = *folder + "/" TARVOLIX_WINDOW_MODULE;
+    const std::string& module = exists(installed) ? installed : beside;
     if (!exists(module))
         return refused("the window module is missing: neither " + installed + " nor " + beside +
                        " exists; install Tarvolix 1 again");
