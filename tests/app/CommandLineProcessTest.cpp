@@ -38,13 +38,13 @@ class CommandLineProcessTest : public ::testing::Test {
         return result + "'";
     }
 
-    // Runs the program in the test's folder; `environment` goes before it (through env). A program
-    // that waits for ever on what it reads is stopped after a minute. `output` takes the place of
-    // the redirection of its standard output ("&-" closes it).
+    // Runs the program (or a copy of it) in the test's folder; `environment` goes before it
+    // (through env). A program that waits for ever on what it reads is stopped after a minute.
+    // `output` takes the place of the redirection of its standard output ("&-" closes it).
     Run run(const std::vector<std::string>& arguments, const std::string& environment = "",
-            const std::string& output = "") {
+            const std::string& output = "", const std::string& program = TARVOLIX_EXE) {
         std::string command = "cd " + quoted(folder.path("")) + " && timeout 60 env " + environment + " " +
-                              quoted(TARVOLIX_EXE);
+                              quoted(program);
         for (const std::string& argument : arguments) {
             command += ' ';
             command += quoted(argument);
@@ -130,6 +130,99 @@ TEST_F(CommandLineProcessTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     const Run file = run({"ABC_____.OPT"}, noDisplay);
     EXPECT_EQ(file.status, 1);
     EXPECT_NE(file.err.find("no display found"), std::string::npos) << file.err;
+}
+
+// Qt is loaded only for the window and the page: the dynamic linker's trace of the other commands
+// names no Qt library. That the trace is there at all is checked by the libraries every run loads.
+TEST_F(CommandLineProcessTest, OnlyTheWindowAndPrintLoadQt) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool loadsQt;
+    } cases[] = {
+        {{"value", "ABC_____.OPT", "FDAX____.FUT", "--today", "1994-01-01", "--table"}, false},
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"}, true},
+        {{}, true}, // the window, refused without a display once Qt is loaded
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "the window" : c.arguments.front());
+        const Run result = run(c.arguments, noDisplay + " LD_DEBUG=libs");
+        EXPECT_EQ(result.status, c.loadsQt && c.arguments.empty() ? 1 : 0);
+        EXPECT_NE(result.err.find("calling init: "), std::string::npos) << "no trace of the dynamic linker";
+        EXPECT_NE(result.err.find("libstdc++.so"), std::string::npos);
+        EXPECT_EQ(result.err.find("libQt6") != std::string::npos, c.loadsQt) << result.err;
+        EXPECT_EQ(result.err.find("tarvolix-window.so") != std::string::npos, c.loadsQt);
+    }
+}
+
+// The window module is taken only from the program's own folder or the install folder seen from
+// it, never from the current folder or the library search path; a module that is missing, no
+// library or without the entry ends the window and the page with one line on stderr and 1, while
+// `value` needs no module at all. The program is copied into a prefix of the test's own.
+TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrItsInstallFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path("prefix/bin"));
+    const fs::path bin = fs::canonical(folder.path("prefix/bin"));
+    const std::string program = (bin / "tarvolix").string();
+    fs::copy_file(TARVOLIX_EXE, program);
+    const std::string name = fs::path(TARVOLIX_WINDOW_MODULE).filename().string();
+    const fs::path installed = (bin / TARVOLIX_WINDOW_MODULE_FROM_BIN / name).lexically_normal();
+    const fs::path beside = bin / name;
+    const std::string missing = "tarvolix: the window module is missing: neither " + installed.string() + " nor " +
+                                beside.string() + " exists; install Tarvolix 1 again\n";
+    const std::vector<std::string> print = {"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"};
+
+    const Run value = run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, noDisplay, "", program);
+    EXPECT_EQ(value.status, 0);
+    EXPECT_EQ(value.out.substr(0, value.out.find('\n')), "Call: ABC  (ABC_____.OPT)");
+
+    const struct {
+        const char* why;
+        fs::path place;       // where a module goes, or nowhere
+        std::string contents; // copied from this file, or these bytes
+        bool isFile;
+        std::string message;  // the start of the one line on stderr, or none for a page made
+    } cases[] = {
+        {"no module", {}, "", false, missing},
+        {"a module in the current folder", folder.path(name), TARVOLIX_WINDOW_MODULE, true, missing},
+        {"the installed module", installed, TARVOLIX_WINDOW_MODULE, true, ""},
+        {"the module beside the program", beside, TARVOLIX_WINDOW_MODULE, true, ""},
+        {"a file that is no library", beside, "not a library", false,
+         "tarvolix: cannot load the window module: " + beside.string() + ": "},
+        {"a library without the entry", beside, TARVOLIX_MODULE_WITHOUT_ENTRY, true,
+         "tarvolix: cannot load the window module: " + beside.string() + ": undefined symbol: tarvolix_window_main_1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (!c.place.empty()) {
+            fs::create_directories(c.place.parent_path());
+            if (c.isFile)
+                fs::copy_file(c.contents, c.place);
+            else
+                std::ofstream(c.place) << c.contents;
+        }
+        // The search path of the libraries leads to the build's module, and is not taken.
+        const std::string environment =
+            noDisplay + " LD_LIBRARY_PATH=" + quoted(fs::path(TARVOLIX_WINDOW_MODULE).parent_path().string());
+        const Run printed = run(print, environment, "", program);
+        if (c.message.empty()) {
+            EXPECT_EQ(printed.status, 0) << printed.err;
+            EXPECT_EQ(folder.read("page.pdf").rfind("%PDF-", 0), 0u);
+        } else {
+            EXPECT_EQ(printed.status, exitFailed);
+            EXPECT_EQ(printed.err.rfind(c.message, 0), 0u) << printed.err;
+            EXPECT_EQ(std::count(printed.err.begin(), printed.err.end(), '\n'), 1) << printed.err;
+            EXPECT_FALSE(fs::exists(folder.path("page.pdf")));
+            const Run window = run({}, environment, "", program);
+            EXPECT_EQ(window.status, exitFailed);
+            EXPECT_EQ(window.err, printed.err);
+        }
+        std::error_code error;
+        fs::remove(folder.path("page.pdf"), error);
+        if (!c.place.empty())
+            fs::remove(c.place);
+    }
 }
 
 TEST_F(CommandLineProcessTest, ValueWritesTheRecordsWithoutADisplay) {

@@ -95,6 +95,24 @@ if(NOT magic STREQUAL "1f8b")
   fail("the manual page is not compressed with gzip")
 endif()
 
+# The window module, a shared object in the program's folder under the library folder; the
+# installed program finds it from its own folder: `print` draws its page there.
+if(NOT EXISTS "${PREFIX}/${MODULE}")
+  message(FATAL_ERROR "not installed: ${MODULE}")
+endif()
+file(READ "${PREFIX}/${MODULE}" header LIMIT 18 HEX)
+if(NOT header MATCHES "^7f454c46" OR NOT header MATCHES "0300$")
+  message(FATAL_ERROR "${MODULE} is no shared object")
+endif()
+set(page "${PREFIX}/page.pdf")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${PREFIX}/bin/tarvolix" print
+                        "${SECURITY_FILE}" --pdf "${page}" --today 1994-01-01
+  RESULT_VARIABLE printed ERROR_VARIABLE printErrors)
+file(READ "${page}" pdf LIMIT 5 HEX)
+if(NOT printed EQUAL 0 OR NOT pdf STREQUAL "255044462d") # %PDF-
+  message(FATAL_ERROR "the installed program does not print with its installed module (${printed}): ${printErrors}")
+endif()
+
 # A desktop finds the program and the icon by these names, and hands the program the file it opens.
 file(STRINGS "${entry}" exec REGEX "^Exec=")
 file(STRINGS "${entry}" icon REGEX "^Icon=")

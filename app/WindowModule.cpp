@@ -1,0 +1,77 @@
+#include "app/WindowModule.h"
+
+#include "app/CombineCommand.h"
+#include "app/CommandLine.h"
+#include "app/PrintCommand.h"
+#include "app/SecurityFileCommands.h"
+#include "app/StartUp.h"
+#include "ui/qt/FontConfiguration.h"
+#include "ui/qt/QtPlatform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The window, as the program starts without arguments or with the one security file to open.
+int runWindow(int argc, char** argv, const std::string& securityFile) {
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = !platformName || std::string_view(platformName).rfind("xcb", 0) == 0 ||
+                              std::string_view(platformName).rfind("wayland", 0) == 0;
+    if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
+        return 1;
+    }
+    tarvolix::FontConfigurationReader fontConfiguration;
+    QApplication application(argc, argv);
+    fontConfiguration.wait();
+    // Without its faces every text of the screens would be boxes.
+    if (const tarvolix::MissingFonts missing = tarvolix::missingFonts(tarvolix::FontUse::screens);
+        !missing.faces.empty()) {
+        std::fprintf(stderr, "tarvolix: %s\n", tarvolix::missingFontsMessage(missing).c_str());
+        return 1;
+    }
+    tarvolix::QtPlatform platform;
+    // The program's loops run from here, not from inside application.exec().
+    return tarvolix::runProgram(platform, securityFile);
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int tarvolix_window_main_1(int argc, char** argv, int command) {
+    using namespace tarvolix;
+    // The command read the same arguments already; they are read again here for the options of
+    // the window or the page.
+    const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.command && static_cast<int>(parsed.command->kind) == command) {
+        const CommandLine& line = *parsed.command;
+        switch (line.kind) {
+        case CommandKind::window:
+            return runWindow(argc, argv, line.files.empty() ? std::string() : line.files.front());
+        case CommandKind::print:
+            return runPrintCommand(line, argv[0], std::cout, std::cerr);
+        case CommandKind::combine:
+            if (line.pdfPath.empty())
+                return runCombineCommand(line, std::cout, std::cerr);
+            return runPrintCommand(line, argv[0], std::cout, std::cerr);
+        case CommandKind::newFile:
+            return runNewCommand(line, std::cout, std::cerr);
+        case CommandKind::set:
+            return runSetCommand(line, std::cout, std::cerr);
+        case CommandKind::help:
+        case CommandKind::version:
+        case CommandKind::value:
+        case CommandKind::check:
+            break;
+        }
+    }
+    std::cerr << "tarvolix: the window module does not belong to this program; install Tarvolix 1 again\n";
+    return exitFailed;
+}
