@@ -20,7 +20,7 @@ namespace tarvolix {
 
 inline constexpr const char* windowModuleEntry = "tarvolix_window_main_1";
 
-// Loads the module from where `cmake --install` puts it, ../lib/tarvolix/ beside the installed
+// Loads the module from where `cmake --install` puts it, ../libexec/tarvolix/ beside the installed
 // program's folder, or else from beside the program (the build tree): found from the program's own
 // file, never through the current folder, the environment or the library search path. Runs the
 // command there. A module that is missing or cannot be loaded is reported on stderr in one line,
