@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
@@ -55,10 +56,24 @@ std::string dateText(int day, int dayWidth, int month, int year) {
     return formatNumber(day, dayWidth, 0) + ". " + monthName(month) + std::to_string(year % 10000);
 }
 
-// The texts of one row: dark red on light grey, the standard font.
+// A row's text where it stands.
+struct RowText {
+    int x;
+    int y;
+    std::string text;
+    bool operator==(const RowText&) const = default;
+};
+
+// The texts of one row: dark red on light grey, the standard font; or, with `collected`, the
+// texts as they would be drawn, collected instead.
 struct RowWriter {
     Canvas& canvas;
+    std::vector<RowText>* collected = nullptr;
     void operator()(int x, int y, const std::string& text) const {
+        if (collected) {
+            collected->push_back({x, y, text});
+            return;
+        }
         canvas.selectFont(FontRole::Standard);
         canvas.setColour(darkRed);
         canvas.setTextBackground(lightGrey);
@@ -140,12 +155,9 @@ void drawLegData(const RowWriter& write, const LegRow& row, const Securities& se
     }
 }
 
-// One row: the texts of its failed validity tests; while it is shown its data and its boxes;
-// the line under it.
-void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
-    Canvas& canvas = shell.canvas;
-    const TextCatalogue& texts = shell.texts;
-    const RowWriter write{canvas};
+// The texts of a row: those of its failed validity tests and, while it is shown, its data.
+void writeLegTexts(const RowWriter& write, const LegRow& row, const Securities& securities,
+                   const TextCatalogue& texts) {
     if (row.leg != noLeg) {
         const LegCheck& check = securities.combination.legChecks[static_cast<size_t>(row.leg)];
         const LegMessages& at = row.messages;
@@ -157,8 +169,17 @@ void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
         if (check.noRemainingLife && at.noRemainingLife != noMessage)
             write(5, row.y + at.noRemainingLife, texts.combinationTexts[CombinationText::noRemainingLife]);
     }
-    if (legRowShown(row, securities.combination)) {
+    if (legRowShown(row, securities.combination))
         drawLegData(write, row, securities, texts);
+}
+
+// One row: its texts; while it is shown its boxes; the line under it.
+void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
+    Canvas& canvas = shell.canvas;
+    const TextCatalogue& texts = shell.texts;
+    const RowWriter write{canvas};
+    writeLegTexts(write, row, securities, texts);
+    if (legRowShown(row, securities.combination)) {
         if (row.percent)
             inputBox(canvas, row.percent->frame);
         inputBox(canvas, row.count->frame);
@@ -170,6 +191,28 @@ void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
     }
     canvas.setColour(black);
     canvas.drawLine(4, row.separatorY, 328, row.separatorY);
+}
+
+// The texts of every row the screen shows in its mode.
+std::vector<RowText> legRowTexts(AnalysisContext c) {
+    std::vector<RowText> shown;
+    const RowWriter collect{c.shell.canvas, &shown};
+    const bool lowerShown = actual(c.securities.combination);
+    for (const LegRow& row : combinationLegRows())
+        if (row.y < lowerPart.y1 || lowerShown)
+            writeLegTexts(collect, row, c.securities, c.shell.texts);
+    return shown;
+}
+
+// GO and the what-if GO revalue the legs, whose prices, lives and validity the rows show. Where a
+// row's text changed the screen is drawn again into a new copy; otherwise only the profit display.
+void valueShowingChanges(AnalysisContext c, void (*value)(CombinationRecord&, const CombinationLegs&)) {
+    const std::vector<RowText> before = legRowTexts(c);
+    value(c.securities.combination, c.securities.combinationLegs());
+    if (legRowTexts(c) != before)
+        c.state.screenChanged = true;
+    else
+        drawProfitDisplay(c);
 }
 
 // The rows above the lower part, or those in it.
@@ -251,13 +294,8 @@ bool clickOwnArea(AnalysisContext c, int x, int y, int direction) {
 constexpr ScreenBehaviour behaviourTable{
     .currentSlot = [](Securities& s) -> uint8_t& { return s.combination.combinationMode; },
     .showResults = showCombinationFigures,
-    // The rows show the prices and lives that GO revalues, so the screen is drawn again after it.
-    .computeNormal =
-        [](AnalysisContext c) { valueCombination(c.securities.combination, c.securities.combinationLegs()); },
-    .computeWhatIf =
-        [](AnalysisContext c) {
-            valueCombinationWhatIf(c.securities.combination, c.securities.combinationLegs());
-        },
+    .computeNormal = [](AnalysisContext c) { valueShowingChanges(c, valueCombination); },
+    .computeWhatIf = [](AnalysisContext c) { valueShowingChanges(c, valueCombinationWhatIf); },
     .restoreWhatIf =
         [](AnalysisContext c) {
             restoreCombinationWhatIf(c.securities.combination, c.securities.combinationLegs());
@@ -265,7 +303,6 @@ constexpr ScreenBehaviour behaviourTable{
     .print = [](AnalysisContext c) { printAnalysis(c, Module::combinations); },
     .goChainsThroughInputsChanged = false,
     .restorePauses = false,
-    .goRedrawsScreen = true,
     .drawOwnPart = drawOwnPart,
     .drawSlotPart = drawSlotPart,
     .whatIfShown = [](Securities& s) { return actual(s.combination); },

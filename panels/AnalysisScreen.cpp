@@ -218,10 +218,12 @@ void AnalysisScreen::slotChanged() {
     shell.moduleScreen = captureScreenOrEnd(shell);
 }
 
-// The whole screen over the old one, as on entering, with the figures of the valuation just run.
+// The whole screen over the old one, as on entering, when the valuation just run changed what
+// its copy shows.
 void AnalysisScreen::redrawValuedScreen() {
-    if (!behaviour.goRedrawsScreen)
+    if (!state.screenChanged)
         return;
+    state.screenChanged = false;
     shell.moduleScreen.reset();
     state.redrawSelector = true;
     drawStaticLayout();

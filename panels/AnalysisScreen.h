@@ -94,9 +94,6 @@ struct ScreenBehaviour {
     bool goChainsThroughInputsChanged = true;
     // RESTORE keeps its pressed look for the click pause before GO.
     bool restorePauses = true;
-    // GO and the what-if GO revalue securities whose figures the screen's parts show: the screen
-    // is drawn again after them, into a new copy.
-    bool goRedrawsScreen = false;
     // What the screen draws after its layout's tables: the parts that stay, then the part that
     // shows the slot, which a change of slot draws again over the screen copy into a new copy.
     void (*drawOwnPart)(AnalysisContext) = nullptr;

@@ -20,6 +20,7 @@ struct AnalysisState {
     double stepValue = 1;
     uint8_t inputsChanged = 0;   // 0 current, 1 changed, 2 a what-if run waits for a normal run
     bool redrawSelector = false; // the next display draws the screen's selectors afresh
+    bool screenChanged = false;  // a valuation changed what the screen's copy shows
     int16_t panelX = 330;        // the side panel's origin
     int16_t panelY = 58;
     uint8_t slotChoice = 0;      // the slot the side panel shows chosen
