@@ -1,7 +1,6 @@
 #include "app/CombineCommand.h"
 
 #include "app/SecurityFileCommands.h"
-#include "app/StartUp.h"
 #include "base/PrintableText.h"
 
 #include <cerrno>

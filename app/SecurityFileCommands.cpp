@@ -1,6 +1,5 @@
 #include "app/SecurityFileCommands.h"
 
-#include "app/StartUp.h"
 #include "app/ValueCommand.h"
 #include "base/PrintableText.h"
 #include "bond/BondFields.h"

@@ -8,43 +8,6 @@
 
 namespace tarvolix {
 
-void setStartValues(Securities& securities, const ClockTime& clock) {
-    const auto day = static_cast<int16_t>(clock.day);
-    const auto month = static_cast<int16_t>(clock.month);
-    const auto year = static_cast<int16_t>(clock.year);
-    for (OptionRecord& option : securities.options) {
-        option.optionType = OptionType::call;
-        option.interestRate = 7.0;
-        option.whatIfInterestRate = 7.0;
-        option.underlyingPrice = 1000;
-        option.warrantPrice = 25;
-        option.strike = 1100;
-        option.ratio = 1;
-        option.maturityDay = day;
-        option.maturityMonth = month;
-        option.maturityYear = year;
-    }
-    for (BondRecord& bond : securities.bonds) {
-        bond.computeMode = 1;
-        bond.marketRate = 0.075;
-        bond.redemption = 100;
-        bond.bondPrice = 100;
-        bond.couponPerYear = 7.5;
-        bond.maturityDay = day;
-        bond.maturityMonth = month;
-        bond.maturityYear = year;
-    }
-    for (FutureRecord& future : securities.futures) {
-        future.computeMode = 1;
-        future.interestRate = 0.06;
-        future.spotPrice = 1000;
-        future.futurePrice = 1000;
-        future.maturityDay = day;
-        future.maturityMonth = month;
-        future.maturityYear = year;
-    }
-}
-
 void readToday(Program& program) {
     const ClockTime clock = program.shell.platform.now();
     program.securities.today = makeToday(clock.day, clock.month, clock.year);

@@ -13,10 +13,6 @@ struct Securities;
 // display is too small; the program has then told the user and released everything.
 bool startUp(Program& program);
 
-// Sets the start values of every security slot, with today's date from the clock as the
-// maturity and settlement dates.
-void setStartValues(Securities& securities, const ClockTime& clock);
-
 // Reads today's date from the program's clock.
 void readToday(Program& program);
 

@@ -1,9 +1,7 @@
 #include "app/WindowModule.h"
 
-#include "app/CombineCommand.h"
 #include "app/CommandLine.h"
 #include "app/PrintCommand.h"
-#include "app/SecurityFileCommands.h"
 #include "app/StartUp.h"
 #include "ui/qt/FontConfiguration.h"
 #include "ui/qt/QtPlatform.h"
@@ -57,18 +55,14 @@ extern "C" __attribute__((visibility("default"))) int tarvolix_window_main_1(int
             return runWindow(argc, argv, line.files.empty() ? std::string() : line.files.front());
         case CommandKind::print:
             return runPrintCommand(line, argv[0], std::cout, std::cerr);
-        case CommandKind::combine:
-            if (line.pdfPath.empty())
-                return runCombineCommand(line, std::cout, std::cerr);
+        case CommandKind::combine: // with --pdf: its page
             return runPrintCommand(line, argv[0], std::cout, std::cerr);
-        case CommandKind::newFile:
-            return runNewCommand(line, std::cout, std::cerr);
-        case CommandKind::set:
-            return runSetCommand(line, std::cout, std::cerr);
         case CommandKind::help:
         case CommandKind::version:
         case CommandKind::value:
         case CommandKind::check:
+        case CommandKind::newFile:
+        case CommandKind::set:
             break;
         }
     }

@@ -1,15 +1,14 @@
 #pragma once
 
-// The window, the print job and the commands that read the screens' fields (new, set, combine) are
-// everything of the program that needs Qt. They are built as a module of their own
-// (tarvolix-window.so), which the command loads only for them, so that `value`, `check`, --help
-// and --version start without loading a Qt library. No Qt in this header: the
+// The window and the print job are everything of the program that needs Qt. They are built as a
+// module of their own (tarvolix-window.so), which the command loads only for them, so that the
+// other commands start without loading a Qt library. No Qt in this header: the
 // command includes it.
 
 extern "C" {
 
 // The module's one entry: the program's arguments as main() got them, and the command they make
-// (a CommandKind: window, print, combine, new or set). The module reads the arguments again for the command's
+// (a CommandKind: window, print, or combine with its page). The module reads the arguments again for the command's
 // options and answers the program's exit code. The number in the name changes with the entry's
 // form, so that a module of another form is refused by name instead of being called wrongly.
 int tarvolix_window_main_1(int argc, char** argv, int command);

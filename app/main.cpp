@@ -1,5 +1,7 @@
 #include "app/CheckCommand.h"
+#include "app/CombineCommand.h"
 #include "app/CommandLine.h"
+#include "app/SecurityFileCommands.h"
 #include "app/ValueCommand.h"
 #include "app/WindowModule.h"
 
@@ -32,9 +34,8 @@ void standInForClosedStreams() {
 int main(int argc, char** argv) {
     using namespace tarvolix;
     standInForClosedStreams();
-    // The commands are told apart before anything of Qt is loaded: only the window, `print` and the
-    // commands that read the screens' fields (new, set, combine) load the module that holds Qt, so
-    // the others need neither Qt's start-up nor a display.
+    // The commands are told apart before anything of Qt is loaded: only the window and the printed
+    // pages load the module that holds Qt, so the others need neither Qt's start-up nor a display.
     const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.command) {
         std::cerr << "tarvolix: " << parsed.error << "\nTry 'tarvolix --help' for more information.\n";
@@ -52,10 +53,15 @@ int main(int argc, char** argv) {
             return runValueCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::check:
             return runCheckCommand(*parsed.command, std::cout, std::cerr);
-        case CommandKind::print:
-        case CommandKind::combine:
         case CommandKind::newFile:
+            return runNewCommand(*parsed.command, std::cout, std::cerr);
         case CommandKind::set:
+            return runSetCommand(*parsed.command, std::cout, std::cerr);
+        case CommandKind::combine:
+            if (parsed.command->pdfPath.empty())
+                return runCombineCommand(*parsed.command, std::cout, std::cerr);
+            return runInWindowModule(argc, argv, static_cast<int>(parsed.command->kind));
+        case CommandKind::print:
         case CommandKind::window:
             return runInWindowModule(argc, argv, static_cast<int>(parsed.command->kind));
         }

@@ -134,7 +134,7 @@ TEST_F(CommandLineProcessTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
 
 // Qt is loaded only for the window and the page: the dynamic linker's trace of the other commands
 // names no Qt library. That the trace is there at all is checked by the libraries every run loads.
-TEST_F(CommandLineProcessTest, OnlyTheWindowAndPrintLoadQt) {
+TEST_F(CommandLineProcessTest, OnlyTheWindowAndThePrintedPagesLoadQt) {
     const struct {
         std::vector<std::string> arguments;
         bool loadsQt;
@@ -142,6 +142,11 @@ TEST_F(CommandLineProcessTest, OnlyTheWindowAndPrintLoadQt) {
         {{"value", "ABC_____.OPT", "FDAX____.FUT", "--today", "1994-01-01", "--table"}, false},
         {{"--help"}, false},
         {{"--version"}, false},
+        {{"check", "ABC_____.OPT", "FDAX____.FUT", "--today", "1994-01-01"}, false},
+        {{"new", "future", "NEW", "--spot-price", "1200", "--today", "1994-01-01"}, false},
+        {{"set", "ABC_____.OPT", "strike=120", "-o", "SET_____.OPT", "--today", "1994-01-01"}, false},
+        {{"combine", "--shares", "10", "--option", "ABC_____.OPT:2", "--today", "1994-01-01"}, false},
+        {{"combine", "--option", "ABC_____.OPT:2", "--pdf", "combination.pdf", "--today", "1994-01-01"}, true},
         {{"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"}, true},
         {{}, true}, // the window, refused without a display once Qt is loaded
     };
