@@ -193,14 +193,12 @@ void drawLegRow(Shell& shell, Securities& securities, const LegRow& row) {
     canvas.drawLine(4, row.separatorY, 328, row.separatorY);
 }
 
-// The texts of every row the screen shows in its mode.
+// The texts of every row, as the screen shows them in its mode (in Final the lower rows have none).
 std::vector<RowText> legRowTexts(AnalysisContext c) {
     std::vector<RowText> shown;
     const RowWriter collect{c.shell.canvas, &shown};
-    const bool lowerShown = actual(c.securities.combination);
     for (const LegRow& row : combinationLegRows())
-        if (row.y < lowerPart.y1 || lowerShown)
-            writeLegTexts(collect, row, c.securities, c.shell.texts);
+        writeLegTexts(collect, row, c.securities, c.shell.texts);
     return shown;
 }
 
