@@ -69,11 +69,9 @@ FileCheck checkSecurityText(const std::string& shownPath, const std::string& byt
 }
 
 int runCheckCommand(const CommandLine& command, std::ostream& out, std::ostream& err) {
-    const DayToValue day = valuationDay(command, computerToday());
-    if (!day.today) {
-        err << "tarvolix: " << day.error << '\n';
+    const std::optional<Today> today = commandDay(command, err);
+    if (!today)
         return exitFailed;
-    }
     int status = 0;
     std::optional<std::optional<std::string>> standardInputBytes;
     for (const std::string& path : command.files) {
@@ -94,7 +92,7 @@ int runCheckCommand(const CommandLine& command, std::ostream& out, std::ostream&
             status = exitFailed;
             continue;
         }
-        const FileCheck check = checkSecurityText(shown, *read.bytes, *day.today);
+        const FileCheck check = checkSecurityText(shown, *read.bytes, *today);
         if (!check.unchanged)
             status = exitFailed;
         errno = 0;

@@ -266,13 +266,6 @@ int writeSecurity(const std::string& target, bool replaces, const CommandLine& c
     return flushedOrReported(out, err) ? 0 : exitFailed;
 }
 
-std::optional<Today> commandDay(const CommandLine& command, std::ostream& err) {
-    const DayToValue day = valuationDay(command, computerToday());
-    if (!day.today)
-        err << "tarvolix: " << day.error << '\n';
-    return day.today;
-}
-
 int refused(const Refusal& refusal, std::ostream& err) {
     err << "tarvolix: " << refusal.message << '\n';
     if (refusal.status == exitUsage)

@@ -24,13 +24,18 @@ bool flushedOrReported(std::ostream& out, std::ostream& err) {
     return false;
 }
 
-std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err) {
+std::optional<Today> commandDay(const CommandLine& command, std::ostream& err) {
     const DayToValue day = valuationDay(command, computerToday());
-    if (!day.today) {
+    if (!day.today)
         err << "tarvolix: " << day.error << '\n';
+    return day.today;
+}
+
+std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err) {
+    const std::optional<Today> today = commandDay(command, err);
+    if (!today)
         return std::nullopt;
-    }
-    CommandValuation valuation{*day.today, {}, std::make_unique<NormalTable>(buildNormalTable()), {}};
+    CommandValuation valuation{*today, {}, std::make_unique<NormalTable>(buildNormalTable()), {}};
     loadTexts(valuation.texts, command.language);
     return valuation;
 }

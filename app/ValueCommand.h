@@ -31,6 +31,9 @@ struct CommandValuation {
     // The standard input's bytes once a "-" read them.
     mutable std::optional<std::optional<std::string>> standardInputBytes;
 };
+// The day the command values on (--today, or the computer's), or nothing after saying on `err` why
+// the day is refused.
+std::optional<Today> commandDay(const CommandLine& command, std::ostream& err);
 // The valuation of the command, or nothing after saying on `err` why the day is refused.
 std::optional<CommandValuation> commandValuation(const CommandLine& command, std::ostream& err);
 

@@ -54,7 +54,6 @@ extern "C" __attribute__((visibility("default"))) int tarvolix_window_main_1(int
         case CommandKind::window:
             return runWindow(argc, argv, line.files.empty() ? std::string() : line.files.front());
         case CommandKind::print:
-            return runPrintCommand(line, argv[0], std::cout, std::cerr);
         case CommandKind::combine: // with --pdf: its page
             return runPrintCommand(line, argv[0], std::cout, std::cerr);
         case CommandKind::help:

@@ -355,7 +355,7 @@ void Canvas::paintByFont(const LoadedFont& font, const QString& text, int x, int
     painter.setClipRect(cell);
     painter.setFont(font.font);
     painter.setPen(QColor::fromRgb(rgbOf(drawColour)));
-    const QFontMetrics metrics(font.font);
+    const QFontMetrics& metrics = font.metrics;
     // A run of characters at a pen position: as one text, except that a character with a cell
     // fit is drawn as fitted.
     auto drawGlyphs = [&](int penX, const QString& run) {
