@@ -88,13 +88,10 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
     c.shareCount = static_cast<int32_t>(command.shares.value_or(0));
     c.accountAmount = static_cast<int32_t>(command.account.value_or(0));
     c.combinationMode = command.actual ? 1 : 0;
-    // As the screen runs it: the legs checked and the figures shown on entering, GO, the figures
-    // again; with what-if inputs the what-if GO and the figures once more.
+    // As the screen runs it: GO, and with what-if inputs the what-if GO; each checks the legs and
+    // computes the cash of its own valuation.
     const CombinationLegs legs = s.combinationLegs();
-    validateCombinationLegs(c, legs);
-    computeCombinationCash(c, legs);
     valueCombination(c, legs);
-    computeCombinationCash(c, legs);
     if (command.whatIf.any()) {
         c.whatIfVolatilityChange = static_cast<int16_t>(command.whatIf.volatility.value_or(0));
         c.whatIfRateChange = command.whatIf.rate.value_or(0);
@@ -102,7 +99,6 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
         c.whatIfWeeks =
             static_cast<int16_t>(std::min<double>(command.whatIf.weeks.value_or(0), c.maxWhatIfWeeks));
         valueCombinationWhatIf(c, legs);
-        computeCombinationCash(c, legs);
         valued.whatIf = true;
     }
     return valued;

@@ -40,10 +40,6 @@ class Fields {
     std::vector<ReportField> fields;
 };
 
-std::string named(const std::string& kind, const std::string& name) {
-    return name.empty() ? kind : kind + " " + name;
-}
-
 } // namespace
 
 SecurityReport combinationReport(const CombinationRecord& c, const CombinationReportLegs& legs,
@@ -73,15 +69,15 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
             continue;
         const OptionRecord& option = legs.options[i];
         list.leg("option" + std::to_string(i + 1),
-                 named(optionTypeLabel(texts, option.optionType), option.name), legs.optionFiles[i],
+                 reportTitle(optionTypeLabel(texts, option.optionType), option.name), legs.optionFiles[i],
                  c.optionCount[i], c.optionCash[i], c.legValid[i] != 0, texts);
     }
     // The future and the bond count in Actual only, the future as its margin.
     if (actual && !legs.futureFile.empty())
-        list.leg("future", named(withoutColon(texts.futureTexts[FutureText::future]), legs.future.name),
+        list.leg("future", reportTitle(withoutColon(texts.futureTexts[FutureText::future]), legs.future.name),
                  legs.futureFile, c.futureCount, c.futureMarginCash, c.legValid[futureLeg] != 0, texts);
     if (actual && !legs.bondFile.empty())
-        list.leg("bond", named(withoutColon(texts.bondTexts[BondText::bond]), legs.bond.name), legs.bondFile,
+        list.leg("bond", reportTitle(withoutColon(texts.bondTexts[BondText::bond]), legs.bond.name), legs.bondFile,
                  c.bondCount, c.bondCash, c.legValid[bondLeg] != 0, texts);
     if (actual)
         list.number("account", t[CombinationText::account], c.accountAmount, 0);

@@ -14,21 +14,9 @@ namespace tarvolix {
 
 namespace {
 
-std::string figure(double x, int decimals) {
-    return reportFigure(x, decimals);
-}
-
-std::string isoDate(int day, int month, int year) {
-    return reportDate(day, month, year);
-}
-
 // A catalogue text as a table heading: without its blanks.
 std::string tableHeading(const std::string& text) {
     return std::string(withoutBlanks(text));
-}
-
-std::string label(const std::string& text) {
-    return reportLabel(text);
 }
 
 // --- Valuation, as each screen's GO runs it ---
@@ -88,11 +76,11 @@ class FieldList {
     // A figure to the screen's decimals; nothing is a figure the screen leaves blank.
     void number(const char* key, const std::string& labelText, std::optional<double> x, int decimals,
                 std::string unit = {}) {
-        fields.push_back({key, label(labelText), x ? figure(*x, decimals) : std::string(), true,
+        fields.push_back({key, reportLabel(labelText), x ? reportFigure(*x, decimals) : std::string(), true,
                           std::move(unit), x.value_or(0), decimals});
     }
     void date(const char* key, const std::string& labelText, std::string value) {
-        fields.push_back({key, label(labelText), std::move(value), false, {}});
+        fields.push_back({key, reportLabel(labelText), std::move(value), false, {}});
     }
     std::vector<ReportField> fields;
 };
@@ -118,8 +106,8 @@ void heading(FieldList& list, const ValuedSecurity& security, const std::string&
 // word after its heading, the machine forms with true or false.
 void dates(FieldList& list, const TextCatalogue& texts, const Today& today, int day, int month, int year) {
     list.date("today", texts.messages[Message::todaysDate],
-              isoDate(today.todayDay, today.todayMonth, today.todayYear));
-    list.date("maturity", texts.messages[Message::maturityDate], isoDate(day, month, year));
+              reportDate(today.todayDay, today.todayMonth, today.todayYear));
+    list.date("maturity", texts.messages[Message::maturityDate], reportDate(day, month, year));
     list.fields.push_back({"expired", texts.messages[Message::expired],
                            isBeforeToday(day, month, year, today) ? "true" : "false", true, {}, 0, 0, true});
 }
@@ -197,7 +185,7 @@ std::string whatIfLabel(const TextCatalogue& texts, const std::string& labelText
     std::string heading(withoutBlanks(texts.messages[Message::whatIfCalculations]));
     if (!heading.empty() && heading.back() == ':')
         heading.pop_back();
-    return heading + " " + label(labelText);
+    return heading + " " + reportLabel(labelText);
 }
 
 void whatIfFlag(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
@@ -272,12 +260,11 @@ void futureInputs(FieldList& list, const ValuedSecurity& security, const TextCat
                 m[Message::years]);
 }
 
-// The printed page's first line, "Call: ABC"; a security without a name has only its kind.
-std::string titled(const std::string& kind, const std::string& name) {
+} // namespace
+
+std::string reportTitle(const std::string& kind, const std::string& name) {
     return name.empty() ? kind : kind + " " + name;
 }
-
-} // namespace
 
 bool WhatIfRequest::appliesTo(SecurityKind kind) const {
     switch (kind) {
@@ -358,9 +345,9 @@ ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& te
                       {}};
     for (int j = 20; j >= 0; --j) {
         const int k = std::max(first + j, 1);
-        table.rows.push_back({figure(10.0 * k, 1),
-                              figure(r.valueTable[static_cast<std::size_t>(k)] / 10.0, 1),
-                              figure(rowNet(r, k), 1), figure(rowDelta(r, k), 2)});
+        table.rows.push_back({reportFigure(10.0 * k, 1),
+                              reportFigure(r.valueTable[static_cast<std::size_t>(k)] / 10.0, 1),
+                              reportFigure(rowNet(r, k), 1), reportFigure(rowDelta(r, k), 2)});
     }
     return table;
 }
@@ -379,10 +366,10 @@ ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         std::vector<std::string> row = {
-            figure(j / 10.0, 1), figure(bond.priceTable[static_cast<std::size_t>(j)] / 100.0, 2), {}, {}};
+            reportFigure(j / 10.0, 1), reportFigure(bond.priceTable[static_cast<std::size_t>(j)] / 100.0, 2), {}, {}};
         if (const auto figures = bondRowFigures(bond, j)) {
-            row[2] = figure(figures->vola, 2);
-            row[3] = figure(figures->duration, 2);
+            row[2] = reportFigure(figures->vola, 2);
+            row[3] = reportFigure(figures->duration, 2);
         }
         table.rows.push_back(std::move(row));
     }
@@ -400,7 +387,7 @@ ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& tex
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         table.rows.push_back(
-            {figure(10.0 * j, 1), figure(futureRowPrice(future, j), 1), figure(futureRowNet(future, j), 1)});
+            {reportFigure(10.0 * j, 1), reportFigure(futureRowPrice(future, j), 1), reportFigure(futureRowNet(future, j), 1)});
     }
     return table;
 }
@@ -411,21 +398,21 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
     FieldList list;
     switch (security.kind) {
     case SecurityKind::option:
-        report.title = titled(optionTypeLabel(texts, security.option.optionType) + ":", security.option.name);
+        report.title = reportTitle(optionTypeLabel(texts, security.option.optionType) + ":", security.option.name);
         optionFields(list, security, today, texts);
         optionInputs(list, security, texts);
         if (withTable)
             report.table = warrantTableRows(security.option, texts);
         break;
     case SecurityKind::future:
-        report.title = titled(texts.futureTexts[FutureText::future] + ":", security.future.name);
+        report.title = reportTitle(texts.futureTexts[FutureText::future] + ":", security.future.name);
         futureFields(list, security, today, texts);
         futureInputs(list, security, texts);
         if (withTable)
             report.table = futureTableRows(security.future, texts);
         break;
     case SecurityKind::bond:
-        report.title = titled(texts.bondTexts[BondText::bond], security.bond.name);
+        report.title = reportTitle(texts.bondTexts[BondText::bond], security.bond.name);
         bondFields(list, security, today, texts);
         bondInputs(list, security, texts);
         if (withTable)

@@ -92,6 +92,8 @@ struct SecurityReport {
 
 // A catalogue label as a record's text form shows it: without its blanks, ending in a colon.
 std::string reportLabel(const std::string& text);
+// A security's title, "Call: ABC"; a security without a name has only its kind.
+std::string reportTitle(const std::string& kind, const std::string& name);
 // A date as the records write it, YYYY-MM-DD.
 std::string reportDate(int day, int month, int year);
 
