@@ -31,7 +31,7 @@ std::optional<ValuedCombination> valueCommandCombination(const CommandLine& comm
     valued.securities = std::make_unique<Securities>();
     Securities& s = *valued.securities;
     *s.normalTable = *valuation.normalTable;
-    setStartValues(s, {today.todayDay, today.todayMonth, today.todayYear, 12, 0, 0});
+    setStartValues(s, today);
     s.today = today;
     // The legs are valued as on their own screens; the what-if inputs are the combination's.
     CommandLine legCommand = command;

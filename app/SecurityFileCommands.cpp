@@ -290,7 +290,7 @@ int runNewCommand(const CommandLine& command, std::ostream& out, std::ostream& e
         return exitFailed;
     // A new slot's start values, as the program starts them on this day.
     auto securities = std::make_unique<Securities>();
-    setStartValues(*securities, {today->todayDay, today->todayMonth, today->todayYear, 12, 0, 0});
+    setStartValues(*securities, *today);
     SecurityOfFile security;
     security.kind = *command.newKind;
     security.option = securities->options[0];

@@ -21,7 +21,8 @@ bool startUp(Program& program) {
     program.versionText = programVersion;
     shell.language = englishLanguage;
     loadEnglishTexts(shell.texts);
-    setStartValues(program.securities, shell.platform.now());
+    const ClockTime start = shell.platform.now();
+    setStartValues(program.securities, makeToday(start.day, start.month, start.year));
     // The colour roles and the click pause are constants of the toolkit.
     for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny})
         shell.canvas.createFont(role, makeFont(fontSize(role)));

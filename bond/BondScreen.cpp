@@ -54,7 +54,7 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
     Canvas& canvas = shell.canvas;
     const bool valued = bond.valuedMode != 0;
     const bool fairValue = (valued ? bond.valuedMode : bond.computeMode) == 1;
-    const double rate = valued ? bond.valuedRate : fairValue ? bond.marketRate : bond.yieldToMaturity;
+    const double rate = valued ? bond.valuedRate : bondRate(bond);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);

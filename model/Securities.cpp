@@ -2,10 +2,10 @@
 
 namespace tarvolix {
 
-void setStartValues(Securities& securities, const ClockTime& clock) {
-    const auto day = static_cast<int16_t>(clock.day);
-    const auto month = static_cast<int16_t>(clock.month);
-    const auto year = static_cast<int16_t>(clock.year);
+void setStartValues(Securities& securities, const Today& today) {
+    const int16_t day = today.todayDay;
+    const int16_t month = today.todayMonth;
+    const int16_t year = today.todayYear;
     for (OptionRecord& option : securities.options) {
         option.optionType = OptionType::call;
         option.interestRate = 7.0;

@@ -3,7 +3,6 @@
 #include "model/bond/BondModel.h"
 #include "model/combination/CombinationModel.h"
 #include "model/future/FutureModel.h"
-#include "base/ClockOffset.h"
 #include "base/DateArithmetic.h"
 #include "model/warrant/NormalTable.h"
 #include "model/warrant/OptionModel.h"
@@ -45,9 +44,8 @@ struct Securities {
     }
 };
 
-// Sets the start values of every security slot, with today's date from the clock as the
-// maturity and settlement dates: the slots as the program starts them, and the new security of
-// the command line.
-void setStartValues(Securities& securities, const ClockTime& clock);
+// Sets the start values of every security slot, with today's date as the maturity and settlement
+// dates: the slots as the program starts them, and the new security of the command line.
+void setStartValues(Securities& securities, const Today& today);
 
 } // namespace tarvolix

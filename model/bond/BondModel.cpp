@@ -57,7 +57,7 @@ double yieldToMaturity(const BondRecord& bond) {
 
 void volaAndDuration(BondRecord& bond) {
     const auto& e = bond.priceTable;
-    const double rate = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    const double rate = bondRate(bond);
     const int m = static_cast<int>(std::nearbyint(rate * 1000));
     bond.vola = 0;
     bond.duration = 0;
@@ -103,7 +103,7 @@ void computeBond(BondRecord& bond) {
     }
     volaAndDuration(bond);
     bond.valuedMode = bond.computeMode;
-    bond.valuedRate = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    bond.valuedRate = bondRate(bond);
     bond.valuedPrice = bond.bondPrice;
 }
 

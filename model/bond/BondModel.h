@@ -49,6 +49,11 @@ struct BondRecord {
 // the yield, vola and duration, and the combination's what-if value all use it.
 double bondPriceAtYield(double couponPerYear, double redemption, double life, double r);
 
+// The rate the bond is valued at: the market rate in mode 1, else the yield.
+inline double bondRate(const BondRecord& bond) {
+    return bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+}
+
 // Sets remainingLife and effectiveLife from the maturity date.
 void bondRemainingLife(BondRecord& bond, const Today& today);
 

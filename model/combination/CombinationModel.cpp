@@ -48,7 +48,7 @@ double couponInterest(double redemption, double c, double years, double coupons,
 double whatIfBondValue(const CombinationRecord& combination, const BondRecord& bond) {
     const double years = shorteningYears(combination.whatIfWeeks);
     const double n = bond.remainingLife - years;
-    const double y0 = bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    const double y0 = bondRate(bond);
     double y = y0 + combination.whatIfRateChange / 100;
     if (y <= 0.001)
         y = 0.001;

@@ -258,7 +258,7 @@ void printBondTable(Page& job, const TextCatalogue& texts, const BondRecord& b, 
 
     // Rows are yields in tenths of a per cent, from 1.5 points above the rate down.
     const auto& col = pageColumns::bondTable;
-    const double rate = fairValue ? b.marketRate : b.yieldToMaturity;
+    const double rate = bondRate(b);
     const int topRow = std::clamp(static_cast<int>(truncateKeepingWhole(rate * 1000 + 15)), 30, 300);
     const int bottomRow = topRow - 30;
     if (fairValue) {

@@ -151,7 +151,7 @@ void bondFields(FieldList& list, const ValuedSecurity& security, const Today& to
     list.text("computes", fairValue ? "fairValue" : "yield");
     dates(list, texts, today, b.maturityDay, b.maturityMonth, b.maturityYear);
     list.number("rate", fairValue ? m[Message::marketInterestRate] : m[Message::yield],
-                (fairValue ? b.marketRate : b.yieldToMaturity) * 100, 2, " %");
+                bondRate(b) * 100, 2, " %");
     list.number("price", fairValue ? m[Message::fairValue] : texts.bondTexts[BondText::bondPrice],
                 b.bondPrice, 2);
     list.number("vola", m[Message::volatility], b.vola > 0 ? std::optional(b.vola) : std::nullopt, 2);
