@@ -17,6 +17,10 @@ namespace tarvolix {
 
 bool flushedOrReported(std::ostream& out, std::ostream& err) {
     out.flush();
+    return writtenOrReported(out, err);
+}
+
+bool writtenOrReported(std::ostream& out, std::ostream& err) {
     if (out)
         return true;
     // A stream that failed without a system call (a test's) has no reason of its own.
@@ -94,7 +98,7 @@ int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream&
         }
         errno = 0;
         writer.record(securityReport(*outcome.security, today, texts, command.table));
-        if (!flushedOrReported(out, err))
+        if (!writtenOrReported(out, err))
             return exitFailed;
     }
     errno = 0;

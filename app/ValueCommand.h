@@ -15,12 +15,14 @@ namespace tarvolix {
 // `value`: values each file of the command and writes its record to `out`, a message for each file
 // that gives none to `err` ("tarvolix: FILE: This is not a bond file !"). The other files are
 // valued all the same; the answer is 0 when every file was valued, exitFailed otherwise.
-// The records go out as they come; once `out` fails (a full disk, a closed output) the command
-// stops with "tarvolix: write error: REASON" and exitFailed.
+// The records go out as the report writer hands them on; once `out` fails (a full disk, a closed
+// output) the command stops with "tarvolix: write error: REASON" and exitFailed.
 int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 // Flushes `out`; when anything written to it was lost, says so on `err` and answers false.
 bool flushedOrReported(std::ostream& out, std::ostream& err);
+// The same without the flush: whether `out` has failed so far.
+bool writtenOrReported(std::ostream& out, std::ostream& err);
 
 // What `value` and `print` value with: the day, the texts of the command's language and the
 // normal table.

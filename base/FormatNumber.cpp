@@ -39,7 +39,8 @@ std::string roundedMagnitude(double x, int decimals) {
             roundUp = scaled - (Wide{units} << s) >= (Wide{1} << (s - 1));
         }
     }
-    char digits[400];
+    // The widest whole part has 309 digits; a point and at most 19 places follow.
+    char digits[352];
     char* end = digits;
     bool carry = false;
     if (roundUp && ++units == scale) {
@@ -50,15 +51,14 @@ std::string roundedMagnitude(double x, int decimals) {
         end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(whole) + (carry ? 1 : 0)).ptr;
     else // a whole number with no fraction to carry from; printed exactly
         end = std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0).ptr;
-    std::string text(digits, end);
     if (decimals > 0) {
         char places[mostDecimals + 1];
         char* placesEnd = std::to_chars(places, places + sizeof places, units).ptr;
-        text += '.';
-        text.append(static_cast<size_t>(decimals - (placesEnd - places)), '0');
-        text.append(places, static_cast<size_t>(placesEnd - places));
+        *end++ = '.';
+        end = std::fill_n(end, decimals - (placesEnd - places), '0');
+        end = std::copy(places, placesEnd, end);
     }
-    return text;
+    return std::string(digits, end);
 }
 
 bool isAllZero(const std::string& text) {
@@ -104,6 +104,12 @@ std::string formatFixed(double x, int width, int decimals) {
             return std::string(w - text.size(), ' ') + text;
     }
     return std::string(w, '#');
+}
+
+std::string formatFigure(double x, int decimals) {
+    if (!std::isfinite(x))
+        return "#";
+    return signedFigure(x, std::clamp(decimals, 0, mostDecimals));
 }
 
 std::string formatNumber(double x, int width, int decimals) {

@@ -12,6 +12,10 @@ namespace tarvolix {
 // the plain rule of the printed tables. Up to 19 decimals; more are taken as 19.
 std::string formatFixed(double x, int width, int decimals);
 
+// x to `decimals` places as formatFixed rounds it, unpadded and never shortened: a double's
+// widest figure has 309 digits before the point. A NaN or an infinity is "#".
+std::string formatFigure(double x, int decimals);
+
 // The screen form of formatFixed: every leading blank is doubled, and a negative number gets
 // one blank more, so that right-aligned columns line up in the proportional screen fonts,
 // where a blank is about half as wide as a digit. A '#' is an eighth wider than a digit in the

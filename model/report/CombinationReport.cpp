@@ -1,5 +1,6 @@
 #include "model/report/CombinationReport.h"
 
+#include "base/FormatNumber.h"
 #include "base/Text.h"
 #include "model/warrant/OptionTypeLabel.h"
 
@@ -23,7 +24,7 @@ class Fields {
     }
     void number(std::string key, const std::string& labelText, double x, int decimals) {
         fields.push_back(
-            {std::move(key), reportLabel(labelText), reportFigure(x, decimals), true, {}, x, decimals});
+            {std::move(key), reportLabel(labelText), formatFigure(x, decimals), true, {}, x, decimals});
     }
     void truth(std::string key, bool value) {
         fields.push_back({std::move(key), {}, value ? "true" : "false", true, {}, 0, 0, true});
@@ -106,7 +107,7 @@ SecurityReport combinationReport(const CombinationRecord& c, const CombinationRe
         const int k = std::max(range.start + r, 1);
         const double value = c.valueGrid[static_cast<std::size_t>(k)];
         report.table.rows.push_back(
-            {reportFigure(10.0 * k, 1), reportFigure(value, 1), reportFigure(value + c.netBase, 1)});
+            {formatFigure(10.0 * k, 1), formatFigure(value, 1), formatFigure(value + c.netBase, 1)});
     }
     return report;
 }

@@ -51,13 +51,19 @@ std::size_t textWidth(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string padLeft(const std::string& text, std::size_t width) {
+// Appends `text` to `line`, blanks before it up to `width` characters.
+void appendPaddedLeft(std::string& line, std::string_view text, std::size_t width) {
     const std::size_t length = textWidth(text);
-    return length >= width ? text : std::string(width - length, ' ') + text;
+    if (length < width)
+        line.append(width - length, ' ');
+    line += text;
 }
-std::string padRight(const std::string& text, std::size_t width) {
+// Appends `text` to `line`, blanks after it up to `width` characters.
+void appendPaddedRight(std::string& line, std::string_view text, std::size_t width) {
+    line += text;
     const std::size_t length = textWidth(text);
-    return length >= width ? text : text + std::string(width - length, ' ');
+    if (length < width)
+        line.append(width - length, ' ');
 }
 
 std::string jsonValue(const std::string& value, bool number) {
@@ -66,6 +72,7 @@ std::string jsonValue(const std::string& value, bool number) {
     return number ? value : jsonString(value);
 }
 
+// The block is built whole and written at once.
 void writeText(std::ostream& out, const SecurityReport& report, bool withTable) {
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
@@ -79,44 +86,62 @@ void writeText(std::ostream& out, const SecurityReport& report, bool withTable) 
         if (field.number)
             valueWidth = std::max(valueWidth, field.value.size());
     }
-    std::string path;
+    std::string_view path;
     std::string expired;
     for (const ReportField& field : report.fields) {
         if (field.key == "file")
             path = field.value;
-        if (field.truth && field.value == "true" && !field.label.empty())
-            expired += "  " + std::string(withoutBlanks(field.label));
+        if (field.truth && field.value == "true" && !field.label.empty()) {
+            expired += "  ";
+            expired += withoutBlanks(field.label);
+        }
     }
-    out << report.title;
-    if (!path.empty())
-        out << "  (" << withControlsEscaped(path) << ")";
-    out << expired << "\n";
+    std::string text;
+    text.reserve(64 * (report.fields.size() + (withTable ? report.table.rows.size() + 2 : 0)));
+    text += report.title;
+    if (!path.empty()) {
+        text += "  (";
+        text += withControlsEscaped(path);
+        text += ')';
+    }
+    text += expired;
+    text += '\n';
     for (const ReportField& field : report.fields) {
         if (!listed(field))
             continue;
-        const std::string value = field.number ? padLeft(field.value, valueWidth) : field.value;
-        out << "  " << padRight(field.label, labelWidth + 2) << value << field.unit << '\n';
+        text += "  ";
+        appendPaddedRight(text, field.label, labelWidth + 2);
+        if (field.number)
+            appendPaddedLeft(text, field.value, valueWidth);
+        else
+            text += field.value;
+        text += field.unit;
+        text += '\n';
     }
-    if (!withTable)
-        return;
-    const ReportTable& table = report.table;
-    std::vector<std::size_t> widths;
-    for (std::size_t c = 0; c < table.headings.size(); ++c) {
-        std::size_t width = textWidth(table.headings[c]);
+    if (withTable) {
+        const ReportTable& table = report.table;
+        std::vector<std::size_t> widths;
+        for (std::size_t c = 0; c < table.headings.size(); ++c) {
+            std::size_t width = textWidth(table.headings[c]);
+            for (const auto& row : table.rows)
+                width = std::max(width, row[c].size());
+            widths.push_back(width);
+        }
+        const auto line = [&](const std::vector<std::string>& cells) {
+            text += ' ';
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                text += "  ";
+                appendPaddedLeft(text, cells[c], widths[c]);
+            }
+            text.erase(text.find_last_not_of(' ') + 1);
+            text += '\n';
+        };
+        text += '\n';
+        line(table.headings);
         for (const auto& row : table.rows)
-            width = std::max(width, row[c].size());
-        widths.push_back(width);
+            line(row);
     }
-    const auto line = [&](const std::vector<std::string>& cells) {
-        std::string text = " ";
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            text += "  " + padLeft(cells[c], widths[c]);
-        out << text.substr(0, text.find_last_not_of(' ') + 1) << '\n';
-    };
-    out << '\n';
-    line(table.headings);
-    for (const auto& row : table.rows)
-        line(row);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void writeJson(std::ostream& out, const SecurityReport& report, bool withTable, const ReportStyle& style) {
@@ -197,8 +222,9 @@ void writeCsv(std::ostream& out, const SecurityReport& report, bool withTable, c
 
 } // namespace
 
-ReportWriter::ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style)
-    : out(out), format(format), withTable(withTable), style(std::move(style)) {}
+ReportWriter::ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style,
+                           std::chrono::steady_clock::duration flushInterval)
+    : out(out), format(format), withTable(withTable), style(std::move(style)), flushInterval(flushInterval) {}
 
 void ReportWriter::begin() {
     if (format == ReportFormat::json) {
@@ -246,8 +272,12 @@ void ReportWriter::record(const SecurityReport& report) {
         out << '\n';
         break;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (first || now - lastFlush >= flushInterval) {
+        out.flush();
+        lastFlush = now;
+    }
     first = false;
-    out.flush();
 }
 
 void ReportWriter::end() {

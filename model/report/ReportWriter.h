@@ -2,6 +2,7 @@
 
 #include "model/report/SecurityReport.h"
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ struct ReportStyle {
     std::vector<std::string> tableColumns;
 };
 
-// Writes the records as they come, so a long run shows its first records at once:
+// Writes the records as they come. The first record is handed on at once, and later ones whenever
+// `flushInterval` has passed since the last hand-over, so that a long run shows its records as it
+// goes while a quick one writes in large pieces; end() hands on the rest:
 //   text: a block per record, the title (with "expired" after it for a security that has), then
 //         one "label  value unit" line per figure;
 //   csv:  one header line with every kind's columns, one line per record (with the table, one
@@ -39,7 +42,10 @@ struct ReportStyle {
 //   jsonl: the same objects, one a line, without the array.
 class ReportWriter {
   public:
-    ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style = {});
+    static constexpr std::chrono::milliseconds defaultFlushInterval{100};
+
+    ReportWriter(std::ostream& out, ReportFormat format, bool withTable, ReportStyle style = {},
+                 std::chrono::steady_clock::duration flushInterval = defaultFlushInterval);
     void begin();
     void record(const SecurityReport& report);
     void end();
@@ -50,6 +56,8 @@ class ReportWriter {
     bool withTable;
     ReportStyle style;
     bool first = true;
+    std::chrono::steady_clock::duration flushInterval;
+    std::chrono::steady_clock::time_point lastFlush;
 };
 
 // Text made safe for the two machine forms.

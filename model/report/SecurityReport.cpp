@@ -70,13 +70,15 @@ void valueFutureWhatIf(FutureRecord& future, const WhatIfRequest& whatIf) {
 
 class FieldList {
   public:
+    // Room for the most fields a record has, so that none is moved while the list grows.
+    FieldList() { fields.reserve(64); }
     void text(const char* key, std::string value) {
         fields.push_back({key, {}, std::move(value), false, {}});
     }
     // A figure to the screen's decimals; nothing is a figure the screen leaves blank.
     void number(const char* key, const std::string& labelText, std::optional<double> x, int decimals,
                 std::string unit = {}) {
-        fields.push_back({key, reportLabel(labelText), x ? reportFigure(*x, decimals) : std::string(), true,
+        fields.push_back({key, reportLabel(labelText), x ? formatFigure(*x, decimals) : std::string(), true,
                           std::move(unit), x.value_or(0), decimals});
     }
     void date(const char* key, const std::string& labelText, std::string value) {
@@ -291,31 +293,28 @@ std::string reportDate(int day, int month, int year) {
     return text;
 }
 
-std::string reportFigure(double x, int decimals) {
-    const std::string text = formatFixed(x, 400, decimals);
-    return text.substr(text.find_first_not_of(' '));
-}
-
 ValuationOutcome valueReadSecurity(std::unique_ptr<ValuedSecurity> security, std::optional<std::string> error,
                                    const Today& today, FutureComputation futures,
                                    const NormalTable& normalTable, const WhatIfRequest& whatIf) {
     if (error)
         return {nullptr, std::move(*error)};
     security->futureComputation = futures;
-    security->asRead = static_cast<const SecurityOfFile&>(*security);
     security->whatIf = whatIf.appliesTo(security->kind);
     switch (security->kind) {
     case SecurityKind::option:
+        security->asRead.option = security->option;
         valueOption(security->option, today, normalTable);
         if (security->whatIf)
             valueOptionWhatIf(security->option, today, normalTable, whatIf);
         break;
     case SecurityKind::future:
+        security->asRead.future = security->future;
         valueFuture(security->future, today, futures);
         if (security->whatIf)
             valueFutureWhatIf(security->future, whatIf);
         break;
     case SecurityKind::bond:
+        security->asRead.bond = security->bond;
         valueBond(security->bond, today);
         if (security->whatIf)
             valueBondWhatIf(security->bond, whatIf);
@@ -345,9 +344,9 @@ ReportTable warrantTableRows(const OptionRecord& record, const TextCatalogue& te
                       {}};
     for (int j = 20; j >= 0; --j) {
         const int k = std::max(first + j, 1);
-        table.rows.push_back({reportFigure(10.0 * k, 1),
-                              reportFigure(r.valueTable[static_cast<std::size_t>(k)] / 10.0, 1),
-                              reportFigure(rowNet(r, k), 1), reportFigure(rowDelta(r, k), 2)});
+        table.rows.push_back({formatFigure(10.0 * k, 1),
+                              formatFigure(r.valueTable[static_cast<std::size_t>(k)] / 10.0, 1),
+                              formatFigure(rowNet(r, k), 1), formatFigure(rowDelta(r, k), 2)});
     }
     return table;
 }
@@ -366,10 +365,10 @@ ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         std::vector<std::string> row = {
-            reportFigure(j / 10.0, 1), reportFigure(bond.priceTable[static_cast<std::size_t>(j)] / 100.0, 2), {}, {}};
+            formatFigure(j / 10.0, 1), formatFigure(bond.priceTable[static_cast<std::size_t>(j)] / 100.0, 2), {}, {}};
         if (const auto figures = bondRowFigures(bond, j)) {
-            row[2] = reportFigure(figures->vola, 2);
-            row[3] = reportFigure(figures->duration, 2);
+            row[2] = formatFigure(figures->vola, 2);
+            row[3] = formatFigure(figures->duration, 2);
         }
         table.rows.push_back(std::move(row));
     }
@@ -387,7 +386,7 @@ ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& tex
     for (int k = 20; k >= 0; --k) {
         const int j = start + k;
         table.rows.push_back(
-            {reportFigure(10.0 * j, 1), reportFigure(futureRowPrice(future, j), 1), reportFigure(futureRowNet(future, j), 1)});
+            {formatFigure(10.0 * j, 1), formatFigure(futureRowPrice(future, j), 1), formatFigure(futureRowNet(future, j), 1)});
     }
     return table;
 }

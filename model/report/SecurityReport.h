@@ -36,7 +36,8 @@ struct WhatIfRequest {
 struct ValuedSecurity : SecurityOfFile {
     // What a future was valued for; after GO its screen holds an implied rate as its input.
     FutureComputation futureComputation = FutureComputation::fairPrice;
-    // The inputs as the file gave them, before GO wrote its results into the record.
+    // The inputs as the file gave them, before GO wrote its results into the record: the record
+    // of the file's kind; the others stay as they start.
     SecurityOfFile asRead;
     // A what-if GO followed the GO: the table rows are the what-if run's.
     bool whatIf = false;
@@ -96,10 +97,6 @@ std::string reportLabel(const std::string& text);
 std::string reportTitle(const std::string& kind, const std::string& name);
 // A date as the records write it, YYYY-MM-DD.
 std::string reportDate(int day, int month, int year);
-
-// A figure to the screen's decimals with the screens' rounding, without the screen's field
-// width, so that no digit of a large figure is cut off.
-std::string reportFigure(double x, int decimals);
 
 // The figures of the valued security as its screen shows them, to the screen's decimals;
 // with `withTable` also the table sheet's 21 rows.

@@ -59,12 +59,20 @@ TEST(FormatNumber, TableOfCases) {
     }
 }
 
-// The reports write figures in a field wide enough for any double, and read back exactly.
+// The reports write figures unpadded, wide enough for any double, and read back exactly; a NaN or
+// an infinity is no figure.
 TEST(FormatNumber, TheWidestFigureIsWrittenInFull) {
     const double widest = std::numeric_limits<double>::max();
     const std::string text = formatFixed(-widest, 400, 2);
     EXPECT_EQ(text.find('#'), std::string::npos);
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), -widest);
+    const std::string figure = formatFigure(-widest, 19);
+    EXPECT_EQ(figure.size(), 1 + 309 + 1 + 19u);
+    EXPECT_EQ(std::strtod(figure.c_str(), nullptr), -widest);
+    EXPECT_EQ(formatFigure(std::nan(""), 2), "#");
+    EXPECT_EQ(formatFigure(HUGE_VAL, 0), "#");
+    EXPECT_EQ(formatFigure(-0.004, 2), "0.00");
+    EXPECT_EQ(formatFigure(2.5, 25), "2.5000000000000000000"); // more than 19 places are 19
 }
 
 // The number of units of the last place that x rounds to, half away from zero, as a whole number
@@ -281,6 +289,7 @@ TEST(FormatNumber, WritesEveryValueAsPrintfWithFortyMorePlacesRounded) {
             SCOPED_TRACE(std::string(printed) + " to " + std::to_string(d) + " places");
             ASSERT_EQ(formatFixed(x, 400, d), std::string(static_cast<size_t>(400 - width), ' ') + expected);
             ASSERT_EQ(formatFixed(x, width, d), expected);
+            ASSERT_EQ(formatFigure(x, d), expected);
             // One place too narrow: the figure with a decimal fewer, or the field of '#'.
             std::string narrower(static_cast<size_t>(width - 1), '#');
             for (int fewer = d - 1; fewer >= 0; --fewer) {

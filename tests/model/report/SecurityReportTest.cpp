@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -413,6 +414,50 @@ TEST(SecurityReport, JsonLinesAreOneObjectEachWithTheRunsOptions) {
     }
     EXPECT_EQ(records[1].rfind("{\"file\": \"F.FUT\", \"kind\": \"future\", ", 0), 0u);
     EXPECT_EQ(writeReports({}, ReportFormat::jsonl, newYear1994), "");
+}
+
+// What the writer has handed on: the text that stood in the stream at each flush.
+class FlushRecorder : public std::stringbuf {
+  public:
+    std::vector<std::string> flushed;
+
+  protected:
+    int sync() override {
+        flushed.push_back(str());
+        return 0;
+    }
+};
+
+// The first record goes out at once; later ones wait for the flush interval or the end, so that
+// a quick run of many files writes in large pieces and a slow one still shows each record.
+TEST(SecurityReport, TheFirstRecordGoesOutAtOnceTheOthersByTheInterval) {
+    TextCatalogue texts;
+    loadTexts(texts, englishLanguage);
+    const ValuationOutcome outcome = valueSecurityText(exampleCallFile.name, exampleCallFile.bytes, newYear1994,
+                                                       FutureComputation::fairPrice, normalTable(), texts);
+    ASSERT_TRUE(outcome.security);
+    const SecurityReport report = securityReport(*outcome.security, newYear1994, texts, false);
+    for (const ReportFormat format : {ReportFormat::text, ReportFormat::jsonl}) {
+        for (const bool eachAtOnce : {false, true}) {
+            SCOPED_TRACE(std::string(format == ReportFormat::text ? "text" : "jsonl") +
+                         (eachAtOnce ? ", no interval" : ", an hour's interval"));
+            FlushRecorder recorder;
+            std::ostream out(&recorder);
+            ReportWriter writer(out, format, false, {},
+                                eachAtOnce ? std::chrono::steady_clock::duration::zero() : std::chrono::hours(1));
+            writer.begin();
+            writer.record(report);
+            ASSERT_EQ(recorder.flushed.size(), 1u);
+            const std::string one = recorder.flushed.back();
+            EXPECT_NE(one.find("ABC_____.OPT"), std::string::npos) << one;
+            writer.record(report);
+            writer.record(report);
+            EXPECT_EQ(recorder.flushed.size(), eachAtOnce ? 3u : 1u);
+            writer.end();
+            EXPECT_EQ(recorder.flushed.back(), recorder.str());
+            EXPECT_GT(recorder.str().size(), 3 * one.size() - 3);
+        }
+    }
 }
 
 } // namespace
