@@ -9,6 +9,7 @@
 #include "storage/FileStore.h"
 #include "storage/SecurityFileOnDisk.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/FontConfiguration.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -150,6 +151,7 @@ int printPages(const char* programName, const std::vector<PdfTarget>& targets, s
                std::ostream& err) {
     int qtArgc = 1;
     char* qtArgv[] = {const_cast<char*>(programName), nullptr};
+    useProgramFontConfiguration();
     QGuiApplication application(qtArgc, qtArgv);
     // Without its font the page would be black bars.
     if (const MissingFonts missing = missingFonts(FontUse::printedPage); !missing.faces.empty()) {

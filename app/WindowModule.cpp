@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/PrintCommand.h"
 #include "app/StartUp.h"
-#include "ui/qt/FontConfiguration.h"
+#include "ui/FontConfiguration.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
@@ -27,9 +27,8 @@ int runWindow(int argc, char** argv, const std::string& securityFile) {
                      "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
         return 1;
     }
-    tarvolix::FontConfigurationReader fontConfiguration;
+    tarvolix::useProgramFontConfiguration();
     QApplication application(argc, argv);
-    fontConfiguration.wait();
     // Without its faces every text of the screens would be boxes.
     if (const tarvolix::MissingFonts missing = tarvolix::missingFonts(tarvolix::FontUse::screens);
         !missing.faces.empty()) {

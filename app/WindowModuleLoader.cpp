@@ -60,8 +60,12 @@ int runInWindowModule(int argc, char** argv, int command) {
     if (!exists(module))
         return refused("the window module is missing: neither " + installed + " nor " + beside +
                        " exists; install Tarvolix 1 again");
-    // The path has a slash, so the loader takes this file and searches nowhere.
-    void* const library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The path has a slash, so the loader takes this file and searches nowhere. Its functions are
+    // bound as they are first called, as those of a program's own libraries are: binding every
+    // function of Qt and the libraries below it at once would cost the start-up more than the
+    // window's first frame. The module was linked with nothing left undefined, and the versions
+    // of the libraries' symbols it needs are checked as it loads.
+    void* const library = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         return refused(cannotLoad());
     auto* const entry = reinterpret_cast<decltype(&tarvolix_window_main_1)>(dlsym(library, windowModuleEntry));

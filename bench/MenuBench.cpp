@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
 #include "support/ScriptedPlatform.h"
+#include "ui/FontConfiguration.h"
 
 #include <QGuiApplication>
 
@@ -48,6 +49,7 @@ BENCHMARK(copyAndPaintWholeScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvolix::useProgramFontConfiguration();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

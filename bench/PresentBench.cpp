@@ -2,6 +2,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/qt/QtPlatform.h"
 #include "warrant/WarrantScreen.h"
+#include "ui/FontConfiguration.h"
 
 #include <QApplication>
 
@@ -77,6 +78,7 @@ BENCHMARK(presentFirstGoAfterThePause)->Unit(benchmark::kMicrosecond)->Iteration
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvolix::useProgramFontConfiguration();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

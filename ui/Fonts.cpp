@@ -31,12 +31,14 @@ void registerDejaVuFonts() {
     (void)registered;
 }
 
+std::string dejaVuFolder() { return "/usr/share/fonts/truetype/dejavu"; }
+
 std::string dejaVuFile(const std::string& family, bool bold) {
     std::string name;
     for (char c : family)
         if (c != ' ')
             name += c;
-    return "/usr/share/fonts/truetype/dejavu/" + name + (bold ? "-Bold" : "") + ".ttf";
+    return dejaVuFolder() + "/" + name + (bold ? "-Bold" : "") + ".ttf";
 }
 
 bool redrawsBlurredGlyph(QChar character) {

@@ -45,6 +45,8 @@ struct FontChoice {
     bool redrawsBlurredGlyphs = false;
 };
 
+// The system's folder of the DejaVu files, without a closing slash.
+std::string dejaVuFolder();
 // The system's DejaVu file of a family as chooseDesktopFont names it.
 std::string dejaVuFile(const std::string& family, bool bold);
 

@@ -568,11 +568,14 @@ TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
 
 // Without font files the window and the page are refused with the packages to install, instead
 // of boxes on the screen and black bars on the page. The fonts are hidden by an empty folder
-// mounted over them in a mount namespace of the test's own, which only root can make.
+// mounted over them in a mount namespace of the test's own, which only root can make. The font
+// cache is hidden too, so that the empty folder's entries do not replace the machine's.
 TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToInstall) {
     if (std::system("unshare -m true 2>/dev/null") != 0)
         GTEST_SKIP() << "hiding the fonts needs a mount namespace (root)";
-    const std::string withoutFonts = "unshare -m sh -c 'mount -t tmpfs tmpfs /usr/share/fonts && exec \"$0\" \"$@\"'";
+    const std::string withoutFonts = "unshare -m sh -c 'mount -t tmpfs tmpfs /usr/share/fonts && "
+                                     "{ ! [ -d /var/cache/fontconfig ] || mount -t tmpfs tmpfs /var/cache/fontconfig; } && "
+                                     "exec \"$0\" \"$@\"'";
     const Run print = run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"},
                           noDisplay + " " + withoutFonts);
     EXPECT_EQ(print.status, exitFailed);
@@ -586,9 +589,10 @@ TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToIn
         << window.err;
 }
 
-// fontconfig's own notes (here about an element of its configuration it does not know) are no
-// news to a print that succeeds.
-TEST_F(CommandLineProcessTest, FontconfigsWarningsStayOffAPrintThatSucceeds) {
+// The program draws with a font configuration of its own: the desktop's (here one with an element
+// fontconfig does not know, which it would complain about) is not read, whether the print
+// succeeds or fails.
+TEST_F(CommandLineProcessTest, TheDesktopsFontConfigurationIsNotRead) {
     folder.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><include>/etc/fonts/fonts.conf</include>"
                                "<unknown-element/></fontconfig>\n");
     const std::string configuration = "FONTCONFIG_FILE=" + quoted(folder.path("fonts.conf"));
@@ -596,14 +600,10 @@ TEST_F(CommandLineProcessTest, FontconfigsWarningsStayOffAPrintThatSucceeds) {
         run({"print", "ABC_____.OPT", "--pdf", "page.pdf", "--today", "1994-01-01"}, noDisplay + " " + configuration);
     EXPECT_EQ(print.status, 0);
     EXPECT_EQ(print.err, "");
-    // A print that fails shows them with its own message.
     const Run failed = run({"print", "ABC_____.OPT", "--pdf", "missing/page.pdf", "--today", "1994-01-01"},
                            noDisplay + " " + configuration);
     EXPECT_EQ(failed.status, exitFailed);
-    EXPECT_NE(failed.err.find("unknown-element"), std::string::npos) << failed.err;
-    EXPECT_NE(failed.err.find("tarvolix: missing/page.pdf: write error: No such file or directory\n"),
-              std::string::npos)
-        << failed.err;
+    EXPECT_EQ(failed.err, "tarvolix: missing/page.pdf: write error: No such file or directory\n");
 }
 
 // The PDF of `print` is titled as the window's print job would be: the security's name, or its

@@ -1,4 +1,5 @@
 #include "support/ScreenTest.h"
+#include "ui/FontConfiguration.h"
 
 #include <QGuiApplication>
 
@@ -134,6 +135,7 @@ std::string trimmed(const std::string& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvolix::useProgramFontConfiguration();
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,61 @@
+#include "ui/FontConfiguration.h"
+
+#include "ui/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace tarvolix {
+
+// The folder is Debian's fonts-dejavu-core and fonts-dejavu-extra (see dejaVuFile). The system's
+// cache of it is read; where that is stale the folder is scanned and the result kept in the
+// user's cache.
+std::string programFontConfiguration() {
+    return "<fontconfig>\n  <dir>" + dejaVuFolder() + "</dir>\n" + R"(  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <match target="pattern"><edit name="hintstyle" mode="append"><const>hintslight</const></edit></match>
+  <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
+  <match target="pattern"><edit name="lcdfilter" mode="append"><const>lcddefault</const></edit></match>
+  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>sans</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <alias><family>mono</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <match target="pattern"><edit name="family" mode="append_last"><string>DejaVu Sans</string></edit></match>
+  <match target="font">
+    <test name="family"><string>DejaVu Sans</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Sans Mono</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Serif</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+)";
+}
+
+void useProgramFontConfiguration() {
+    static const bool done = [] {
+        FcConfig* const config = FcConfigCreate();
+        if (!config)
+            return false;
+        const std::string xml = programFontConfiguration();
+        FcFontSet* fonts = nullptr;
+        const bool made = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue) &&
+                          FcConfigBuildFonts(config) && (fonts = FcConfigGetFonts(config, FcSetSystem)) != nullptr &&
+                          fonts->nfont > 0 && FcConfigSetCurrent(config);
+        // Made current, the configuration holds a reference of its own.
+        FcConfigDestroy(config);
+        return made;
+    }();
+    (void)done;
+}
+
+} // namespace tarvolix
