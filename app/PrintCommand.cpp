@@ -8,13 +8,12 @@
 #include "output/PrintDialog.h"
 #include "storage/FileStore.h"
 #include "storage/SecurityFileOnDisk.h"
+#include "ui/qt/PrintModule.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/FontConfiguration.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -122,13 +121,9 @@ struct PdfTarget {
 };
 
 // The pages of a document in one PDF file.
-ReadResult printToPdf(const std::string& path, const PdfTarget& target) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
-    printer->setDocName(QString::fromStdString(target.jobName));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    std::unique_ptr<PrintJob> job = makePrintJob(std::move(printer), defaultPrintFont());
+ReadResult printToPdf(const PrintModule& printing, const std::string& path, const PdfTarget& target) {
+    std::unique_ptr<PrintJob> job(printing.printJob(printing.pdfPrinter(path.c_str(), target.jobName.c_str()),
+                                                    defaultPrintFont()));
     try {
         for (const PagePrinter& page : target.pages) {
             page(*job);
@@ -158,6 +153,11 @@ int printPages(const char* programName, const std::vector<PdfTarget>& targets, s
         err << "tarvolix: " << missingFontsMessage(missing) << '\n';
         return exitFailed;
     }
+    const LoadedPrintModule printing = printModule();
+    if (!printing.module) {
+        err << "tarvolix: " << withControlsEscaped(printing.error) << '\n';
+        return exitFailed;
+    }
     QTemporaryDir folder;
     if (!folder.isValid()) {
         err << "tarvolix: no temporary folder for the page\n";
@@ -167,7 +167,7 @@ int printPages(const char* programName, const std::vector<PdfTarget>& targets, s
     std::vector<std::string> documents;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const ReadResult pdf = printToPdf(
-            QDir(folder.path()).filePath(QString::fromStdString("page" + std::to_string(i) + ".pdf")).toStdString(),
+            *printing.module, QDir(folder.path()).filePath(QString::fromStdString("page" + std::to_string(i) + ".pdf")).toStdString(),
             targets[i]);
         if (!pdf.bytes || pdf.bytes->empty()) {
             err << "tarvolix: " << withControlsEscaped(targets[i].path) << ": the page could not be printed\n";

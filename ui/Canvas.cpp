@@ -463,7 +463,12 @@ ScreenCopy Canvas::copyArea(int x1, int y1, int x2, int y2) const {
     const int s = pixelScale;
     copy.logicalWidth = x2 - x1 + 1;
     copy.logicalHeight = y2 - y1 + 1;
-    copy.pixels = pixels.copy(x1 * s, y1 * s, copy.logicalWidth * s, copy.logicalHeight * s);
+    // A copy of the whole picture shares its bytes until the picture is drawn on again, which
+    // copies them first: the main menu's copy then costs its first frame nothing.
+    if (x1 == 0 && y1 == 0 && copy.logicalWidth * s == pixels.width() && copy.logicalHeight * s == pixels.height())
+        copy.pixels = pixels;
+    else
+        copy.pixels = pixels.copy(x1 * s, y1 * s, copy.logicalWidth * s, copy.logicalHeight * s);
     return copy;
 }
 

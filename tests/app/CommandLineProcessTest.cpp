@@ -158,7 +158,18 @@ TEST_F(CommandLineProcessTest, OnlyTheWindowAndThePrintedPagesLoadQt) {
         EXPECT_NE(result.err.find("libstdc++.so"), std::string::npos);
         EXPECT_EQ(result.err.find("libQt6") != std::string::npos, c.loadsQt) << result.err;
         EXPECT_EQ(result.err.find("tarvolix-window.so") != std::string::npos, c.loadsQt);
+        // Qt's print support only for a page.
+        const bool prints = !c.arguments.empty();
+        EXPECT_EQ(result.err.find("libQt6PrintSupport") != std::string::npos, c.loadsQt && prints) << result.err;
+        EXPECT_EQ(result.err.find("tarvolix-print.so") != std::string::npos, c.loadsQt && prints);
     }
+    // The window drawn to its first frame (the probe ends it there) has not loaded the print support.
+    const Run drawn = run({}, "QT_QPA_PLATFORM=offscreen TARVOLIX_STARTUP_PROBE=1 LD_DEBUG=libs");
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_NE(drawn.err.find("tarvolix-startup "), std::string::npos) << drawn.err;
+    EXPECT_NE(drawn.err.find("libQt6Widgets"), std::string::npos);
+    EXPECT_EQ(drawn.err.find("libQt6PrintSupport"), std::string::npos);
+    EXPECT_EQ(drawn.err.find("tarvolix-print.so"), std::string::npos);
 }
 
 // The window module is taken only from the program's own folder or the install folder seen from
@@ -172,6 +183,7 @@ TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrI
     const std::string program = (bin / "tarvolix").string();
     fs::copy_file(TARVOLIX_EXE, program);
     const std::string name = fs::path(TARVOLIX_WINDOW_MODULE).filename().string();
+    const std::string printName = fs::path(TARVOLIX_PRINT_MODULE).filename().string();
     const fs::path installed = (bin / TARVOLIX_WINDOW_MODULE_FROM_BIN / name).lexically_normal();
     const fs::path beside = bin / name;
     const std::string missing = "tarvolix: the window module is missing: neither " + installed.string() + " nor " +
@@ -188,6 +200,7 @@ TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrI
         std::string contents; // copied from this file, or these bytes
         bool isFile;
         std::string message;  // the start of the one line on stderr, or none for a page made
+        bool printModule = true; // the print module beside the window module
     } cases[] = {
         {"no module", {}, "", false, missing},
         {"a module in the current folder", folder.path(name), TARVOLIX_WINDOW_MODULE, true, missing},
@@ -197,6 +210,10 @@ TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrI
          "tarvolix: cannot load the window module: " + beside.string() + ": "},
         {"a library without the entry", beside, TARVOLIX_MODULE_WITHOUT_ENTRY, true,
          "tarvolix: cannot load the window module: " + beside.string() + ": undefined symbol: tarvolix_window_main_1"},
+        // Neither the search path nor the program's folder gives the window module a print module.
+        {"the installed module without its print module", installed, TARVOLIX_WINDOW_MODULE, true,
+         "tarvolix: cannot load the print module: " + (installed.parent_path() / printName).string() + ": ",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -206,6 +223,8 @@ TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrI
                 fs::copy_file(c.contents, c.place);
             else
                 std::ofstream(c.place) << c.contents;
+            if (c.printModule)
+                fs::copy_file(TARVOLIX_PRINT_MODULE, c.place.parent_path() / printName);
         }
         // The search path of the libraries leads to the build's module, and is not taken.
         const std::string environment =
@@ -219,14 +238,20 @@ TEST_F(CommandLineProcessTest, TheWindowModuleIsTakenOnlyFromBesideTheProgramOrI
             EXPECT_EQ(printed.err.rfind(c.message, 0), 0u) << printed.err;
             EXPECT_EQ(std::count(printed.err.begin(), printed.err.end(), '\n'), 1) << printed.err;
             EXPECT_FALSE(fs::exists(folder.path("page.pdf")));
+            // The window needs its print module first when it prints.
             const Run window = run({}, environment, "", program);
             EXPECT_EQ(window.status, exitFailed);
-            EXPECT_EQ(window.err, printed.err);
+            if (c.printModule)
+                EXPECT_EQ(window.err, printed.err);
+            else
+                EXPECT_NE(window.err.find("no display found"), std::string::npos) << window.err;
         }
         std::error_code error;
         fs::remove(folder.path("page.pdf"), error);
-        if (!c.place.empty())
+        if (!c.place.empty()) {
             fs::remove(c.place);
+            fs::remove(c.place.parent_path() / printName, error);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/pages/PrintedTables.h"
 #include "support/ModelFixtures.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/qt/QtPrinting.h"
 
 #include <QApplication>
 #include <QDir>

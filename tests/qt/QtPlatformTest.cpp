@@ -28,6 +28,8 @@ class QtPlatformTest : public ::testing::Test {
         platform.openWindow(canvas);
         window = platform.window();
         ASSERT_NE(window, nullptr);
+        // On the screen from the program's first wait, as the program's start puts it there.
+        platform.pause(0);
     }
     void TearDown() override { platform.closeWindow(); }
 
@@ -187,7 +189,11 @@ TEST(QtPlatformCursor, ReachesTheScreenWithTheWindowOrAWait) {
         platform.pause(0);
         EXPECT_EQ(overrideShape(), Qt::WaitCursor);
 
+        // The window reaches the screen with its first picture, when the program first waits.
         platform.openWindow(canvas);
+        EXPECT_FALSE(platform.window()->isVisible());
+        platform.pause(0);
+        EXPECT_TRUE(platform.window()->isVisible());
         QWindow* handle = platform.window()->windowHandle();
         ASSERT_NE(handle, nullptr);
         for (int i = 0; i < 1000 && !handle->isExposed(); ++i)

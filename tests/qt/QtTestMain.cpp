@@ -1,4 +1,5 @@
 #include "ui/FontConfiguration.h"
+#include "ui/qt/QtPrinting.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tarvolix::useProgramFontConfiguration();
+    // The tests link the print code the program loads from its print module.
+    tarvolix::usePrintModule(tarvolix::linkedPrintModule());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -180,6 +180,43 @@ TEST(Canvas, CopyPaintsBackExactly) {
     EXPECT_EQ(canvas.copySize(0, 0, 637, 399), 638u * 400u * 4u);
 }
 
+// A copy of the whole window shares the picture's bytes until the next drawing: whatever draws
+// next, the copy keeps the picture it was taken of.
+TEST(Canvas, AWholeWindowCopyKeepsItsPictureThroughTheNextDrawing) {
+    const struct {
+        const char* what;
+        void (*draw)(Canvas&);
+    } drawings[] = {
+        {"a filled box", [](Canvas& c) { c.setColour(cyan); c.fillBox(0, 0, 637, 399); }},
+        {"a checkered box", [](Canvas& c) { c.setFill(checkerFill); c.setColour(red); c.fillBox(5, 5, 300, 200); }},
+        {"a frame", [](Canvas& c) { c.setColour(red); c.drawBox(1, 1, 600, 300); }},
+        {"a wide line", [](Canvas& c) { c.setColour(red); c.setLineWidth(3); c.drawLine(0, 0, 637, 399); }},
+        {"a text", [](Canvas& c) { c.setColour(red); c.drawText(30, 40, "Tarvolix 1 (0123)"); }},
+        {"a copy painted back",
+         [](Canvas& c) {
+             const ScreenCopy title = c.copyArea(0, 0, 120, 30);
+             c.paintCopy(300, 300, title);
+         }},
+    };
+    for (const int scale : {1, 2})
+        for (const auto& drawing : drawings) {
+            SCOPED_TRACE(std::string(drawing.what) + " at scale " + std::to_string(scale));
+            Canvas canvas(scale);
+            canvas.createFont(FontRole::Standard, makeFont(fontSize(FontRole::Standard)));
+            canvas.setColour(magenta);
+            canvas.fillBox(0, 0, 637, 399);
+            canvas.setColour(darkBlue);
+            canvas.drawText(10, 10, "Warrant analysis");
+            canvas.fillBox(3, 200, 9, 210);
+            const QImage before = canvas.image().copy();
+            const ScreenCopy copy = canvas.copyArea(0, 0, 637, 399);
+            drawing.draw(canvas);
+            ASSERT_NE(canvas.image(), before);
+            canvas.paintCopy(0, 0, copy);
+            EXPECT_EQ(canvas.image(), before);
+        }
+}
+
 TEST(Canvas, EveryLogicalPixelIsABlockAtScaleTwo) {
     Canvas canvas(2);
     ASSERT_EQ(canvas.image().width(), 2 * 638);

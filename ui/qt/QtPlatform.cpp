@@ -2,6 +2,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Fonts.h"
+#include "ui/qt/PrintModule.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/StartupProbe.h"
 
@@ -14,8 +15,6 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -33,79 +32,11 @@ namespace tarvolix {
 
 namespace {
 
-// The pages' dots per inch.
-constexpr int layoutResolution = 300;
-
-// Prints text at the coordinates of a page laid out for 300 dots per inch, scaled to the
-// printer's resolution, from the corner of the printer's printable area: the paper's corner may
-// lie in a margin that the printer cannot reach.
-class QtPrintJob : public PrintJob {
-  public:
-    QtPrintJob(std::unique_ptr<QPrinter> device, const QFont& chosen) : printer(std::move(device)) {
-        printer->setFullPage(true);
-        const int resolution = printer->resolution();
-        factor = resolution / static_cast<double>(layoutResolution);
-        QPageLayout printable = printer->pageLayout();
-        printable.setMode(QPageLayout::StandardMode);
-        printable.setMargins(printable.minimumMargins());
-        area = printable.paintRectPixels(resolution);
-        QFont font(chosen, printer.get());
-        const int points = chosen.pointSize() > 0 ? chosen.pointSize() : defaultPrintFont().pointSize();
-        font.setPixelSize(std::max(1, printerFontHeight(points, resolution)));
-        // A printer that cannot start leaves the painter inactive; the page is then dropped.
-        if (painter.begin(printer.get()))
-            painter.setFont(font);
-    }
-    // The resolution the pages are laid out in, whatever the printer's.
-    int verticalResolution() override { return layoutResolution; }
-    void text(int x, int y, const std::string& text) override {
-        if (!painter.isActive())
-            return;
-        // A page is begun only when something is drawn on it, so the last endPage leaves no
-        // empty page behind.
-        if (pageEnded) {
-            printer->newPage();
-            pageEnded = false;
-        }
-        const QFontMetrics metrics = painter.fontMetrics();
-        const double left = area.left() + x * factor;
-        // A line wider than the printable area (the long rules on A4) ends at its edge, with the
-        // last character that fits whole.
-        QString line = QString::fromStdString(text);
-        while (!line.isEmpty() && left + metrics.horizontalAdvance(line) > area.right() + 1)
-            line.chop(1);
-        painter.drawText(QPointF(left, area.top() + y * factor + metrics.ascent()), line);
-    }
-    void endPage() override { pageEnded = true; }
-    void endDocument() override {
-        if (painter.isActive())
-            painter.end();
-    }
-
-  private:
-    std::unique_ptr<QPrinter> printer;
-    QPainter painter;
-    double factor = 1;
-    QRect area; // the printable area in the printer's dots, from the paper's corner
-    bool pageEnded = false;
-};
-
 QStringList splitBar(const std::string& text) {
     return QString::fromStdString(text).split('|');
 }
 
 } // namespace
-
-int printerFontHeight(int characterHeight, int dotsPerInch) {
-    return characterHeight * dotsPerInch / 72;
-}
-
-QFont defaultPrintFont() {
-    QFont font("DejaVu Sans Mono", 10);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
 
 MissingFonts missingFonts(FontUse use) {
     std::vector<std::string> faces;
@@ -142,10 +73,6 @@ std::string missingFontsMessage(const MissingFonts& missing) {
     return "fonts missing: " + joined(missing.faces, ", ") + "; install " + joined(missing.packages, " ");
 }
 
-std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font) {
-    return std::make_unique<QtPrintJob>(std::move(printer), font);
-}
-
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() {
     if (cursorOverridden)
@@ -169,7 +96,10 @@ void QtPlatform::openWindow(Canvas& shown) {
     canvas = &shown;
     windowWidget = std::make_unique<QtWindow>(shown, queue);
     windowWidget->move(0, 0);
-    windowWidget->show();
+    // Shown when the program first waits or asks, with its first picture drawn: nothing of the
+    // desktop's (the accessibility bridge Qt starts with the first window among it) runs before
+    // that picture, and no empty window is ever seen.
+    windowPending = true;
     // The first frame shows the whole picture.
     shown.takeChanges();
 }
@@ -179,6 +109,7 @@ void QtPlatform::closeWindow() {
         windowWidget->hide();
         windowWidget.reset();
     }
+    windowPending = false;
     canvas = nullptr;
     queue.clear();
 }
@@ -206,6 +137,10 @@ bool QtPlatform::windowVisible() {
 
 // The window shows the Canvas as it is whenever the program waits.
 void QtPlatform::showCanvas() {
+    if (windowPending && windowWidget) {
+        windowPending = false;
+        windowWidget->show();
+    }
     applyCursor();
     if (canvas)
         present(canvas->takeChanges());
@@ -377,13 +312,17 @@ std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title
 
 std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) {
     showCanvas();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(QString::fromStdString(jobName));
-    QPrintDialog printDialog(printer.get(), windowWidget.get());
-    const bool printAccepted = printDialog.exec() == QDialog::Accepted;
+    const LoadedPrintModule printing = printModule();
+    if (!printing.module) {
+        QMessageBox::critical(windowWidget.get(), "Tarvolix 1",
+                              QString::fromStdString("Nothing can be printed: " + printing.error));
+        queue.clear();
+        currentButtons = 0;
+        return nullptr;
+    }
+    QPrinter* const printer = printing.module->printDialog(jobName.c_str(), windowWidget.get());
     QFont font = defaultPrintFont();
-    if (printAccepted) {
+    if (printer) {
         // Without a choice the page still prints, in the monospaced default.
         bool fontAccepted = false;
         const QFont chosen = QFontDialog::getFont(&fontAccepted, font, windowWidget.get());
@@ -392,9 +331,9 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
     }
     queue.clear();
     currentButtons = 0;
-    if (!printAccepted)
+    if (!printer)
         return nullptr;
-    return makePrintJob(std::move(printer), font);
+    return std::unique_ptr<PrintJob>(printing.module->printJob(printer, font));
 }
 
 void QtPlatform::copyToClipboard(const Canvas& shown) {

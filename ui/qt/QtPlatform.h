@@ -2,6 +2,7 @@
 
 #include "base/ClockOffset.h"
 #include "ui/Platform.h"
+#include "ui/qt/PrintFont.h"
 
 #include <QFont>
 
@@ -10,18 +11,10 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
-
 namespace tarvolix {
 
 class QtWindow;
 
-// The chosen font's character height in points as printer dots: height x dots per inch / 72,
-// the remainder dropped, so 13 points on a 300-dots-per-inch printer give 54.
-int printerFontHeight(int characterHeight, int dotsPerInch);
-// The font of a page when the user closes the font dialog without choosing: a monospaced one
-// whose columns fit the printed tables.
-QFont defaultPrintFont();
 // The faces missing for the screens or for the command line's printed page (neither the desktop
 // nor the system's DejaVu files supply them) and the Debian packages that hold them; both empty
 // when every face is there. Needs a QGuiApplication.
@@ -33,12 +26,6 @@ struct MissingFonts {
 MissingFonts missingFonts(FontUse use);
 // "fonts missing: DejaVu Sans Mono; install fonts-dejavu-core".
 std::string missingFontsMessage(const MissingFonts& missing);
-
-// A print job on the printer (a real one or a PDF file) in the chosen font. The pages are laid
-// out in the dots of a 300-dots-per-inch printer; on any other resolution positions and font
-// are scaled to it, so the page comes out the same. The page starts at the corner of the
-// printer's printable area, and a line ends at that area's right edge.
-std::unique_ptr<PrintJob> makePrintJob(std::unique_ptr<QPrinter> printer, const QFont& font);
 
 // The platform on a real desktop. Needs a QApplication; the program's logic runs from main()
 // itself, never from inside Qt's event loop.
@@ -86,6 +73,8 @@ class QtPlatform : public Platform {
 
     std::deque<Event> queue;
     std::unique_ptr<QtWindow> windowWidget;
+    // Opened but not yet shown: it is shown with the first picture (showCanvas).
+    bool windowPending = false;
     Canvas* canvas = nullptr;
     int currentButtons = 0;
     bool cursorOverridden = false;
