@@ -274,21 +274,32 @@ struct DialogAnswers {
     }
 };
 
-TEST_F(PrintJobTest, CancelledFontDialogPrintsInTheMonospacedDefault) {
+// The font dialog opens on the monospaced default, upright: closed without a choice or accepted
+// as it opens, the page is in that font (it had opened on the oblique face of the family).
+TEST_F(PrintJobTest, TheFontDialogProposesTheUprightMonospacedDefault) {
     if (!toolAvailable("pdffonts"))
         GTEST_SKIP() << "pdffonts (poppler-utils) is not installed";
-    const QString path = QDir(folder.path()).filePath("cancelled-font.pdf");
-    QtPlatform platform;
-    DialogAnswers answers(path, true, false);
-    answers.start();
-    std::unique_ptr<PrintJob> job = platform.startPrintJob("Option 1");
-    EXPECT_TRUE(answers.sawFontDialog);
-    ASSERT_NE(job, nullptr);
-    printWarrantTable(*job, texts, option, today);
-    job->endPage();
-    job->endDocument();
-    const std::string fonts = output("pdffonts '" + path.toStdString() + "'");
-    EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted as it opens" : "cancelled");
+        const QString path = QDir(folder.path()).filePath(accepted ? "accepted-font.pdf" : "cancelled-font.pdf");
+        QtPlatform platform;
+        DialogAnswers answers(path, true, accepted);
+        answers.start();
+        std::unique_ptr<PrintJob> job = platform.startPrintJob("Option 1");
+        EXPECT_TRUE(answers.sawFontDialog);
+        ASSERT_NE(job, nullptr);
+        printWarrantTable(*job, texts, option, today);
+        job->endPage();
+        job->endDocument();
+        job.reset();
+        // The first word of the line below the rule is the embedded font's name.
+        std::istringstream fonts(output("pdffonts '" + path.toStdString() + "'"));
+        std::string line, name;
+        while (std::getline(fonts, line) && line.rfind("---", 0) != 0) {
+        }
+        fonts >> name;
+        EXPECT_EQ(name, "DejaVuSansMono");
+    }
 }
 
 TEST(PrintDialog, CancelledPrintDialogStartsNoJob) {

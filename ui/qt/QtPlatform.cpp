@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -323,9 +324,13 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
     QPrinter* const printer = printing.module->printDialog(jobName.c_str(), windowWidget.get());
     QFont font = defaultPrintFont();
     if (printer) {
-        // Without a choice the page still prints, in the monospaced default.
+        // Without a choice the page still prints, in the monospaced default. The dialog is given
+        // the default's face by its style's name ("Book"): without it, it would open on the first
+        // style of the family, the oblique one, and an OK would print in that.
+        QFont proposed = font;
+        proposed.setStyleName(QFontInfo(font).styleName());
         bool fontAccepted = false;
-        const QFont chosen = QFontDialog::getFont(&fontAccepted, font, windowWidget.get());
+        const QFont chosen = QFontDialog::getFont(&fontAccepted, proposed, windowWidget.get());
         if (fontAccepted)
             font = chosen;
     }
