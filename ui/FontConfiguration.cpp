@@ -1,17 +1,22 @@
 #include "ui/FontConfiguration.h"
 
-#include "ui/Fonts.h"
-
 #include <fontconfig/fontconfig.h>
 
 namespace tarvolix {
 
-// The folder is Debian's fonts-dejavu-core and fonts-dejavu-extra (see dejaVuFile). The system's
-// cache of it is read; where that is stale the folder is scanned and the result kept in the
-// user's cache.
+// The fonts are the system's and the user's, read from the font caches as the desktop's
+// configuration reads them: the program's faces are matched by their families, and Qt's dialogs
+// (the font dialog of a printed page among them) offer every installed font and fall back on them
+// for characters DejaVu lacks. Where a cache is stale its folder is scanned and the result kept.
 std::string programFontConfiguration() {
-    return "<fontconfig>\n  <dir>" + dejaVuFolder() + "</dir>\n" + R"(  <cachedir>/var/cache/fontconfig</cachedir>
+    return R"(<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
   <match target="pattern"><edit name="hintstyle" mode="append"><const>hintslight</const></edit></match>
   <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
   <match target="pattern"><edit name="lcdfilter" mode="append"><const>lcddefault</const></edit></match>

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace tarvolix {
@@ -37,17 +38,21 @@ std::string drawnAs(FcConfig* config, const char* family, int weight, double pix
     return drawn;
 }
 
-// The test program made the program's configuration current, as the program does at its start.
-TEST(FontConfiguration, HoldsTheDejaVuFacesAlone) {
+// The test program made the program's configuration current, as the program does at its start:
+// the program's faces are DejaVu's files, and the fonts of the system's font folder are all there
+// for Qt's dialogs.
+TEST(FontConfiguration, HoldsTheDejaVuFacesAndTheSystemsFonts) {
     FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
     ASSERT_NE(fonts, nullptr);
-    ASSERT_GT(fonts->nfont, 0);
-    const std::string folder = dejaVuFolder() + "/";
+    std::set<std::string> files;
     for (int i = 0; i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
         ASSERT_EQ(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(file)).rfind(folder, 0), 0u) << file;
+        files.insert(reinterpret_cast<const char*>(file));
     }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/fonts"))
+        if (entry.is_regular_file() && (entry.path().extension() == ".ttf" || entry.path().extension() == ".otf"))
+            EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
     for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono"})
         for (const bool bold : {false, true})
             EXPECT_EQ(drawnAs(FcConfigGetCurrent(), family, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, 13)
