@@ -2,7 +2,7 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
 #include "support/ScriptedPlatform.h"
-#include "ui/FontConfiguration.h"
+#include "support/OffscreenQt.h"
 
 #include <QGuiApplication>
 
@@ -47,9 +47,7 @@ BENCHMARK(copyAndPaintWholeScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond
 } // namespace tarvolix
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvolix::useProgramFontConfiguration();
+    tarvolix::prepareOffscreenQt();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,7 @@
 #include "ui/ClickLoop.h"
 #include "ui/qt/QtPlatform.h"
 #include "warrant/WarrantScreen.h"
-#include "ui/FontConfiguration.h"
+#include "support/OffscreenQt.h"
 
 #include <QApplication>
 
@@ -76,9 +76,7 @@ BENCHMARK(presentFirstGoAfterThePause)->Unit(benchmark::kMicrosecond)->Iteration
 } // namespace tarvolix
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvolix::useProgramFontConfiguration();
+    tarvolix::prepareOffscreenQt();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

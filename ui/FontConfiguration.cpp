@@ -4,12 +4,13 @@
 
 namespace tarvolix {
 
+namespace {
+
 // The fonts are the system's and the user's, read from the font caches as the desktop's
 // configuration reads them: the program's faces are matched by their families, and Qt's dialogs
 // (the font dialog of a printed page among them) offer every installed font and fall back on them
 // for characters DejaVu lacks. Where a cache is stale its folder is scanned and the result kept.
-std::string programFontConfiguration() {
-    return R"(<fontconfig>
+constexpr const char* programFontConfiguration = R"(<fontconfig>
   <dir>/usr/share/fonts</dir>
   <dir>/usr/local/share/fonts</dir>
   <dir prefix="xdg">fonts</dir>
@@ -44,18 +45,19 @@ std::string programFontConfiguration() {
   </match>
 </fontconfig>
 )";
-}
+
+} // namespace
 
 void useProgramFontConfiguration() {
     static const bool done = [] {
         FcConfig* const config = FcConfigCreate();
         if (!config)
             return false;
-        const std::string xml = programFontConfiguration();
+        const auto* xml = reinterpret_cast<const FcChar8*>(programFontConfiguration);
         FcFontSet* fonts = nullptr;
-        const bool made = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue) &&
-                          FcConfigBuildFonts(config) && (fonts = FcConfigGetFonts(config, FcSetSystem)) != nullptr &&
-                          fonts->nfont > 0 && FcConfigSetCurrent(config);
+        const bool made = FcConfigParseAndLoadFromMemory(config, xml, FcTrue) && FcConfigBuildFonts(config) &&
+                          (fonts = FcConfigGetFonts(config, FcSetSystem)) != nullptr && fonts->nfont > 0 &&
+                          FcConfigSetCurrent(config);
         // Made current, the configuration holds a reference of its own.
         FcConfigDestroy(config);
         return made;

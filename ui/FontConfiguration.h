@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tarvolix {
 
 // Qt draws text through fontconfig. Reading the desktop's configuration (its dozens of files of
@@ -17,8 +15,5 @@ namespace tarvolix {
 // font is installed) nothing is changed, Qt reads the desktop's configuration as any Qt program
 // does, and the missing faces are reported by missingFonts.
 void useProgramFontConfiguration();
-
-// The configuration itself, as fontconfig's XML.
-std::string programFontConfiguration();
 
 } // namespace tarvolix

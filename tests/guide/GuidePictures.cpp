@@ -20,7 +20,7 @@
 #include "support/ScriptedPlatform.h"
 #include "ui/Canvas.h"
 #include "ui/qt/QtPlatform.h"
-#include "ui/FontConfiguration.h"
+#include "support/OffscreenQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -194,9 +194,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     using namespace tarvolix;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    useProgramFontConfiguration();
+    prepareOffscreenQt();
     QApplication application(argc, argv);
     // The message boxes take the desktop's style and font; the pictures take Qt's own style and a
     // font that every Debian has, whatever the desktop's settings.

@@ -1,4 +1,4 @@
-#include "ui/FontConfiguration.h"
+#include "support/OffscreenQt.h"
 #include "ui/qt/QtPrinting.h"
 
 #include <QApplication>
@@ -8,9 +8,7 @@
 // The platform tests run a real QApplication on the offscreen platform, which has fonts,
 // dialogs and a clipboard but needs no display.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvolix::useProgramFontConfiguration();
+    tarvolix::prepareOffscreenQt();
     // The tests link the print code the program loads from its print module.
     tarvolix::usePrintModule(tarvolix::linkedPrintModule());
     QApplication application(argc, argv);

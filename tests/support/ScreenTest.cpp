@@ -1,5 +1,5 @@
 #include "support/ScreenTest.h"
-#include "ui/FontConfiguration.h"
+#include "support/OffscreenQt.h"
 
 #include <QGuiApplication>
 
@@ -133,9 +133,7 @@ std::string trimmed(const std::string& text) {
 // The screens draw text with Qt's font engine, which needs a GUI application; the offscreen
 // platform has fonts and needs no display.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvolix::useProgramFontConfiguration();
+    tarvolix::prepareOffscreenQt();
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -50,9 +50,11 @@ TEST(FontConfiguration, HoldsTheDejaVuFacesAndTheSystemsFonts) {
         ASSERT_EQ(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
         files.insert(reinterpret_cast<const char*>(file));
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/fonts"))
-        if (entry.is_regular_file() && (entry.path().extension() == ".ttf" || entry.path().extension() == ".otf"))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/fonts")) {
+        if (entry.is_regular_file() && (entry.path().extension() == ".ttf" || entry.path().extension() == ".otf")) {
             EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
+        }
+    }
     for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono"})
         for (const bool bold : {false, true})
             EXPECT_EQ(drawnAs(FcConfigGetCurrent(), family, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, 13)

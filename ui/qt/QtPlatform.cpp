@@ -253,8 +253,7 @@ int QtPlatform::alert(AlertIcon icon, const std::string& text, int defaultButton
         if (box.clickedButton() == pushButtons[i])
             chosen = static_cast<int>(i) + 1;
     // No click made for the box reaches the screen behind it.
-    queue.clear();
-    currentButtons = 0;
+    forgetInputDuringDialog();
     return chosen;
 }
 
@@ -294,8 +293,7 @@ std::optional<std::string> QtPlatform::runFileDialog(const std::string& title, c
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.selectFile(QString::fromStdString(proposedName));
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    queue.clear();
-    currentButtons = 0;
+    forgetInputDuringDialog();
     if (!accepted)
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -317,8 +315,7 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
     if (!printing.module) {
         QMessageBox::critical(windowWidget.get(), "Tarvolix 1",
                               QString::fromStdString("Nothing can be printed: " + printing.error));
-        queue.clear();
-        currentButtons = 0;
+        forgetInputDuringDialog();
         return nullptr;
     }
     QPrinter* const printer = printing.module->printDialog(jobName.c_str(), windowWidget.get());
@@ -334,11 +331,15 @@ std::unique_ptr<PrintJob> QtPlatform::startPrintJob(const std::string& jobName) 
         if (fontAccepted)
             font = chosen;
     }
-    queue.clear();
-    currentButtons = 0;
+    forgetInputDuringDialog();
     if (!printer)
         return nullptr;
     return std::unique_ptr<PrintJob>(printing.module->printJob(printer, font));
+}
+
+void QtPlatform::forgetInputDuringDialog() {
+    queue.clear();
+    currentButtons = 0;
 }
 
 void QtPlatform::copyToClipboard(const Canvas& shown) {

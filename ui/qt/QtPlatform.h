@@ -68,6 +68,9 @@ class QtPlatform : public Platform {
   private:
     void showCanvas();
     void applyCursor();
+    // What was clicked while a dialog was open is not the program's: the queue and the buttons
+    // start afresh when a dialog returns.
+    void forgetInputDuringDialog();
     std::optional<std::string> runFileDialog(const std::string& title, const std::string& pattern,
                                              const std::string& proposedName, bool save);
 
