@@ -3,7 +3,9 @@
 // saves the screen as the window shows it. A message box is the Qt platform's own, drawn over the
 // screen where the desktop centres it. scripts/screenshots.sh names the steps.
 //
-//   tarvolix_guide_pictures [--today YYYY-MM-DD] (--out DIR | --check DIR) STEP...
+//   tarvolix_guide_pictures [--today YYYY-MM-DD] [--scale N] (--out DIR | --check DIR) STEP...
+//
+// --scale draws as on a display of N device pixels per logical pixel (1 by default).
 //
 //   click:X,Y  right:X,Y  clicks:X,Y,N   left, right, N left clicks at window coordinates
 //   file:PATH                            the path the next file dialog answers
@@ -31,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -185,7 +188,7 @@ Step parseStep(const std::string& argument) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tarvolix_guide_pictures [--today YYYY-MM-DD] (--out DIR | --check DIR) STEP...\n");
+                 "usage: tarvolix_guide_pictures [--today YYYY-MM-DD] [--scale N] (--out DIR | --check DIR) STEP...\n");
     return 2;
 }
 
@@ -205,11 +208,16 @@ int main(int argc, char** argv) {
     QString folder;
     bool checking = false;
     ClockTime clock{1, 1, 2027, 12, 0, 0};
+    int scale = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--out" || argument == "--check") && i + 1 < argc) {
             checking = argument == "--check";
             folder = argv[++i];
+        } else if (argument == "--scale" && i + 1 < argc) {
+            scale = std::atoi(argv[++i]);
+            if (scale < 1 || scale > 4)
+                return usage();
         } else if (argument == "--today" && i + 1 < argc) {
             int day = 0, month = 0, year = 0;
             if (std::sscanf(argv[++i], "%d-%d-%d", &year, &month, &day) != 3)
@@ -226,6 +234,7 @@ int main(int argc, char** argv) {
 
     GuidePlatform platform(std::move(steps), folder, checking);
     platform.clock = clock;
+    platform.scale = scale;
     try {
         runProgram(platform);
     } catch (const ScriptEnd&) {
