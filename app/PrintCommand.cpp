@@ -10,7 +10,7 @@
 #include "storage/SecurityFileOnDisk.h"
 #include "ui/qt/PrintModule.h"
 #include "ui/qt/QtPlatform.h"
-#include "ui/FontConfiguration.h"
+#include "ui/qt/FontConfiguration.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -149,7 +149,7 @@ int printPages(const char* programName, const std::vector<PdfTarget>& targets, s
     useProgramFontConfiguration();
     QGuiApplication application(qtArgc, qtArgv);
     // Without its font the page would be black bars.
-    if (const MissingFonts missing = missingFonts(FontUse::printedPage); !missing.faces.empty()) {
+    if (const MissingFonts missing = missingPrintFonts(); !missing.faces.empty()) {
         err << "tarvolix: " << missingFontsMessage(missing) << '\n';
         return exitFailed;
     }

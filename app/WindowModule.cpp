@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/PrintCommand.h"
 #include "app/StartUp.h"
-#include "ui/FontConfiguration.h"
+#include "ui/qt/FontConfiguration.h"
 #include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
@@ -29,12 +29,6 @@ int runWindow(int argc, char** argv, const std::string& securityFile) {
     }
     tarvolix::useProgramFontConfiguration();
     QApplication application(argc, argv);
-    // Without its faces every text of the screens would be boxes.
-    if (const tarvolix::MissingFonts missing = tarvolix::missingFonts(tarvolix::FontUse::screens);
-        !missing.faces.empty()) {
-        std::fprintf(stderr, "tarvolix: %s\n", tarvolix::missingFontsMessage(missing).c_str());
-        return 1;
-    }
     tarvolix::QtPlatform platform;
     // The program's loops run from here, not from inside application.exec().
     return tarvolix::runProgram(platform, securityFile);

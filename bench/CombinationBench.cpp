@@ -41,7 +41,7 @@ struct CombinationAtWork {
     }
     CombinationAtWork(const CombinationAtWork&) = delete;
     CombinationAtWork& operator=(const CombinationAtWork&) = delete;
-    const void* picture() const { return program->shell.canvas.image().constBits(); }
+    const void* picture() const { return program->shell.canvas.image().data(); }
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;

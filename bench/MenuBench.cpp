@@ -2,9 +2,6 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
 #include "support/ScriptedPlatform.h"
-#include "support/OffscreenQt.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +23,7 @@ void drawWholeMainMenu(benchmark::State& state) {
     StartedProgram started(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         drawMainMenu(*started.program, true);
-        benchmark::DoNotOptimize(started.program->shell.canvas.image().constBits());
+        benchmark::DoNotOptimize(started.program->shell.canvas.image().data());
     }
 }
 BENCHMARK(drawWholeMainMenu)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -38,7 +35,7 @@ void copyAndPaintWholeScreen(benchmark::State& state) {
     for (auto _ : state) {
         ScreenCopy copy = canvas.copyArea(0, 0, 637, 399);
         canvas.paintCopy(0, 0, copy);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.image().data());
     }
 }
 BENCHMARK(copyAndPaintWholeScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -47,8 +44,6 @@ BENCHMARK(copyAndPaintWholeScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond
 } // namespace tarvolix
 
 int main(int argc, char** argv) {
-    tarvolix::prepareOffscreenQt();
-    QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -30,7 +30,7 @@ template <typename PlatformType> struct ScreenAtWorkOn {
     ScreenAtWorkOn(const ScreenAtWorkOn&) = delete;
     ScreenAtWorkOn& operator=(const ScreenAtWorkOn&) = delete;
 
-    const void* picture() const { return program->shell.canvas.image().constBits(); }
+    const void* picture() const { return program->shell.canvas.image().data(); }
 
     PlatformType platform;
     std::unique_ptr<Program> program;

@@ -38,4 +38,23 @@ const std::string& textOf(const TextCatalogue& texts, TextRef text) {
     return at(texts.combinationTexts, text.index);
 }
 
+std::vector<std::string> everyCatalogueText() {
+    std::vector<std::string> all;
+    TextCatalogue texts;
+    const auto collect = [&](const auto& array) { all.insert(all.end(), array.begin(), array.end()); };
+    for (int language : {englishLanguage, germanLanguage}) {
+        loadTexts(texts, language);
+        collect(texts.helpLines);
+        collect(texts.dateTexts);
+        collect(texts.menuTexts);
+        collect(texts.nameTexts);
+        collect(texts.messages);
+        collect(texts.warrantTexts);
+        collect(texts.bondTexts);
+        collect(texts.futureTexts);
+        collect(texts.combinationTexts);
+    }
+    return all;
+}
+
 } // namespace tarvolix

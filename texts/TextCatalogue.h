@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tarvolix {
 
@@ -70,5 +71,8 @@ void loadGermanTexts(TextCatalogue& texts);
 
 // Loads German for germanLanguage and English for any other code.
 void loadTexts(TextCatalogue& texts, int language);
+
+// Every text of the catalogue in both languages, English first: what the screens can show.
+std::vector<std::string> everyCatalogueText();
 
 } // namespace tarvolix

@@ -2,21 +2,15 @@
 
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/GlyphTable.h"
+#include "ui/Image.h"
 #include "ui/Rect.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-
-#include <QPainter>
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tarvolix {
@@ -39,7 +33,7 @@ class ScreenCopy {
 
   private:
     friend class Canvas;
-    QImage pixels;
+    Image pixels;
     int logicalWidth = 0;
     int logicalHeight = 0;
 };
@@ -47,7 +41,8 @@ class ScreenCopy {
 // The window's picture in logical coordinates 0 .. 637 x 0 .. 399, drawn pixel by pixel by
 // the program's own primitives. Rectangles include both corners, lines both end points, a
 // wide line is centred on its path, and clipping rectangles are inclusive. At scale s every
-// logical pixel is an s x s block; text is rendered at the full device resolution.
+// logical pixel is an s x s block; text is drawn at the full device resolution from the
+// program's glyph table, so that every platform shows the same pixels.
 class Canvas {
   public:
     // The client area of the 640 x 421 window: everything the program draws, and nothing more,
@@ -55,6 +50,7 @@ class Canvas {
     static constexpr int width = 638;
     static constexpr int height = 400;
 
+    // A scale above the glyph table's largest draws at the largest.
     explicit Canvas(int scale = 1);
 
     int scale() const { return pixelScale; }
@@ -87,68 +83,30 @@ class Canvas {
     void clipTo(int x, int y, int w, int h);
     void unclip();
 
-    // Fonts live from start-up until the program closes.
+    // Fonts live from start-up until the program closes: a role draws with the glyph table's
+    // face of the font requested for it.
     void createFont(FontRole role, const FontSpec& request);
     void releaseFonts();
 
     // What the window shows, and the rectangles (logical pixels, both corners included) drawn
     // over since the last look: the platform presents only those. A text drawn again where it
     // still stands, in the same font and colours, changes nothing.
-    const QImage& image() const { return pixels; }
+    const Image& image() const { return pixels; }
     std::vector<Rect> takeChanges();
 
     // Inspection for the tests: the palette index of a logical pixel (-1 for a colour
-    // outside the palette, as in antialiased text) and the texts drawn.
+    // outside the palette, as in smoothed text) and the texts drawn.
     int colourAt(int x, int y) const;
     void setTextLogging(bool on) { loggingText = on; }
     const std::vector<TextItem>& textLog() const { return texts; }
     void clearTextLog() { texts.clear(); }
-    // Off: every text is drawn by the font as a whole, as the copies of its glyphs must draw it.
-    void setGlyphCopies(bool on) { glyphCopies = on; }
 
   private:
-    // A row of a glyph's ink: device pixels x1 .. x2 - 1 of row y, from the pen position on the
-    // cell's top row.
-    struct InkRun {
-        int y;
-        int x1;
-        int x2;
-    };
-    // A glyph rendered once, as far as it lies in the rows of its cell: its ink, and at scale > 1
-    // (where its edges are smoothed) its pixels in each pair of text and background colours, the
-    // pen at column `origin` of the cell's top row.
-    struct Glyph {
-        std::vector<InkRun> ink;
-        int origin = 0;
-        int width = 0; // device pixels of the rendering
-        std::unordered_map<int, QImage> coloured; // text colour x 16 + background
-    };
-    // A text laid out once: each glyph's character and pen offset from the text's left end, the
-    // text's advance, and whether it is drawn by the font as a whole: where the font may join two
-    // characters into one glyph, or the smoothed edges of two glyphs meet and must blend as the
-    // font blends them.
-    struct Shaped {
-        std::vector<std::pair<QChar, int>> glyphs;
+    // A text laid out once: each glyph with its pen position from the text's left end, and the
+    // text's advance.
+    struct Layout {
+        std::vector<std::pair<const Glyph*, int>> glyphs;
         int width = 0;
-        bool drawnWhole = false;
-        bool checked = false; // drawnWhole holds for the glyphs' edges too
-    };
-    struct LoadedFont {
-        QFont font;
-        QFontMetrics metrics;
-        int blankWidth; // 0: the face's own blanks
-        bool redrawsBlurredGlyphs;
-        int ascent; // both 0 until the font is first used
-        int height;
-        // How each character drawn so far fits the cell (no value: as the font draws it).
-        mutable std::unordered_map<char16_t, std::optional<CellFit>> fits;
-        mutable std::unordered_map<char16_t, int> advances;
-        mutable std::unordered_map<char16_t, Glyph> glyphs;
-        mutable std::unordered_set<char16_t> seen; // characters drawn in some text
-        mutable std::unordered_map<std::string, Shaped> shaped;
-        // Where a glyph is rendered, and the painter that renders every glyph of the font.
-        mutable std::unique_ptr<QImage> pad;
-        mutable std::unique_ptr<QPainter> painter;
     };
     // A text standing whole on the canvas, as drawn.
     struct ShownText {
@@ -163,38 +121,24 @@ class Canvas {
     void plotSquare(int x, int y, int index);
     // Records that the pixels of a rectangle (already clipped) are drawn over.
     void touched(int x1, int y1, int x2, int y2);
-    const LoadedFont& loaded(FontRole role) const;
-    LoadedFont loadFont(const FontSpec& request) const;
-    const std::optional<CellFit>& fitOf(const LoadedFont& font, QChar character) const;
-    Shaped& shapedText(const LoadedFont& font, const std::string& text) const;
-    // Whether the text is drawn from copies of its glyphs rather than by the font as a whole.
-    bool fromGlyphCopies(const LoadedFont& font, Shaped& shaped) const;
-    int advanceOf(const LoadedFont& font, QChar character) const;
-    Glyph& glyphOf(const LoadedFont& font, QChar character) const;
-    const QImage& colouredGlyph(const LoadedFont& font, Glyph& glyph, QChar character) const;
-    // A glyph rendered in `ink` on `paper` in the rows of its cell, its pen a cell height from
-    // the pad's left edge.
-    const QImage& renderOnPad(const LoadedFont& font, QChar character, QRgb ink, QRgb paper) const;
-    // Draws one character with its pen at (penX, cellTop) in logical pixels, as the font or its
-    // cell fit has it, with the painter's pen and clip.
-    void paintCharacter(QPainter& painter, const LoadedFont& font, QChar character, int penX, int cellTop,
-                        QImage& target) const;
-    // The text drawn by the font as a whole, into a cell already filled with its background.
-    void paintByFont(const LoadedFont& font, const QString& text, int x, int y, const QRect& cell);
+    const GlyphFace& face(FontRole role) const;
+    const Layout& layoutOf(const std::string& text) const;
 
     int pixelScale;
-    QImage pixels;
+    Image pixels;
     Rect clip{0, 0, width - 1, height - 1};
     int drawColour = black;
     int textBackground = white;
     int fillPattern = solidFill;
     int lineWidth = 1;
     FontRole currentFont = FontRole::Standard;
-    mutable std::array<std::optional<LoadedFont>, 4> fonts;
+    // The face each role draws with (none yet: the role's own, looked up when first used), and
+    // the texts laid out in each role.
+    mutable std::array<const GlyphFace*, 4> faces{};
+    mutable std::array<std::unordered_map<std::string, Layout>, 4> layouts;
     std::vector<Rect> changes{{0, 0, width - 1, height - 1}};
     std::vector<ShownText> shownTexts;
     bool loggingText = false;
-    bool glyphCopies = true;
     std::vector<TextItem> texts;
 };
 

@@ -591,11 +591,12 @@ TEST_F(CommandLineProcessTest, AClockOutsideTheProgramsYearsIsAnError) {
     EXPECT_EQ(run({"value", "ABC_____.OPT", "--today", "1994-01-01"}, in2201).status, 0);
 }
 
-// Without font files the window and the page are refused with the packages to install, instead
-// of boxes on the screen and black bars on the page. The fonts are hidden by an empty folder
-// mounted over them in a mount namespace of the test's own, which only root can make. The font
-// cache is hidden too, so that the empty folder's entries do not replace the machine's.
-TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToInstall) {
+// Without font files the page is refused with the package to install, instead of black bars on
+// the page; the window draws from the program's own glyph table and starts all the same. The
+// fonts are hidden by an empty folder mounted over them in a mount namespace of the test's own,
+// which only root can make. The font cache is hidden too, so that the empty folder's entries do
+// not replace the machine's.
+TEST_F(CommandLineProcessTest, WithoutTheFontsThePageIsRefusedAndTheWindowStillStarts) {
     if (std::system("unshare -m true 2>/dev/null") != 0)
         GTEST_SKIP() << "hiding the fonts needs a mount namespace (root)";
     const std::string withoutFonts = "unshare -m sh -c 'mount -t tmpfs tmpfs /usr/share/fonts && "
@@ -606,12 +607,10 @@ TEST_F(CommandLineProcessTest, AStartWithoutTheFontsIsRefusedWithThePackagesToIn
     EXPECT_EQ(print.status, exitFailed);
     EXPECT_EQ(print.err, "tarvolix: fonts missing: DejaVu Sans Mono; install fonts-dejavu-core\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path("page.pdf")));
-    const Run window = run({}, "QT_QPA_PLATFORM=offscreen " + withoutFonts);
-    EXPECT_EQ(window.status, 1);
-    EXPECT_NE(window.err.find("tarvolix: fonts missing: DejaVu Sans, DejaVu Sans Condensed; install "
-                              "fonts-dejavu-core fonts-dejavu-extra\n"),
-              std::string::npos)
-        << window.err;
+    // The start-up probe ends the program once its first frame is on the screen.
+    const Run window = run({}, "QT_QPA_PLATFORM=offscreen TARVOLIX_STARTUP_PROBE=1 " + withoutFonts);
+    EXPECT_EQ(window.status, 0) << window.err;
+    EXPECT_EQ(window.err.find("fonts missing"), std::string::npos) << window.err;
 }
 
 // The program draws with a font configuration of its own: the desktop's (here one with an element

@@ -143,7 +143,7 @@ TEST_F(HelpBox, RedrawRequestOrDeclinedQuitLeavesAndConfirmedQuitEnds) {
 TEST_F(HelpBox, TheMenuOpensItAndReopeningShowsTheSameLines) {
     start();
     ASSERT_TRUE(runMainMenu());
-    const QImage menu = canvas().image();
+    const Image menu = canvas().image();
 
     // Open, scroll three lines, leave with a click on the background.
     platform.cursors.clear();

@@ -82,7 +82,7 @@ TEST_F(MainMenu, ClicksOnBorderLinesDoNothing) {
     start();
     platform.click(300, 300); // draw the menu, then click the background
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     const size_t textsBefore = canvas().textLog().size();
 
     const struct {
@@ -122,7 +122,7 @@ TEST_F(MainMenu, LanguageFieldsTakeClicksOnTheirOutlinesAndGermanOneRowAboveItsO
 TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
     start();
     ASSERT_TRUE(runMainMenu());
-    const QImage english = canvas().image();
+    const Image english = canvas().image();
     const std::string englishPrompt = stringAt(100, 190);
 
     platform.click(500, 345);
@@ -155,7 +155,7 @@ TEST_F(MainMenu, GermanAndBackRestoresEveryTextAndPixel) {
 TEST_F(MainMenu, CloseRequestAsksAndNoLeavesTheMenuAsItWas) {
     start();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     platform.closeRequest().answer(2);
     ASSERT_TRUE(runMainMenu());
     ASSERT_EQ(platform.alerts.size(), 1u);
@@ -302,7 +302,7 @@ TEST(ProgramRun, RefusalsEndWithANonZeroExitCodeAndTheQuitWithZero) {
 TEST_F(MainMenu, RedrawRequestPaintsTheCopyBack) {
     start();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     canvas().setColour(red);
     canvas().fillBox(0, 0, 637, 399);
     platform.redrawRequest();

@@ -85,7 +85,7 @@ TEST_F(OpenAtStart, AFileOfEachKindLandsInSlotOneOfItsScreenAsLoadPutsItThere) {
         }
 
         // GO values the opened file as it values the loaded one.
-        const QImage opened = canvas().image();
+        const Image opened = canvas().image();
         platform.click(270, 382);
         ASSERT_TRUE(runMainMenu());
         loadPlatform.click(270, 382);
@@ -110,7 +110,7 @@ TEST_F(OpenAtStart, ABrokenFileShowsItsMessageOverTheMainMenuAndTheProgramGoesOn
 
     start();
     ASSERT_TRUE(runMainMenu());
-    const QImage menu = canvas().image();
+    const Image menu = canvas().image();
     const OptionRecord startOption = program->securities.options[0];
 
     const struct {
@@ -124,7 +124,7 @@ TEST_F(OpenAtStart, ABrokenFileShowsItsMessageOverTheMainMenuAndTheProgramGoesOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         platform.alerts.clear();
-        QImage behindTheMessage;
+        Image behindTheMessage;
         platform.alertAnswerer = [&](const std::string&, const std::string&, int defaultButton) {
             behindTheMessage = canvas().image();
             return defaultButton;

@@ -402,7 +402,7 @@ TEST_F(BondScreenTest, ReturnFromTheTableBringsTheScreenBack) {
     maturityInFiveYears();
     clickGo();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     start();
     openBond();
     maturityInFiveYears();
@@ -449,7 +449,7 @@ TEST_F(BondScreenTest, RedrawAndDeclinedCloseKeepTheScreen) {
     maturityInFiveYears();
     clickGo();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     platform.redrawRequest();
     platform.closeRequest().answer(2);
     ASSERT_TRUE(runMainMenu());

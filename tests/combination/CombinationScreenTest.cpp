@@ -189,7 +189,7 @@ TEST_F(CombinationScreenTest, FinalModeIgnoresTheLowerRowsAndActualKeepsTheirCou
 TEST_F(CombinationScreenTest, FinalAfterActualLeavesNothingOfTheLowerRows) {
     valueOption(0, 4);
     ASSERT_TRUE(runCombination());
-    const QImage finalAlone = canvas().image();
+    const Image finalAlone = canvas().image();
     start();
     valueOption(0, 4);
     chooseActual();
@@ -233,7 +233,7 @@ TEST_F(CombinationScreenTest, GoShowsTheRevaluedFutureAndTheNetOfItsOwnGrid) {
     start();
     goOnTheFuture();
     ASSERT_TRUE(runCombination());
-    const QImage afterGo = canvas().image();
+    const Image afterGo = canvas().image();
     start();
     goOnTheFuture();
     platform.redrawRequest();
@@ -461,7 +461,7 @@ TEST_F(CombinationScreenTest, RedrawAndDeclinedCloseKeepTheScreen) {
     count(66, 1);
     clickGo();
     ASSERT_TRUE(runCombination());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     start();
     valueOption(0, 4);
     combination().combinationMode = 1;

@@ -21,6 +21,7 @@
 #include "app/StartUp.h"
 #include "support/ScriptedPlatform.h"
 #include "ui/Canvas.h"
+#include "ui/qt/QtImage.h"
 #include "ui/qt/QtPlatform.h"
 #include "support/OffscreenQt.h"
 
@@ -97,7 +98,7 @@ class GuidePlatform : public ScriptedPlatform {
             steps.pop_front();
             const auto number = [&](std::size_t i) { return std::stoi(step.values.at(i)); };
             if (step.kind == "shot") {
-                keep(step.values.at(0), canvas->image());
+                keep(step.values.at(0), toQImage(canvas->image()));
             } else if (step.kind == "boxshot") {
                 boxShots.emplace_back(step.values.at(0), number(1));
             } else if (step.kind == "file") {
@@ -123,7 +124,7 @@ class GuidePlatform : public ScriptedPlatform {
             return;
         }
         const QImage boxImage = box->grab().toImage();
-        QImage picture = canvas->image().copy();
+        QImage picture = toQImage(canvas->image());
         QPainter painter(&picture);
         const QPoint corner((picture.width() - boxImage.width()) / 2,
                             (picture.height() - boxImage.height()) / 2);

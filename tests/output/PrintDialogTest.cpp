@@ -89,10 +89,11 @@ TEST_F(PrintDialogTest, ClipboardGetsTheScreenAsABitmap) {
     platform.answer(clipboardButton);
     runDialog(warrantSlot3);
     ASSERT_TRUE(platform.clipboard.has_value());
-    EXPECT_EQ(platform.clipboard->size(), QSize(638, 400));
+    EXPECT_EQ(platform.clipboard->width(), 638);
+    EXPECT_EQ(platform.clipboard->height(), 400);
     EXPECT_TRUE(samePixels(*platform.clipboard, screen.image()));
     // The screen is no blank picture.
-    std::set<QRgb> colours;
+    std::set<std::uint32_t> colours;
     for (int y = 0; y < 400; y += 4)
         for (int x = 0; x < 638; x += 4)
             colours.insert(platform.clipboard->pixel(x, y));

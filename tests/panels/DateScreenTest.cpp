@@ -440,7 +440,7 @@ TEST_F(DateScreen, RepaintShowsTheDateLastSetNotTheOneTheScreenOpenedWith) {
     // The picture after one day plus ...
     platform.click(dayPlus, buttonRow);
     ASSERT_TRUE(openDateScreen({1, 1, 2027, 12, 0, 0}));
-    const QImage afterClick = canvas().image();
+    const Image afterClick = canvas().image();
 
     // ... is what a redraw request and a declined quit confirmation paint back.
     platform.click(dayPlus, buttonRow).redrawRequest();

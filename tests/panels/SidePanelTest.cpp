@@ -119,7 +119,7 @@ TEST_F(SidePanelTest, CombinationPanelHasFinalAndActualInsteadOfFilesAndSlots) {
 }
 
 TEST_F(SidePanelTest, SaveAndLoadShowTheirButtonsPressedAndRaisedAgain) {
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
     clickPanel(40, 260);
     EXPECT_TRUE(samePixels(canvas().image(), before));
     // LOAD is raised again on the very rectangle it was drawn on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FontConfiguration.h"
+#include "ui/qt/FontConfiguration.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,7 +1,9 @@
 #include "support/ScreenTest.h"
-#include "support/OffscreenQt.h"
 
-#include <QGuiApplication>
+#include "ui/PngImage.h"
+
+#include <fstream>
+#include <utility>
 
 namespace tarvolix {
 
@@ -112,11 +114,11 @@ std::vector<std::string> ScreenTest::brokenFrames(const ScreenLayout& layout) co
     return broken;
 }
 
-bool samePixels(const QImage& actual, const QImage& expected) {
+bool samePixels(const Image& actual, const Image& expected) {
     if (actual == expected)
         return true;
-    expected.save(QString::fromStdString(testFileName("-EXPECTED.png")));
-    actual.save(QString::fromStdString(testFileName("-ACTUAL.png")));
+    for (const auto& [image, suffix] : {std::pair{&expected, "-EXPECTED.png"}, std::pair{&actual, "-ACTUAL.png"}})
+        std::ofstream(testFileName(suffix), std::ios::binary) << encodePng(*image);
     return false;
 }
 
@@ -130,11 +132,7 @@ std::string trimmed(const std::string& text) {
 
 } // namespace tarvolix
 
-// The screens draw text with Qt's font engine, which needs a GUI application; the offscreen
-// platform has fonts and needs no display.
 int main(int argc, char** argv) {
-    tarvolix::prepareOffscreenQt();
-    QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -94,6 +94,6 @@ class AnalysisScreenTest : public ScreenTest {
 // True when both images hold the same pixels. When they differ, both are written as PNG files
 // into the test's working folder (NAME-EXPECTED.png and NAME-ACTUAL.png, after the running
 // test), so that the difference can be looked at.
-bool samePixels(const QImage& actual, const QImage& expected);
+bool samePixels(const Image& actual, const Image& expected);
 
 } // namespace tarvolix

@@ -2,7 +2,7 @@
 
 #include "ui/Platform.h"
 
-#include <QImage>
+#include "ui/Image.h"
 
 #include <cstdint>
 #include <deque>
@@ -114,7 +114,7 @@ class ScriptedPlatform : public Platform {
     WindowRect window{0, 0, 640, 421};
     std::vector<std::pair<std::string, std::string>> fileDialogs; // title, proposed name
     std::deque<PrintedDocument> printed;
-    std::optional<QImage> clipboard;
+    std::optional<Image> clipboard;
     // What each wait presented: the Canvas's changed rectangles since the wait before.
     std::vector<std::vector<Rect>> presented;
 

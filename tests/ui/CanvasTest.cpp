@@ -122,7 +122,7 @@ TEST(Canvas, ATextThatStillStandsIsNotDrawnAgain) {
     Canvas canvas(2);
     canvas.setColour(black);
     canvas.drawText(20, 30, "1001.0");
-    const QImage first = canvas.image();
+    const Image first = canvas.image();
     canvas.takeChanges();
     canvas.drawText(20, 30, "1001.0");
     EXPECT_TRUE(canvas.takeChanges().empty());
@@ -208,7 +208,7 @@ TEST(Canvas, AWholeWindowCopyKeepsItsPictureThroughTheNextDrawing) {
             canvas.setColour(darkBlue);
             canvas.drawText(10, 10, "Warrant analysis");
             canvas.fillBox(3, 200, 9, 210);
-            const QImage before = canvas.image().copy();
+            const Image before = canvas.image();
             const ScreenCopy copy = canvas.copyArea(0, 0, 637, 399);
             drawing.draw(canvas);
             ASSERT_NE(canvas.image(), before);
@@ -225,10 +225,10 @@ TEST(Canvas, EveryLogicalPixelIsABlockAtScaleTwo) {
     canvas.drawBox(5, 5, 9, 9);
     canvas.setFill(checkerFill);
     canvas.fillBox(20, 20, 27, 27);
-    const QImage& image = canvas.image();
+    const Image& image = canvas.image();
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
-            const QRgb corner = image.pixel(2 * x, 2 * y);
+            const std::uint32_t corner = image.pixel(2 * x, 2 * y);
             ASSERT_EQ(image.pixel(2 * x + 1, 2 * y), corner) << x << "," << y;
             ASSERT_EQ(image.pixel(2 * x, 2 * y + 1), corner) << x << "," << y;
             ASSERT_EQ(image.pixel(2 * x + 1, 2 * y + 1), corner) << x << "," << y;

@@ -141,7 +141,7 @@ TEST_F(WarrantScreenTest, CallAfterAPutLeavesNothingOfThePutsGearing) {
     maturityInApril();
     clickGo();
     ASSERT_TRUE(runMainMenu());
-    const QImage callAlone = canvas().image().copy(0, 20, 638, 19);
+    const Image callAlone = canvas().image().copy(0, 20, 638, 19);
     start();
     openWarrant();
     maturityInApril();
@@ -359,13 +359,13 @@ TEST_F(WarrantScreenTest, AClickPresentsOnlyTheRectanglesItChanged) {
         clickGo();
         platform.click(c.x, c.y);
         // The picture as each wait presents it.
-        std::vector<QImage> frames;
+        std::vector<Image> frames;
         platform.beforeEvent = [&] { frames.push_back(canvas().image()); };
         ASSERT_TRUE(runMainMenu());
         platform.beforeEvent = nullptr;
         ASSERT_GE(frames.size(), 2u);
-        const QImage& before = frames[frames.size() - 2];
-        const QImage& after = frames.back();
+        const Image& before = frames[frames.size() - 2];
+        const Image& after = frames.back();
         // The click's own waits: its pause, and the wait after it.
         std::vector<Rect> presented = platform.presented.back();
         const auto& pause = platform.presented[platform.presented.size() - 2];
@@ -538,7 +538,7 @@ TEST_F(WarrantScreenTest, TablePageReturnsToTheScreenAsItWas) {
     maturityNextYear();
     clickGo();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
 
     start();
     openWarrant();
@@ -558,7 +558,7 @@ TEST_F(WarrantScreenTest, RedrawRequestPaintsTheSameScreen) {
     chooseStep(100);
     clickGo();
     ASSERT_TRUE(runMainMenu());
-    const QImage before = canvas().image();
+    const Image before = canvas().image();
 
     start();
     openWarrant();
@@ -722,7 +722,8 @@ TEST_F(WarrantScreenTest, PrintOnTheScreenAndOnTheTablePagePrintsOrCopies) {
     EXPECT_EQ(platform.printed[0].pages.size(), 1u);
     EXPECT_TRUE(platform.printed[0].ended);
     ASSERT_TRUE(platform.clipboard.has_value());
-    EXPECT_EQ(platform.clipboard->size(), QSize(638, 400));
+    EXPECT_EQ(platform.clipboard->width(), 638);
+    EXPECT_EQ(platform.clipboard->height(), 400);
     // The page is back as it was before its PRINT.
     EXPECT_EQ(shown(Column::underlying.x, 321), "900.0");
 }

@@ -1,7 +1,7 @@
 #include "ui/qt/QtPlatform.h"
 
 #include "ui/Canvas.h"
-#include "ui/Fonts.h"
+#include "ui/qt/QtImage.h"
 #include "ui/qt/PrintModule.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/StartupProbe.h"
@@ -39,15 +39,8 @@ QStringList splitBar(const std::string& text) {
 
 } // namespace
 
-MissingFonts missingFonts(FontUse use) {
-    std::vector<std::string> faces;
-    if (use == FontUse::printedPage) {
-        faces.push_back(defaultPrintFont().family().toStdString());
-    } else {
-        registerDejaVuFonts();
-        for (FontRole role : {FontRole::Title, FontRole::Standard, FontRole::Small, FontRole::Tiny})
-            faces.push_back(chooseDesktopFont(makeFont(fontSize(role))).family);
-    }
+MissingFonts missingPrintFonts() {
+    const std::vector<std::string> faces{defaultPrintFont().family().toStdString()};
     const QStringList known = QFontDatabase::families();
     MissingFonts missing;
     for (const std::string& face : faces) {
@@ -343,7 +336,7 @@ void QtPlatform::forgetInputDuringDialog() {
 }
 
 void QtPlatform::copyToClipboard(const Canvas& shown) {
-    QGuiApplication::clipboard()->setImage(shown.image());
+    QGuiApplication::clipboard()->setImage(toQImage(shown.image()));
 }
 
 } // namespace tarvolix

@@ -15,15 +15,14 @@ namespace tarvolix {
 
 class QtWindow;
 
-// The faces missing for the screens or for the command line's printed page (neither the desktop
-// nor the system's DejaVu files supply them) and the Debian packages that hold them; both empty
-// when every face is there. Needs a QGuiApplication.
-enum class FontUse { screens, printedPage };
+// The faces missing for the printed page (the screens draw from the program's own glyph table)
+// and the Debian packages that hold them; both empty when every face is there. Needs a
+// QGuiApplication.
 struct MissingFonts {
     std::vector<std::string> faces;
     std::vector<std::string> packages;
 };
-MissingFonts missingFonts(FontUse use);
+MissingFonts missingPrintFonts();
 // "fonts missing: DejaVu Sans Mono; install fonts-dejavu-core".
 std::string missingFontsMessage(const MissingFonts& missing);
 

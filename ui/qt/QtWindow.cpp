@@ -1,6 +1,7 @@
 #include "ui/qt/QtWindow.h"
 
 #include "ui/Canvas.h"
+#include "ui/qt/QtImage.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -40,8 +41,8 @@ void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painted += event->region();
-    const int s = static_cast<int>(canvas.image().devicePixelRatio());
-    painter.drawImage(area.topLeft(), canvas.image(), QRect(area.topLeft() * s, area.size() * s));
+    const int s = canvas.scale();
+    painter.drawImage(area.topLeft(), sharedQImage(canvas.image()), QRect(area.topLeft() * s, area.size() * s));
 }
 
 void QtWindow::queueMouse(QMouseEvent* event, Event::Action action) {

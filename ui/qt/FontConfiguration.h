@@ -13,7 +13,7 @@ namespace tarvolix {
 //
 // Called once, before the first font is asked for. Where the configuration cannot be made (no
 // font is installed) nothing is changed, Qt reads the desktop's configuration as any Qt program
-// does, and the missing faces are reported by missingFonts.
+// does, and the missing faces of the printed page are reported by missingPrintFonts.
 void useProgramFontConfiguration();
 
 } // namespace tarvolix

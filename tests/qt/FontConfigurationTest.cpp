@@ -1,5 +1,6 @@
-#include "ui/FontConfiguration.h"
+#include "ui/qt/FontConfiguration.h"
 #include "ui/Fonts.h"
+#include "ui/qt/DesktopFonts.h"
 
 #include <fontconfig/fontconfig.h>
 

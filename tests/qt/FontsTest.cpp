@@ -2,6 +2,8 @@
 #include "texts/TextCatalogue.h"
 #include "ui/Canvas.h"
 #include "ui/Fonts.h"
+#include "ui/qt/DesktopFonts.h"
+#include "ui/qt/QtImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -79,7 +81,7 @@ Drawing canvasDrawing(FontRole role, int scale, const QString& text) {
     canvas.setColour(black);
     canvas.setTextBackground(white);
     canvas.drawText(textX, textY, text.toStdString());
-    Drawing drawing{canvas.image(),
+    Drawing drawing{toQImage(canvas.image()),
                     QRect(textX * scale, textY * scale, canvas.textWidth(text.toStdString()) * scale,
                           canvas.textHeight() * scale),
                     {}};
@@ -101,30 +103,10 @@ QImage freeDrawing(FontRole role, int scale, const QString& text) {
     return image;
 }
 
-// Every text of the catalogue, in either language.
-std::vector<std::string> catalogueTexts() {
-    std::vector<std::string> all;
-    auto collect = [&](const auto& array) { all.insert(all.end(), std::begin(array), std::end(array)); };
-    TextCatalogue texts;
-    for (auto load : {loadEnglishTexts, loadGermanTexts}) {
-        load(texts);
-        collect(texts.helpLines);
-        collect(texts.dateTexts);
-        collect(texts.menuTexts);
-        collect(texts.nameTexts);
-        collect(texts.messages);
-        collect(texts.warrantTexts);
-        collect(texts.bondTexts);
-        collect(texts.futureTexts);
-        collect(texts.combinationTexts);
-    }
-    return all;
-}
-
 // Every character that some text of the catalogue holds, in either language.
 std::set<char16_t> catalogueCharacters() {
     std::set<char16_t> characters;
-    for (const std::string& text : catalogueTexts())
+    for (const std::string& text : everyCatalogueText())
         for (QChar c : QString::fromStdString(text))
             characters.insert(c.unicode());
     return characters;
@@ -329,68 +311,6 @@ TEST(Fonts, EveryCharacterOfTheCatalogueIsDrawnWhole) {
     for (const std::string& entry : clipped)
         list += "\n  " + entry;
     EXPECT_TRUE(clipped.empty()) << list;
-}
-
-// A text is drawn from copies of its glyphs, each rendered once: the pixels must be the font's
-// own drawing of the whole text, and its advance the font's, for every text of the catalogue and
-// figures as the fields show them, in every font and colour pair at both scales, wherever the
-// text stands and also when it is cut by the clip.
-TEST(Fonts, TextFromGlyphCopiesIsTheFontsDrawingOfTheWholeText) {
-    std::vector<std::string> samples = catalogueTexts();
-    for (double value : {0.0, 1234.5678, -98.76, 100.0, 7.5, 2027.0, -0.05})
-        for (int places : {0, 1, 2, 3})
-            samples.push_back(formatNumber(value, 10, places));
-    samples.push_back(formatNumber(-1e30, 8, 1));
-    samples.push_back("Aff, fifty ffl  01.01.2027 (+ OR -) =TILGUNGSTAG");
-    for (int scale : allScales)
-        for (const NamedRole& font : allRoles) {
-            SCOPED_TRACE(std::string(font.name) + " at scale " + std::to_string(scale));
-            Canvas copies(scale), byFont(scale);
-            byFont.setGlyphCopies(false);
-            const QFont desktop = desktopFont(makeFont(fontSize(font.role)), scale);
-            const int blank = chooseDesktopFont(makeFont(fontSize(font.role))).blankWidth;
-            int colours = 0;
-            // A glyph is copied from its second text on: each text is drawn in two rounds.
-            std::vector<std::string> rounds = samples;
-            rounds.insert(rounds.end(), samples.begin(), samples.end());
-            for (const std::string& text : rounds) {
-                if (text.empty())
-                    continue;
-                const int x = 3 + colours % 5, y = 7 + colours % 3;
-                for (Canvas* canvas : {&copies, &byFont}) {
-                    canvas->selectFont(font.role);
-                    canvas->setColour(colours % 16);
-                    canvas->setTextBackground((colours * 7 + 3) % 16);
-                    if (colours % 4 == 0)
-                        canvas->clipTo(x + 3, y + 2, 40, 5);
-                    canvas->drawText(x, y, text);
-                    canvas->unclip();
-                }
-                ++colours;
-                ASSERT_TRUE(copies.image() == byFont.image()) << text;
-                int width = 0;
-                if (blank == 0)
-                    width = QFontMetrics(desktop).horizontalAdvance(QString::fromStdString(text));
-                else
-                    for (const std::string& word : std::vector<std::string>{text})
-                        for (size_t i = 0; i < word.size();) {
-                            const size_t end = word[i] == ' ' ? word.find_first_not_of(' ', i)
-                                                              : word.find(' ', i);
-                            const size_t stop = end == std::string::npos ? word.size() : end;
-                            width += word[i] == ' ' ? static_cast<int>(stop - i) * blank
-                                                    : QFontMetrics(desktop).horizontalAdvance(
-                                                          QString::fromStdString(word.substr(i, stop - i)));
-                            i = stop;
-                        }
-                ASSERT_EQ(copies.textWidth(text), width) << text;
-                // The next text covers this one whole.
-                for (Canvas* canvas : {&copies, &byFont}) {
-                    canvas->setColour(white);
-                    canvas->setFill(solidFill);
-                    canvas->fillBox(0, 0, Canvas::width - 1, 40);
-                }
-            }
-        }
 }
 
 // The screen form of a figure too wide for its field, a row of '#' behind blanks, takes the room of
