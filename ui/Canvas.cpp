@@ -33,8 +33,10 @@ void Canvas::fillLogical(int x1, int y1, int x2, int y2, int index) {
     touched(x1, y1, x2, y2);
     const std::uint32_t rgb = rgbOf(index);
     const int s = pixelScale;
+    std::uint32_t* bits = pixels.bitsToDraw();
+    const std::size_t stride = static_cast<std::size_t>(width * s);
     for (int y = y1 * s; y < (y2 + 1) * s; ++y) {
-        std::uint32_t* row = pixels.rowToDraw(y);
+        std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
         std::fill(row + x1 * s, row + (x2 + 1) * s, rgb);
     }
 }
@@ -105,10 +107,12 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
                     rows[at] = (x & 1) == 0 ? paper : ink;
                     rows[static_cast<size_t>(span) + at] = (x & 1) == 0 ? ink : paper;
                 }
+            std::uint32_t* bits = pixels.bitsToDraw();
+            const std::size_t stride = static_cast<std::size_t>(width * s);
             for (int y = top; y <= bottom; ++y) {
                 const std::uint32_t* pattern = rows.data() + ((y & 1) == 0 ? 0 : span);
                 for (int row = y * s; row < (y + 1) * s; ++row)
-                    std::copy(pattern, pattern + span, pixels.rowToDraw(row) + left * s);
+                    std::copy(pattern, pattern + span, bits + static_cast<std::size_t>(row) * stride + left * s);
             }
         }
     } else {
@@ -162,8 +166,8 @@ const Canvas::Layout& Canvas::layoutOf(const std::string& text) const {
     // blanks of its own width, each word starts after them.
     std::size_t i = 0;
     while (i < characters.size()) {
-        if (glyphs.blankWidth != 0 && characters[i] == U' ') {
-            layout.width += glyphs.blankWidth;
+        if (glyphs.blankWidth() != 0 && characters[i] == U' ') {
+            layout.width += glyphs.blankWidth();
             ++i;
             continue;
         }
@@ -178,12 +182,26 @@ const Canvas::Layout& Canvas::layoutOf(const std::string& text) const {
     return laidOut.emplace(text, std::move(layout)).first->second;
 }
 
+const std::array<std::uint32_t, 256>& Canvas::mixOverBackground(bool exact) {
+    auto& table = mixes[static_cast<size_t>((exact ? 256 : 0) + drawColour * 16 + textBackground)];
+    if (!table) {
+        table = std::make_unique<std::array<std::uint32_t, 256>>();
+        const std::uint32_t ink = paletteRgb[static_cast<size_t>(drawColour)];
+        const std::uint32_t paper = paletteRgb[static_cast<size_t>(textBackground)];
+        for (int c = 0; c < 256; ++c)
+            (*table)[static_cast<size_t>(c)] = c == 255 ? 0xFF000000u | ink
+                                               : exact  ? exactMix(ink, paper, c)
+                                                        : smoothMix(ink, paper, c);
+    }
+    return *table;
+}
+
 int Canvas::textWidth(const std::string& text) const {
     return layoutOf(text).width;
 }
 
 int Canvas::textHeight() const {
-    return face(currentFont).height;
+    return face(currentFont).height();
 }
 
 void Canvas::drawText(int x, int y, const std::string& text) {
@@ -192,7 +210,8 @@ void Canvas::drawText(int x, int y, const std::string& text) {
     if (text.empty())
         return;
     const Layout& layout = layoutOf(text);
-    const Rect whole{x, y, x + layout.width - 1, y + face(currentFont).height - 1};
+    const GlyphFace& glyphs = face(currentFont);
+    const Rect whole{x, y, x + layout.width - 1, y + glyphs.height() - 1};
     for (const ShownText& shown : shownTexts)
         if (shown.cell == whole && shown.font == currentFont && shown.colour == drawColour &&
             shown.background == textBackground && shown.text == text)
@@ -208,25 +227,39 @@ void Canvas::drawText(int x, int y, const std::string& text) {
     const int s = pixelScale;
     const int left = cell.x1 * s, right = (cell.x2 + 1) * s;
     const int top = cell.y1 * s, bottom = (cell.y2 + 1) * s;
-    const std::uint32_t ink = rgbOf(drawColour);
+    const std::uint32_t ink = rgbOf(drawColour), paper = rgbOf(textBackground);
+    std::uint32_t* bits = pixels.bitsToDraw();
+    const std::size_t stride = static_cast<std::size_t>(width * s);
     // Each coat of ink is laid over what lies beneath it, glyph after glyph, so that smoothed
     // edges that meet blend as the faces' own drawing blends them.
     for (const auto& [glyph, offset] : layout.glyphs)
-        for (const GlyphCoat& coat : glyph->coats) {
+        for (const GlyphCoat& coat : glyphs.coats(*glyph)) {
             const int coatX = (x + offset) * s + coat.x, coatY = y * s + coat.y;
-            const int x1 = std::max(coatX, left), x2 = std::min(coatX + coat.width, right);
-            const int y1 = std::max(coatY, top), y2 = std::min(coatY + coat.height, bottom);
-            for (int row = y1; row < y2; ++row) {
-                const std::uint8_t* coverage = coat.coverage.data() + (row - coatY) * coat.width;
-                std::uint32_t* target = pixels.rowToDraw(row);
+            const std::array<std::uint32_t, 256>* onPaper = nullptr;
+            for (const GlyphRun& run : glyphs.runs(coat)) {
+                const int row = coatY + run.y;
+                const int x1 = std::max(coatX + run.x1, left), x2 = std::min(coatX + run.x2, right);
+                if (row < top || row >= bottom || x1 >= x2)
+                    continue;
+                std::uint32_t* target = bits + static_cast<std::size_t>(row) * stride;
+                if (run.coverage < 0) {
+                    std::fill(target + x1, target + x2, ink);
+                    continue;
+                }
+                const std::uint8_t* coverage = glyphs.coverage(run);
+                const int first = coatX + run.x1;
+                if (!onPaper)
+                    onPaper = &mixOverBackground(coat.exactMix);
                 for (int column = x1; column < x2; ++column) {
-                    const int c = coverage[column - coatX];
-                    if (c == 0)
-                        continue;
                     std::uint32_t& pixel = target[column];
-                    pixel = c == 255      ? ink
-                            : coat.exactMix ? exactMix(ink, pixel & 0xFFFFFFu, c)
-                                            : smoothMix(ink & 0xFFFFFFu, pixel & 0xFFFFFFu, c);
+                    const int c = coverage[column - first];
+                    // Most edges lie on the bare background; where two glyphs' edges meet, the
+                    // second is mixed into the first.
+                    if (pixel == paper)
+                        pixel = (*onPaper)[static_cast<size_t>(c)];
+                    else
+                        pixel = coat.exactMix ? exactMix(ink, pixel & 0xFFFFFFu, c)
+                                              : smoothMix(ink & 0xFFFFFFu, pixel & 0xFFFFFFu, c);
                 }
             }
         }
@@ -259,9 +292,11 @@ void Canvas::paintCopy(int x, int y, const ScreenCopy& copy) {
     if (left > right || top > bottom)
         return;
     const int span = (right - left + 1) * s;
+    std::uint32_t* bits = pixels.bitsToDraw();
+    const std::size_t stride = static_cast<std::size_t>(width * s);
     for (int row = top * s; row < (bottom + 1) * s; ++row) {
         const std::uint32_t* source = copy.pixels.row(row - y * s) + (left - x) * s;
-        std::copy(source, source + span, pixels.rowToDraw(row) + left * s);
+        std::copy(source, source + span, bits + static_cast<std::size_t>(row) * stride + left * s);
     }
     touched(left, top, right, bottom);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -123,6 +124,9 @@ class Canvas {
     void touched(int x1, int y1, int x2, int y2);
     const GlyphFace& face(FontRole role) const;
     const Layout& layoutOf(const std::string& text) const;
+    // Each coverage laid in the drawing colour over the text background, by the faces' mixing or
+    // the exact one: made when a pair of colours first needs it.
+    const std::array<std::uint32_t, 256>& mixOverBackground(bool exact);
 
     int pixelScale;
     Image pixels;
@@ -136,6 +140,7 @@ class Canvas {
     // the texts laid out in each role.
     mutable std::array<const GlyphFace*, 4> faces{};
     mutable std::array<std::unordered_map<std::string, Layout>, 4> layouts;
+    std::array<std::unique_ptr<std::array<std::uint32_t, 256>>, 2 * 16 * 16> mixes;
     std::vector<Rect> changes{{0, 0, width - 1, height - 1}};
     std::vector<ShownText> shownTexts;
     bool loggingText = false;

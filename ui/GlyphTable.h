@@ -4,75 +4,101 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace tarvolix {
 
-// One coat of ink of a glyph: how much of each device pixel it covers (0 to 255), in a box whose
-// top-left corner lies (x, y) device pixels from the pen on the cell's top row. A glyph's coats
-// are laid on one after the other: an accented capital that the small faces have no room for is
-// its plain letter and then its small letter's accent.
+// A row of covered device pixels of a glyph's coat: x1 .. x2 - 1 of row y of the coat's box.
+// `coverage` is where the coverage of each of its pixels (1 to 254) begins in the face's
+// coverage bytes, or -1 where the run covers its pixels whole.
+struct GlyphRun {
+    std::int16_t y;
+    std::int16_t x1;
+    std::int16_t x2;
+    std::int32_t coverage;
+};
+
+// One coat of ink of a glyph, in a box whose top-left corner lies (x, y) device pixels from the pen
+// on the cell's top row. A glyph's coats are laid on one after the other: an accented capital that
+// the small faces have no room for is its plain letter and then its small letter's accent. The
+// redrawn digits of the small faces mix their edges with exact rounding, every other coat as the
+// faces' own smoothing does.
 struct GlyphCoat {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    // The redrawn digits of the small faces mix their edges with exact rounding; every other coat
-    // as the faces' own smoothing does.
-    bool exactMix = false;
-    std::vector<std::uint8_t> coverage; // row by row, width x height
+    std::int16_t x;
+    std::int16_t y;
+    bool exactMix;
+    std::uint32_t firstRun;
+    std::uint32_t runCount;
 };
 
-// A glyph of a face: its advance in logical pixels and its ink.
+// A glyph: the character or the joined sequence it draws, its advance in logical pixels and its
+// coats.
 struct Glyph {
-    int advance = 0;
-    std::vector<GlyphCoat> coats;
+    std::u32string_view key;
+    std::int16_t advance;
+    std::uint32_t firstCoat;
+    std::uint32_t coatCount;
 };
 
-// A face of the program's glyph table at one scale: the text cell's height and the baseline's
-// place in it (logical pixels), the width of a blank where the face sets blanks of its own (0:
-// the blank's glyph), every glyph the program can draw, and the sequences the face joins into one
-// glyph (DejaVu's ff, fi, fl, ffi and ffl).
+// A face of the glyph table at one scale, as its tool writes it: the text cell's height and the
+// baseline's place in it (logical pixels), the width of a blank where the face sets blanks of its
+// own (0: the blank's glyph), every glyph the program can draw (single characters in the order of
+// their code points, then the sequences the face joins into one glyph, longest first) and their
+// coats, runs and coverages.
+struct GlyphFaceData {
+    int ascent;
+    int height;
+    int blankWidth;
+    std::span<const Glyph> glyphs;
+    std::span<const GlyphCoat> coats;
+    std::span<const GlyphRun> runs;
+    std::span<const std::uint8_t> coverage;
+};
+
+// A face of the table ready to draw with: its data and a look-up of its glyphs.
 class GlyphFace {
   public:
-    int ascent = 0;
-    int height = 0;
-    int blankWidth = 0;
+    explicit GlyphFace(const GlyphFaceData& data);
+
+    int ascent() const { return data.ascent; }
+    int height() const { return data.height; }
+    int blankWidth() const { return data.blankWidth; }
 
     // The glyph of a character; the replacement character's for one the table lacks.
     const Glyph& glyph(char32_t character) const;
     // The longest sequence the face joins that starts at `at`, with its length; 0 if none does.
     std::size_t joined(std::u32string_view text, std::size_t at, const Glyph*& glyph) const;
 
-    // Filled by the table's reader.
-    void add(std::u32string key, Glyph glyph);
+    std::span<const GlyphCoat> coats(const Glyph& glyph) const {
+        return data.coats.subspan(glyph.firstCoat, glyph.coatCount);
+    }
+    std::span<const GlyphRun> runs(const GlyphCoat& coat) const {
+        return data.runs.subspan(coat.firstRun, coat.runCount);
+    }
+    const std::uint8_t* coverage(const GlyphRun& run) const {
+        return data.coverage.data() + run.coverage;
+    }
 
   private:
-    std::array<int, 256> latin{}; // index + 1 into `glyphs` for U+0000 .. U+00FF, 0 if none
+    GlyphFaceData data;
+    std::array<int, 256> latin{}; // index + 1 into the glyphs for U+0000 .. U+00FF, 0 if none
     std::unordered_map<char32_t, int> others;
-    std::vector<Glyph> glyphs;
-    std::vector<std::pair<std::u32string, Glyph>> sequences; // longest first
-    int replacement = -1;
+    std::span<const Glyph> sequences;
+    const Glyph* replacement = nullptr;
 };
-
-// The characters of a text in UTF-8; a byte that begins no character reads as U+FFFD.
-std::u32string decodeUtf8(const std::string& text);
 
 // The largest device scale the glyph table holds.
 inline constexpr int largestGlyphScale = 2;
 
-// The table's face of a role at a device scale (1 or 2), read from the program's own data on first
-// use and kept to the end of the run.
+// The table's face of a role at a device scale (1 or 2), made ready on first use and kept to the
+// end of the run.
 const GlyphFace& glyphFace(FontRole role, int scale);
 
-// Reads one face as the table's data writes it; false where the data is not a face.
-bool readGlyphFace(std::string_view data, GlyphFace& face);
-// The data of one face, as readGlyphFace reads it: written by the tool that makes the table.
-std::string writeGlyphFace(int ascent, int height, int blankWidth,
-                           const std::vector<std::pair<std::u32string, Glyph>>& glyphs);
+// The characters of a text in UTF-8; a byte that begins no character reads as U+FFFD.
+std::u32string decodeUtf8(const std::string& text);
 
 // How the faces' own smoothing lays ink of `coverage` in `ink` over `paper` (0xRRGGBB).
 inline std::uint32_t smoothMix(std::uint32_t ink, std::uint32_t paper, int coverage) {

@@ -23,10 +23,11 @@ class Image {
     std::uint32_t pixel(int x, int y) const { return (*pixels)[index(x, y)]; }
     const std::uint32_t* row(int y) const { return pixels->data() + index(0, y); }
     const std::uint32_t* data() const { return pixels ? pixels->data() : nullptr; }
-    // A row to draw on: the pixels are the picture's own from then on.
-    std::uint32_t* rowToDraw(int y) {
-        detach();
-        return pixels->data() + index(0, y);
+    // The pixels to draw on, row after row: the picture's own from then on, until it is copied.
+    std::uint32_t* bitsToDraw() {
+        if (pixels.use_count() > 1)
+            detach();
+        return pixels->data();
     }
     void detach();
 

@@ -2,14 +2,19 @@
 
 #include "model/files/SecurityName.h"
 #include "texts/TextCatalogue.h"
-#include "ui/Canvas.h"
+#include "ui/GlyphTable.h"
 #include "ui/qt/QtTextDrawing.h"
 
 #include <QImage>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace tarvolix {
 
@@ -23,11 +28,11 @@ QString qstring(const std::u32string& text) {
 
 // A run drawn from the coats of its glyphs, white on black, its pen a cell height from the left
 // edge and clipped to its cell: the table's drawing of a word, to hold against the font's.
-QImage composed(const std::vector<std::pair<const Glyph*, int>>& glyphs, int width, int height, int scale) {
+QImage composed(const std::vector<std::pair<const InkGlyph*, int>>& glyphs, int width, int height, int scale) {
     QImage image((width + 2 * height) * scale, height * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     for (const auto& [glyph, penX] : glyphs)
-        for (const GlyphCoat& coat : glyph->coats)
+        for (const InkCoat& coat : glyph->coats)
             for (int y = 0; y < coat.height; ++y)
                 for (int x = 0; x < coat.width; ++x) {
                     const int px = (height + penX) * scale + coat.x + x, py = coat.y + y;
@@ -71,46 +76,48 @@ std::vector<char32_t> glyphTableCharacters() {
     return {characters.begin(), characters.end()};
 }
 
-std::vector<std::pair<std::u32string, Glyph>> makeGlyphFace(FontRole role, int scale) {
+std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, int scale) {
     const QtTextDrawing drawing(scale);
-    std::vector<std::pair<std::u32string, Glyph>> face;
-    GlyphFace lookup;
+    std::vector<std::pair<std::u32string, InkGlyph>> face;
+    std::map<char32_t, InkGlyph> singles;
+    std::vector<std::pair<std::u32string, InkGlyph>> sequences; // longest first
     const std::vector<char32_t> characters = glyphTableCharacters();
     for (char32_t c : characters) {
-        Glyph glyph;
+        InkGlyph glyph;
         const QString text = qstring(std::u32string(1, c));
         glyph.advance = drawing.advance(role, text);
         glyph.coats = drawing.coatsOf(role, text[0]);
-        for (const GlyphCoat& coat : glyph.coats)
-            if (coat.width > 255 || coat.height > 255 || glyph.advance > 255 || glyph.advance < 0)
-                throw std::runtime_error("a glyph too large for the table");
-        face.emplace_back(std::u32string(1, c), glyph);
-        lookup.add(std::u32string(1, c), glyph);
+        singles.emplace(c, glyph);
+        face.emplace_back(std::u32string(1, c), std::move(glyph));
     }
-    // A sequence is joined where the font's drawing of it differs from its glyphs side by side:
-    // pairs of "f" and any character, then those pairs and any character.
+    // The glyphs of a run as the Canvas lays it out: the longest joined sequence where one starts,
+    // else the character's glyph.
     const auto layout = [&](const std::u32string& run, int& width) {
-        std::vector<std::pair<const Glyph*, int>> glyphs;
+        std::vector<std::pair<const InkGlyph*, int>> glyphs;
         width = 0;
         for (std::size_t i = 0; i < run.size();) {
-            const Glyph* glyph = nullptr;
-            std::size_t length = lookup.joined(run, i, glyph);
-            if (length == 0) {
-                glyph = &lookup.glyph(run[i]);
-                length = 1;
-            }
+            const InkGlyph* glyph = &singles.at(run[i]);
+            std::size_t length = 1;
+            for (const auto& [key, joined] : sequences)
+                if (std::u32string_view(run).substr(i, key.size()) == key) {
+                    glyph = &joined;
+                    length = key.size();
+                    break;
+                }
             glyphs.emplace_back(glyph, width);
             width += glyph->advance;
             i += length;
         }
         return glyphs;
     };
+    // A sequence is joined where the font's drawing of it differs from its glyphs side by side:
+    // pairs of "f" and any character, then those pairs and any character.
     std::vector<std::u32string> candidates;
     for (char32_t c : characters)
         if (c != U' ')
             candidates.push_back(std::u32string(U"f") + c);
     for (int round = 0; round < 2; ++round) {
-        std::vector<std::u32string> joined;
+        std::vector<std::u32string> joinedNow;
         for (const std::u32string& run : candidates) {
             int width = 0;
             const auto glyphs = layout(run, width);
@@ -121,64 +128,104 @@ std::vector<std::pair<std::u32string, Glyph>> makeGlyphFace(FontRole role, int s
             for (int y = 0; y < font.height() && same; ++y)
                 for (int x = 0; x < font.width() && same; ++x)
                     same = (font.pixel(x, y) & 0xFFFFFFu) == (table.pixel(x, y) & 0xFFFFFFu);
-            if (same)
-                continue;
-            Glyph glyph;
-            glyph.advance = fontWidth;
+            if (!same)
+                joinedNow.push_back(run);
+        }
+        // Longer sequences go first, so that the layout takes the longest.
+        for (const std::u32string& run : joinedNow) {
+            InkGlyph glyph;
+            glyph.advance = drawing.advance(role, qstring(run));
             glyph.coats.push_back(drawing.coatOfRun(role, qstring(run)));
-            face.emplace_back(run, glyph);
-            lookup.add(run, glyph);
-            joined.push_back(run);
+            sequences.insert(sequences.begin(), {run, glyph});
         }
         candidates.clear();
-        for (const std::u32string& pair : joined)
+        for (const std::u32string& pair : joinedNow)
             for (char32_t c : characters)
                 if (c != U' ')
                     candidates.push_back(pair + c);
     }
+    std::stable_sort(sequences.begin(), sequences.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    face.insert(face.end(), sequences.begin(), sequences.end());
     return face;
 }
 
 std::string glyphTableSource() {
-    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const auto base64 = [](const std::string& bytes) {
-        std::string text;
-        std::uint32_t buffer = 0;
-        int bits = 0;
-        for (unsigned char byte : bytes) {
-            buffer = (buffer << 8) | byte;
-            bits += 8;
-            while (bits >= 6) {
-                bits -= 6;
-                text += digits[(buffer >> bits) & 0x3F];
-            }
-        }
-        if (bits > 0)
-            text += digits[(buffer << (6 - bits)) & 0x3F];
-        return text;
-    };
-    std::string source = "// The glyph table's data, made by tarvolix_make_glyph_table (ui/qt/MakeGlyphTable.cpp) from the\n"
-                         "// DejaVu faces as Qt draws them. Do not edit: make it again with\n"
-                         "//   cmake --build build --target tarvolix_glyph_table\n\n"
-                         "#include \"ui/GlyphTable.h\"\n\nnamespace tarvolix {\n\n"
-                         "extern const std::string_view glyphTableData[4][largestGlyphScale];\n"
-                         "const std::string_view glyphTableData[4][largestGlyphScale] = {\n";
+    std::ostringstream out;
+    out << "// The glyph table: the DejaVu faces of the screens as Qt draws them, made by\n"
+           "// tarvolix_make_glyph_table (ui/qt/MakeGlyphTable.cpp). Do not edit; make it again with\n"
+           "//   cmake --build build --target tarvolix_glyph_table\n\n"
+           "#include \"ui/GlyphTable.h\"\n\nnamespace tarvolix {\n\nnamespace {\n";
+    const char* names[] = {"title", "standard", "small", "tiny"};
+    std::string faces;
     for (FontRole role : roles) {
-        source += "    {\n";
+        faces += "    {\n";
         for (int scale = 1; scale <= largestGlyphScale; ++scale) {
             const QtTextDrawing drawing(scale);
-            const std::string data =
-                writeGlyphFace(drawing.ascent(role), drawing.height(role), drawing.blankWidth(role),
-                               makeGlyphFace(role, scale));
-            const std::string text = base64(data);
-            for (std::size_t at = 0; at < text.size(); at += 96)
-                source += "        \"" + text.substr(at, 96) + "\"\n";
-            source += "        ,\n";
+            const std::string name = names[static_cast<int>(role)] + std::to_string(scale);
+            std::ostringstream glyphs, coats, runs, coverage;
+            std::size_t coatCount = 0, runCount = 0, coverageCount = 0;
+            int column = 0;
+            const auto coverageByte = [&](int value) {
+                coverage << value << ",";
+                if (++column % 24 == 0)
+                    coverage << "\n    ";
+                ++coverageCount;
+            };
+            for (const auto& [key, glyph] : makeGlyphFace(role, scale)) {
+                if (glyph.advance < INT16_MIN || glyph.advance > INT16_MAX)
+                    throw std::runtime_error("a glyph too wide for the table");
+                glyphs << "    {U\"";
+                for (char32_t c : key)
+                    glyphs << "\\x" << std::hex << static_cast<std::uint32_t>(c) << std::dec;
+                glyphs << "\", " << glyph.advance << ", " << coatCount << ", " << glyph.coats.size() << "},\n";
+                for (const InkCoat& coat : glyph.coats) {
+                    const std::size_t firstRun = runCount;
+                    for (int y = 0; y < coat.height; ++y) {
+                        const std::uint8_t* row = coat.coverage.data() + static_cast<std::size_t>(y * coat.width);
+                        for (int x = 0; x < coat.width;) {
+                            if (row[x] == 0) {
+                                ++x;
+                                continue;
+                            }
+                            const int start = x;
+                            const bool whole = row[x] == 255;
+                            while (x < coat.width && row[x] != 0 && (row[x] == 255) == whole)
+                                ++x;
+                            runs << "    {" << y << ", " << start << ", " << x << ", "
+                                 << (whole ? -1 : static_cast<long>(coverageCount)) << "},\n";
+                            if (!whole)
+                                for (int k = start; k < x; ++k)
+                                    coverageByte(row[k]);
+                            ++runCount;
+                        }
+                    }
+                    coats << "    {" << coat.x << ", " << coat.y << ", " << (coat.exactMix ? "true" : "false")
+                          << ", " << firstRun << ", " << runCount - firstRun << "},\n";
+                    ++coatCount;
+                }
+            }
+            // An array has at least one element.
+            if (runCount == 0)
+                runs << "    {0, 0, 0, -1},\n";
+            if (coverageCount == 0)
+                coverageByte(0);
+            out << "\nconstexpr Glyph " << name << "Glyphs[] = {\n" << glyphs.str() << "};\n"
+                << "constexpr GlyphCoat " << name << "Coats[] = {\n" << (coatCount ? coats.str() : "    {0, 0, false, 0, 0},\n")
+                << "};\n"
+                << "constexpr GlyphRun " << name << "Runs[] = {\n" << runs.str() << "};\n"
+                << "constexpr std::uint8_t " << name << "Coverage[] = {\n    " << coverage.str() << "\n};\n";
+            faces += "        {" + std::to_string(drawing.ascent(role)) + ", " + std::to_string(drawing.height(role)) +
+                     ", " + std::to_string(drawing.blankWidth(role)) + ", " + name + "Glyphs, " + name + "Coats, " +
+                     name + "Runs, " + name + "Coverage},\n";
         }
-        source += "    },\n";
+        faces += "    },\n";
     }
-    source += "};\n\n} // namespace tarvolix\n";
-    return source;
+    out << "\n} // namespace\n\n"
+           "extern const GlyphFaceData glyphTableFaces[4][largestGlyphScale];\n"
+           "const GlyphFaceData glyphTableFaces[4][largestGlyphScale] = {\n"
+        << faces << "};\n\n} // namespace tarvolix\n";
+    return out.str();
 }
 
 } // namespace tarvolix

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/GlyphTable.h"
+#include "ui/Fonts.h"
+#include "ui/qt/QtTextDrawing.h"
 
 #include <string>
 #include <utility>
@@ -12,9 +13,10 @@ namespace tarvolix {
 // keeps Windows-1252), every character of the catalogue, and U+FFFD for the rest.
 std::vector<char32_t> glyphTableCharacters();
 
-// One face of the glyph table as Qt's font engine draws it today (QtTextDrawing): each
-// character's advance and coats, then each sequence that the face joins into one glyph.
-std::vector<std::pair<std::u32string, Glyph>> makeGlyphFace(FontRole role, int scale);
+// One face of the glyph table as Qt's font engine draws it (QtTextDrawing): each character's
+// advance and coats in the order of the code points, then each sequence that the face joins into
+// one glyph, longest first.
+std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, int scale);
 
 // The source file of the glyph table's data (ui/GlyphTableData.cpp) for every role and scale.
 std::string glyphTableSource();

@@ -157,7 +157,7 @@ QImage QtTextDrawing::pad(const Face& face, int advance) const {
     return image;
 }
 
-GlyphCoat QtTextDrawing::coatFrom(const QImage& image, const Face& face, bool exactMix) const {
+InkCoat QtTextDrawing::coatFrom(const QImage& image, const Face& face, bool exactMix) const {
     // White on black: the red channel is the coverage.
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y)
@@ -168,7 +168,7 @@ GlyphCoat QtTextDrawing::coatFrom(const QImage& image, const Face& face, bool ex
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    GlyphCoat coat;
+    InkCoat coat;
     coat.exactMix = exactMix;
     if (right < 0)
         return coat;
@@ -182,13 +182,13 @@ GlyphCoat QtTextDrawing::coatFrom(const QImage& image, const Face& face, bool ex
     return coat;
 }
 
-std::vector<GlyphCoat> QtTextDrawing::coatsOf(FontRole role, QChar character) const {
+std::vector<InkCoat> QtTextDrawing::coatsOf(FontRole role, QChar character) const {
     const Face& f = face(role);
     const int advance = f.metrics.horizontalAdvance(character);
     const int margin = f.metrics.height();
     const std::optional<CellFit>& fit = fitOf(f, character);
     const int coats = !fit || !fit->glyph.isNull() || fit->accentFrom.isNull() ? 1 : 2;
-    std::vector<GlyphCoat> result;
+    std::vector<InkCoat> result;
     for (int coat = 0; coat < coats; ++coat) {
         QImage image = pad(f, advance);
         QPainter painter(&image);
@@ -197,14 +197,14 @@ std::vector<GlyphCoat> QtTextDrawing::coatsOf(FontRole role, QChar character) co
         painter.setClipRect(QRect(0, 0, advance + 2 * margin, f.metrics.height()));
         paintCharacter(painter, f, character, margin, 0, image, coat);
         painter.end();
-        GlyphCoat made = coatFrom(image, f, fit && !fit->glyph.isNull());
+        InkCoat made = coatFrom(image, f, fit && !fit->glyph.isNull());
         if (!made.coverage.empty())
             result.push_back(std::move(made));
     }
     return result;
 }
 
-GlyphCoat QtTextDrawing::coatOfRun(FontRole role, const QString& run) const {
+InkCoat QtTextDrawing::coatOfRun(FontRole role, const QString& run) const {
     const Face& f = face(role);
     const int margin = f.metrics.height();
     QImage image = pad(f, f.metrics.horizontalAdvance(run));

@@ -11,11 +11,28 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace tarvolix {
+
+// A coat of a glyph's ink as the glyph table's tool collects it: how much of each device pixel of
+// a box it covers (0 to 255), the box's top-left corner (x, y) device pixels from the pen on the
+// cell's top row.
+struct InkCoat {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool exactMix = false;
+    std::vector<std::uint8_t> coverage; // row by row
+};
+struct InkGlyph {
+    int advance = 0;
+    std::vector<InkCoat> coats;
+};
 
 // The program's texts as Qt's font engine draws them in the DejaVu faces: each word by the font
 // as a whole, the characters that do not fit their cell as fitIntoCell draws them. The glyph
@@ -41,8 +58,8 @@ class QtTextDrawing {
 
     // What a character or a run drawn by the font as one leaves on a cell: its coats of ink, as the
     // glyph table keeps them.
-    std::vector<GlyphCoat> coatsOf(FontRole role, QChar character) const;
-    GlyphCoat coatOfRun(FontRole role, const QString& run) const;
+    std::vector<InkCoat> coatsOf(FontRole role, QChar character) const;
+    InkCoat coatOfRun(FontRole role, const QString& run) const;
 
   private:
     struct Face {
@@ -60,7 +77,7 @@ class QtTextDrawing {
                         QImage& target, int coat = -1) const;
     // A pad of the cell's height with room of a cell height on either side of the pen, white on black.
     QImage pad(const Face& face, int advance) const;
-    GlyphCoat coatFrom(const QImage& pad, const Face& face, bool exactMix) const;
+    InkCoat coatFrom(const QImage& pad, const Face& face, bool exactMix) const;
 
     int pixelScale;
     mutable std::array<std::optional<Face>, 4> faces;
