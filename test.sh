@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite; exits non-zero on any failure.
 #
-# The suite runs twice: in the Release build (build/), then in a build with the address and
-# undefined-behaviour sanitizers, float-to-integer conversions included (build-asan/). With clang
+# The suite runs in the Release build (build/), then the command line's tests in a build without
+# the UI (build-cli/), then the suite again in a build with the address and undefined-behaviour
+# sanitizers, float-to-integer conversions included (build-asan/). With clang
 # present the two fuzzers then run for 30 seconds each (build-fuzz/): the security-file fuzzer and
 # the valuation fuzzer. `./test.sh --quick` (or TARVOLIX_QUICK=1) runs the Release pass only.
 # TARVOLIX_MONKEY_EVENTS and TARVOLIX_MONKEY_SEED choose the monkey's run (by default it runs on
@@ -33,6 +34,14 @@ if [ "$quick" != 0 ]; then
   echo "Quick run: the sanitizer pass and the fuzzer were skipped."
   exit 0
 fi
+
+# The command line builds and runs its tests without the UI too: no Qt, no toolkit, no screens.
+cli_dir=build-cli
+if [ ! -f "$cli_dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$cli_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLIX_UI=OFF -DTARVOLIX_BENCH=OFF
+fi
+cmake --build "$cli_dir" -j "$jobs"
+ctest --test-dir "$cli_dir" --output-on-failure --no-tests=error -j "$jobs"
 
 # Every report of a sanitizer ends the test with an error. Qt's platform libraries keep a few
 # allocations for the life of the process; the suppressions name those libraries only.

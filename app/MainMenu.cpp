@@ -2,13 +2,13 @@
 
 #include "app/HelpBox.h"
 #include "app/Program.h"
-#include "bond/BondScreen.h"
-#include "combination/CombinationScreen.h"
-#include "future/FutureScreen.h"
+#include "screens/bond/BondScreen.h"
+#include "screens/combination/CombinationScreen.h"
+#include "screens/future/FutureScreen.h"
 #include "ui/ClickLoop.h"
 #include "ui/Label.h"
 #include "ui/Toolkit.h"
-#include "warrant/WarrantScreen.h"
+#include "screens/warrant/WarrantScreen.h"
 
 namespace tarvolix {
 

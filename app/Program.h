@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/AnalysisState.h"
-#include "panels/AnalysisScreen.h"
+#include "screens/frame/AnalysisState.h"
+#include "screens/frame/AnalysisScreen.h"
 #include "model/Securities.h"
 #include "ui/Shell.h"
 

@@ -3,7 +3,7 @@
 #include "app/MainMenu.h"
 #include "app/OpenAtStart.h"
 #include "app/Program.h"
-#include "app/Version.h"
+#include "base/Version.h"
 #include "ui/Toolkit.h"
 
 namespace tarvolix {

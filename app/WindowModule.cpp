@@ -1,12 +1,9 @@
 #include "app/WindowModule.h"
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "app/PrintCommand.h"
 #include "app/StartUp.h"
-#include "ui/qt/FontConfiguration.h"
-#include "ui/qt/QtPlatform.h"
-
-#include <QApplication>
+#include "ui/qt/DesktopWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +24,8 @@ int runWindow(int argc, char** argv, const std::string& securityFile) {
                      "tarvolix: no display found; start it from a desktop session (DISPLAY is not set).\n");
         return 1;
     }
-    tarvolix::useProgramFontConfiguration();
-    QApplication application(argc, argv);
-    tarvolix::QtPlatform platform;
-    // The program's loops run from here, not from inside application.exec().
-    return tarvolix::runProgram(platform, securityFile);
+    return tarvolix::runInDesktopWindow(
+        argc, argv, [&](tarvolix::Platform& platform) { return tarvolix::runProgram(platform, securityFile); });
 }
 
 } // namespace

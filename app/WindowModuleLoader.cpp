@@ -1,6 +1,6 @@
 #include "app/WindowModule.h"
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "base/PrintableText.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "app/CheckCommand.h"
-#include "app/CombineCommand.h"
-#include "app/CommandLine.h"
-#include "app/SecurityFileCommands.h"
-#include "app/ValueCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/CombineCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/SecurityFileCommands.h"
+#include "cli/ValueCommand.h"
 #include "app/WindowModule.h"
 
 #include <iostream>

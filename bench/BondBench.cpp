@@ -1,5 +1,5 @@
 #include "bench/ScreenAtWork.h"
-#include "bond/BondScreen.h"
+#include "screens/bond/BondScreen.h"
 
 namespace tarvolix {
 namespace {

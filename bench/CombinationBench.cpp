@@ -1,6 +1,6 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
-#include "combination/CombinationScreen.h"
+#include "screens/combination/CombinationScreen.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>

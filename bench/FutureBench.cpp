@@ -1,5 +1,5 @@
 #include "bench/ScreenAtWork.h"
-#include "future/FutureScreen.h"
+#include "screens/future/FutureScreen.h"
 
 namespace tarvolix {
 namespace {

@@ -1,7 +1,7 @@
 #include "bench/ScreenAtWork.h"
 #include "ui/ClickLoop.h"
 #include "ui/qt/QtPlatform.h"
-#include "warrant/WarrantScreen.h"
+#include "screens/warrant/WarrantScreen.h"
 #include "support/OffscreenQt.h"
 
 #include <QApplication>

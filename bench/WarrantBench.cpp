@@ -1,5 +1,5 @@
 #include "bench/ScreenAtWork.h"
-#include "warrant/WarrantScreen.h"
+#include "screens/warrant/WarrantScreen.h"
 
 namespace tarvolix {
 namespace {

@@ -11,17 +11,17 @@
 // instead, and TARVOLIX_MONKEY_EVENTS sets the number of events (20000 by default). A failure
 // names both; running with that seed and event count replays it.
 
-#include "bond/BondFields.h"
-#include "combination/CombinationFields.h"
+#include "screens/bond/BondFields.h"
+#include "screens/combination/CombinationFields.h"
 #include "model/files/SecurityFile.h"
-#include "future/FutureFields.h"
+#include "screens/future/FutureFields.h"
 #include "model/bond/BondLimits.h"
 #include "model/combination/CombinationLimits.h"
 #include "model/future/FutureLimits.h"
 #include "model/warrant/OptionLimits.h"
 #include "support/LimitChecks.h"
 #include "support/ScreenTest.h"
-#include "warrant/WarrantFields.h"
+#include "screens/warrant/WarrantFields.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <array>

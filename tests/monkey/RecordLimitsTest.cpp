@@ -3,17 +3,17 @@
 // an input of its table, and a click from either end of an input's limits leaves it inside them,
 // at the end it started from unless a day or a month wraps round.
 
-#include "bond/BondFields.h"
-#include "combination/CombinationFields.h"
-#include "future/FutureFields.h"
+#include "screens/bond/BondFields.h"
+#include "screens/combination/CombinationFields.h"
+#include "screens/future/FutureFields.h"
 #include "model/Securities.h"
 #include "model/bond/BondLimits.h"
 #include "model/combination/CombinationLimits.h"
 #include "model/future/FutureLimits.h"
 #include "model/warrant/OptionLimits.h"
-#include "panels/AnalysisState.h"
+#include "screens/frame/AnalysisState.h"
 #include "support/LimitChecks.h"
-#include "warrant/WarrantFields.h"
+#include "screens/warrant/WarrantFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The shape of the source tree: the core (model/, base/, texts/) needs only the standard library,
-// the program's file access (storage/) adds the system's file calls but no Qt, every include
-// between folders runs downwards, and no files include each other in a loop.
+// the program's file access (storage/) adds the system's file calls, only the Qt platform (ui/qt/)
+// includes Qt, every include between folders runs downwards, and no files include each other in a
+// loop.
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,14 @@ const std::map<std::string, int>& floors() {
         {"storage", 6},
         {"ui", 7},
         {"ui/qt", 8},
-        {"panels", 8},
-        {"files", 9},
-        {"output", 9},
-        {"warrant", 10},
-        {"bond", 10},
-        {"future", 10},
-        {"combination", 10},
-        {"app", 11},
+        {"screens/frame", 8},
+        {"screens/dialogs", 9},
+        {"screens/warrant", 10},
+        {"screens/bond", 10},
+        {"screens/future", 10},
+        {"screens/combination", 10},
+        {"cli", 11},
+        {"app", 12},
     };
     return floorOf;
 }
@@ -54,14 +55,15 @@ bool inCore(const std::string& folder) {
     return folder == "base" || folder == "texts" || folder == "model" || folder.rfind("model/", 0) == 0;
 }
 
-// The folder a path of the tree belongs to: its first part, or its first two below model/ and ui/.
+// The folder a path of the tree belongs to: its first part, or its first two below model/, ui/ and
+// screens/.
 std::string folderOf(const std::string& path) {
     const std::size_t first = path.find('/');
     if (first == std::string::npos)
         return "";
     const std::string top = path.substr(0, first);
     const std::size_t second = path.find('/', first + 1);
-    if ((top == "model" || top == "ui") && second != std::string::npos)
+    if ((top == "model" || top == "ui" || top == "screens") && second != std::string::npos)
         return path.substr(0, second);
     return top;
 }
@@ -163,17 +165,35 @@ TEST(IncludeRules, TheCoreIncludesOnlyTheStandardLibraryAndItself) {
     }
 }
 
-// A file created only if it is new and not through a link, flushed to the disk, locked, a folder
-// flushed and listed have no form in the standard library, so the file access may call the system;
-// it knows no window all the same.
-TEST(IncludeRules, StorageIncludesNoQt) {
+// Qt is the desktop platform's alone: the file access, the toolkit, the screens, the commands and
+// the program's start include none of its headers, so that they draw the same pixels on every
+// platform and build without it.
+TEST(IncludeRules, OnlyTheQtPlatformIncludesQt) {
     for (const SourceFile& file : programSources()) {
-        if (folderOf(file.path) != "storage")
+        if (folderOf(file.path) == "ui/qt")
             continue;
         for (const Include& include : file.includes)
             if (include.angled) {
                 EXPECT_NE(include.target.front(), 'Q') << where(file, include);
+                EXPECT_NE(include.target.rfind("qt", 0), 0u) << where(file, include);
+                EXPECT_NE(include.target.rfind("ft2build", 0), 0u) << where(file, include);
+                EXPECT_NE(include.target.rfind("fontconfig", 0), 0u) << where(file, include);
             }
+    }
+}
+
+// The toolkit, the screens and the commands reach the platform only through its interface; the
+// program's start (app/, with the window module) chooses the platform.
+TEST(IncludeRules, OnlyTheProgramsStartIncludesTheQtPlatform) {
+    for (const SourceFile& file : programSources()) {
+        const std::string folder = folderOf(file.path);
+        if (folder == "ui/qt" || folder == "app")
+            continue;
+        for (const Include& include : file.includes) {
+            if (!include.angled) {
+                EXPECT_NE(folderOf(include.target), "ui/qt") << where(file, include);
+            }
+        }
     }
 }
 

@@ -3,8 +3,8 @@
 #include "app/MainMenu.h"
 #include "app/Program.h"
 #include "app/StartUp.h"
-#include "panels/AnalysisScreen.h"
-#include "panels/TitleRows.h"
+#include "screens/frame/AnalysisScreen.h"
+#include "screens/frame/TitleRows.h"
 #include "support/ScriptedPlatform.h"
 #include "ui/Toolkit.h"
 

@@ -48,9 +48,8 @@ MissingFonts missingPrintFonts() {
             std::find(missing.faces.begin(), missing.faces.end(), face) != missing.faces.end())
             continue;
         missing.faces.push_back(face);
-        // Debian keeps the condensed DejaVu faces apart from the others.
-        const std::string package =
-            face.find("Condensed") != std::string::npos ? "fonts-dejavu-extra" : "fonts-dejavu-core";
+        // The page's DejaVu Sans Mono is one of Debian's core DejaVu faces.
+        const std::string package = "fonts-dejavu-core";
         if (std::find(missing.packages.begin(), missing.packages.end(), package) == missing.packages.end())
             missing.packages.push_back(package);
     }

@@ -1,0 +1,155 @@
+#include "screens/frame/InputField.h"
+
+#include "base/FormatNumber.h"
+#include "screens/frame/AnalysisState.h"
+#include "model/Securities.h"
+#include "ui/Canvas.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarvolix {
+
+double FieldValue::get() const {
+    switch (type) {
+    case Type::floating:
+        return *static_cast<double*>(target);
+    case Type::int16:
+        return *static_cast<int16_t*>(target);
+    case Type::int32:
+        return *static_cast<int32_t*>(target);
+    case Type::byte:
+        return *static_cast<uint8_t*>(target);
+    }
+    return 0;
+}
+
+namespace {
+
+// The value truncated and held to what the integer type holds: a limit that depends on the record,
+// as the shortening's life x 52, may lie beyond it.
+template <typename Integer> Integer held(double value) {
+    constexpr Limits range{static_cast<double>(std::numeric_limits<Integer>::min()),
+                           static_cast<double>(std::numeric_limits<Integer>::max())};
+    return static_cast<Integer>(range.clamped(std::trunc(value)));
+}
+
+} // namespace
+
+void FieldValue::set(double value) const {
+    switch (type) {
+    case Type::floating:
+        *static_cast<double*>(target) = value;
+        break;
+    case Type::int16:
+        *static_cast<int16_t*>(target) = held<int16_t>(value);
+        break;
+    case Type::int32:
+        *static_cast<int32_t*>(target) = held<int32_t>(value);
+        break;
+    case Type::byte:
+        *static_cast<uint8_t*>(target) = held<uint8_t>(value);
+        break;
+    }
+}
+
+int todaysYear(const Securities& securities) {
+    return securities.today.todayYear;
+}
+
+namespace fieldRules {
+
+namespace {
+
+// The value after one click of the area in the direction `sign`, before the limits. The arithmetic
+// is done in double, so that an integer field cannot overflow before its limits apply.
+double steppedValue(const ClickArea& area, double value, bool integral, int sign, double stepValue,
+                    int todayYear) {
+    switch (area.change) {
+    case Change::step: {
+        const double step = sign * stepValue;
+        return value + (integral ? std::trunc(step) : step);
+    }
+    case Change::stepTenths:
+        return value + std::trunc(sign * stepValue * 10);
+    case Change::stepHundredths:
+        return value + sign * stepValue / 100;
+    case Change::fixed:
+        return value + sign * area.amount;
+    case Change::day:
+        return stepDay(static_cast<int>(value), sign);
+    case Change::month:
+        return stepMonth(static_cast<int>(value), sign);
+    case Change::year:
+        return stepYear(static_cast<int>(value), sign, todayYear);
+    case Change::choose:
+        return area.amount;
+    case Change::none:
+    case Change::action:
+        break;
+    }
+    return value;
+}
+
+// Whether the area's change is held to the field's limits (steps are; dates wrap or stop by their
+// own rule, choices set a value).
+bool hasLimits(Change change) {
+    return change == Change::step || change == Change::stepTenths || change == Change::stepHundredths ||
+           change == Change::fixed;
+}
+
+} // namespace
+
+bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits limits,
+          bool marksInputsChanged, bool redrawsSelector, int direction, int todayYear) {
+    const double before = value.get();
+    double after = steppedValue(area, before, value.integral(), direction, state.stepValue, todayYear);
+    if (hasLimits(area.change))
+        after = limits.clamped(after);
+    value.set(after);
+    const bool changed = value.get() != before;
+    if (marksInputsChanged)
+        state.inputsChanged = 1;
+    if (redrawsSelector && changed)
+        state.redrawSelector = true;
+    return changed;
+}
+
+std::string displayText(const FieldDisplay& display, double value) {
+    if (display.kind == FieldDisplay::monthName)
+        return monthName(static_cast<int>(value)) + display.suffix;
+    return display.prefix + formatNumber(value / display.divisor, display.width, display.decimals) +
+           display.suffix;
+}
+
+void drawFieldText(Canvas& canvas, const Rect& face, const FieldDisplay& display, const std::string& text,
+                   bool invertible, bool inverted) {
+    canvas.selectFont(FontRole::Standard);
+    if (invertible) {
+        canvas.setLineWidth(1);
+        canvas.setFill(solidFill);
+        canvas.setColour(inverted ? black : white);
+        canvas.fillBox(face);
+        canvas.setColour(inverted ? white : black);
+        canvas.setTextBackground(inverted ? black : white);
+    } else {
+        canvas.setColour(black);
+        canvas.setTextBackground(white);
+    }
+    canvas.drawText(display.x, display.y, text);
+}
+
+} // namespace fieldRules
+
+void drawFieldFrame(Canvas& canvas, const Rect& frame) {
+    canvas.setLineWidth(1);
+    canvas.setColour(black);
+    canvas.drawBox(frame);
+}
+
+void drawFieldFrames(Canvas& canvas, const FieldTable& fields) {
+    for (const FieldPlace& field : fields.places())
+        drawFieldFrame(canvas, field.frame);
+}
+
+} // namespace tarvolix
