@@ -160,7 +160,7 @@ void runAnalysis(Program& program) {
         futureScreen(program.context());
         break;
     case Module::combinations:
-        combinationScreen(program.context());
+        combinationScreen(program.context(), program.profitDisplay);
         break;
     case Module::mainMenu:
         break;

@@ -45,7 +45,7 @@ void openSecurityAtStart(Program& program, const std::string& path) {
         program.analysis.module = Module::bonds;
         break;
     }
-    program.analysis.inputsChanged = 1;
+    program.analysis.inputsChanged = InputsChanged::changed;
 }
 
 } // namespace tarvolix

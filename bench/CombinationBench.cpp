@@ -35,8 +35,9 @@ struct CombinationAtWork {
         c.optionCount = {10, -10, 5};
         c.futureCount = 1;
         c.bondCount = 10;
-        screen =
-            std::make_unique<AnalysisScreen>(program->context(), combinationLayout(), combinationBehaviour());
+        parts = std::make_unique<CombinationParts>(program->profitDisplay);
+        screen = std::make_unique<AnalysisScreen>(program->context(), combinationLayout(), combinationBehaviour(),
+                                                  parts.get());
         screen->enter();
     }
     CombinationAtWork(const CombinationAtWork&) = delete;
@@ -45,6 +46,7 @@ struct CombinationAtWork {
 
     ScriptedPlatform platform;
     std::unique_ptr<Program> program;
+    std::unique_ptr<CombinationParts> parts;
     std::unique_ptr<AnalysisScreen> screen;
 };
 

@@ -25,7 +25,7 @@ void futureImpliedRateGoWorstCase(benchmark::State& state) {
     future.maturityYear = 2027;
     future.futurePrice = 1060;
     for (auto _ : state) {
-        future.computeMode = 2;
+        future.computeMode = FutureComputeMode::impliedRate;
         at.screen->click(270, 382, +1);
         at.screen->showValues();
         benchmark::DoNotOptimize(future.priceTable.data());

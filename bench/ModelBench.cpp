@@ -49,7 +49,7 @@ BENCHMARK(whatIfRun)->Unit(benchmark::kMicrosecond);
 
 void bond(benchmark::State& state) {
     BondRecord b = fiveYearBond();
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     b.bondPrice = 95;
     for (auto _ : state) {
         computeBond(b);

@@ -19,7 +19,7 @@ void setStartValues(Securities& securities, const Today& today) {
         option.maturityYear = year;
     }
     for (BondRecord& bond : securities.bonds) {
-        bond.computeMode = 1;
+        bond.computeMode = BondComputeMode::fairValue;
         bond.marketRate = 0.075;
         bond.redemption = 100;
         bond.bondPrice = 100;
@@ -29,7 +29,7 @@ void setStartValues(Securities& securities, const Today& today) {
         bond.maturityYear = year;
     }
     for (FutureRecord& future : securities.futures) {
-        future.computeMode = 1;
+        future.computeMode = FutureComputeMode::fairPrice;
         future.interestRate = 0.06;
         future.spotPrice = 1000;
         future.futurePrice = 1000;

@@ -92,7 +92,7 @@ void computeBond(BondRecord& bond) {
     fillPriceTable(bond);
     if (bond.whatIf == 1)
         return;
-    if (bond.computeMode == 1) {
+    if (bond.computeMode == BondComputeMode::fairValue) {
         // Held to the price field's limits, as the future's fair price is: a small redemption
         // discounted over a year or more falls below the field's lower limit of 1, which no click
         // could enter in mode 2 and no file could bring back.
@@ -122,7 +122,7 @@ void runBondWhatIfGo(BondRecord& bond) {
 }
 
 int bondTableStart(const BondRecord& bond) {
-    const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
+    const double rate = bond.computeMode == BondComputeMode::yield ? bond.yieldToMaturity : bond.marketRate;
     const int start = static_cast<int>(truncateKeepingWhole(rate * 1000 - 10));
     return start != 0 ? start : static_cast<int>(truncateKeepingWhole(bond.marketRate * 1000 - 10));
 }

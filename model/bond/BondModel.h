@@ -16,6 +16,10 @@ using BondPriceTable = std::array<int32_t, 301>;
 // One bond with its price table (kept in the record, so each slot carries its own table).
 // Rates are fractions. A default record is all zero and empty; the program's start-up sets the start
 // values of each slot.
+// What GO of a bond computes, in the codes of its file: the fair value from the market rate, or
+// the yield from the bond's price.
+enum class BondComputeMode : uint8_t { none = 0, fairValue = 1, yield = 2 };
+
 struct BondRecord {
     std::string name;
     double redemption = 0;    // amount paid back at maturity
@@ -23,7 +27,7 @@ struct BondRecord {
     int16_t maturityDay = 0;
     int16_t maturityMonth = 0;
     int16_t maturityYear = 0;
-    uint8_t computeMode = 0; // 1 fair value from marketRate, 2 yield from bondPrice
+    BondComputeMode computeMode = BondComputeMode::none;
     double marketRate = 0;
     double bondPrice = 0;
     double yieldToMaturity = 0;
@@ -36,8 +40,8 @@ struct BondRecord {
     uint8_t whatIf = 0; // 1 if the last computation was a what-if one
     // The rate (the market rate in mode 1, the yield in mode 2) and the price of the last GO, in its
     // mode: the title rows show them together until the next GO, whatever the inputs are meanwhile.
-    // Mode 0 before the first GO.
-    uint8_t valuedMode = 0;
+    // None before the first GO.
+    BondComputeMode valuedMode = BondComputeMode::none;
     double valuedRate = 0;
     double valuedPrice = 0;
     BondPriceTable priceTable{};
@@ -51,7 +55,7 @@ double bondPriceAtYield(double couponPerYear, double redemption, double life, do
 
 // The rate the bond is valued at: the market rate in mode 1, else the yield.
 inline double bondRate(const BondRecord& bond) {
-    return bond.computeMode == 1 ? bond.marketRate : bond.yieldToMaturity;
+    return bond.computeMode == BondComputeMode::fairValue ? bond.marketRate : bond.yieldToMaturity;
 }
 
 // Sets remainingLife and effectiveLife from the maturity date.

@@ -337,7 +337,7 @@ std::string bondFileText(const BondRecord& record) {
     file.integer(record.maturityDay, 6);
     file.integer(record.maturityMonth, 6);
     file.integer(record.maturityYear, 6);
-    file.integer(record.computeMode, 6);
+    file.integer(static_cast<int>(record.computeMode), 6);
     file.fixed(record.couponPerYear, 12);
     file.fixed(record.redemption, 12);
     file.fixed(record.marketRate, 12);

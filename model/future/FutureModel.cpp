@@ -63,7 +63,7 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
     const double k = run.carryBase;
 
     if (future.whatIf != 1) {
-        if (future.computeMode == 1) {
+        if (future.computeMode == FutureComputeMode::fairPrice) {
             // Held to the price field's lower limit of 1: a long life at a strongly negative rate
             // would carry the fair price towards 0, which no click could enter in mode 2.
             future.futurePrice = std::max(S + S * k * run.carryFactor, FutureLimits::futurePrice.low);
@@ -92,14 +92,14 @@ void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, doubl
 bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
     if (!keepShortening)
         future.shorteningWeeks = 0;
-    const bool impliedRate = future.computeMode == 2;
+    const bool impliedRate = future.computeMode == FutureComputeMode::impliedRate;
     computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
     if (!impliedRate)
         return false;
     // The result stays as computed; the rate field holds it at the nearer limit where it lies beyond.
     future.impliedRate = run.rateInUse;
     future.interestRate = FutureLimits::interestRate.clamped(run.rateInUse);
-    future.computeMode = 1;
+    future.computeMode = FutureComputeMode::fairPrice;
     return true;
 }
 

@@ -15,6 +15,10 @@ using FuturePriceTable = std::array<int32_t, 1001>;
 // One future with its price table (kept in the record, so each slot carries its own table).
 // Rates are fractions. A default record is all zero and empty; the program's start-up sets the start
 // values of each slot.
+// What GO of a future computes, in the codes of its file: the future's fair price from the rate,
+// or the rate that the future's price implies.
+enum class FutureComputeMode : uint8_t { none = 0, fairPrice = 1, impliedRate = 2 };
+
 struct FutureRecord {
     std::string name;
     double spotPrice = 0;
@@ -23,7 +27,7 @@ struct FutureRecord {
     int16_t maturityDay = 0;
     int16_t maturityMonth = 0;
     int16_t maturityYear = 0;
-    uint8_t computeMode = 0; // 1 future price from the rate, 2 implied rate from the future price
+    FutureComputeMode computeMode = FutureComputeMode::none;
     double interestRate = 0;
     double impliedRate = 0; // the rate implied by the future price at the last GO in mode 2
     double whatIfRate = 0;

@@ -163,7 +163,7 @@ void printWarrantTable(Page& job, const TextCatalogue& texts, const OptionRecord
 }
 
 void printFutureTable(Page& job, const TextCatalogue& texts, const FutureRecord& f, const Today& today) {
-    const bool impliedRate = f.computeMode != 1;
+    const bool impliedRate = f.computeMode != FutureComputeMode::fairPrice;
     titleLine(job, texts.futureTexts[FutureText::future] + ": " + f.name, today);
     leftFigure(job, 200, texts.messages[Message::spotPrice], formatFixed(f.spotPrice, 7, 1));
     rightFigure(job, 200, texts.futureTexts[FutureText::premiumOrDiscount],
@@ -224,7 +224,7 @@ void printFutureTable(Page& job, const TextCatalogue& texts, const FutureRecord&
 }
 
 void printBondTable(Page& job, const TextCatalogue& texts, const BondRecord& b, const Today& today) {
-    const bool fairValue = b.computeMode == 1;
+    const bool fairValue = b.computeMode == BondComputeMode::fairValue;
     titleLine(job, texts.bondTexts[BondText::bond] + " " + b.name, today);
     leftFigure(job, 200, texts.bondTexts[BondText::redemption], formatFixed(b.redemption, 7, 1));
     rightFigure(job, 200, texts.bondTexts[BondText::couponPerYear], formatFixed(b.couponPerYear, 9, 2));

@@ -34,7 +34,8 @@ void valueBond(BondRecord& bond, const Today& today) {
 // The files do not store the mode: the command chooses it, as the selector does on the screen.
 void valueFuture(FutureRecord& future, const Today& today, FutureComputation computation) {
     futureRemainingLife(future, today);
-    future.computeMode = computation == FutureComputation::impliedRate ? 2 : 1;
+    future.computeMode =
+        computation == FutureComputation::impliedRate ? FutureComputeMode::impliedRate : FutureComputeMode::fairPrice;
     FutureRun run;
     runFutureGo(future, run);
 }
@@ -148,7 +149,7 @@ void bondFields(FieldList& list, const ValuedSecurity& security, const Today& to
                 const TextCatalogue& texts) {
     const BondRecord& b = security.bond;
     const auto& m = texts.messages;
-    const bool fairValue = b.computeMode == 1;
+    const bool fairValue = b.computeMode == BondComputeMode::fairValue;
     heading(list, security, b.name, "bond");
     list.text("computes", fairValue ? "fairValue" : "yield");
     dates(list, texts, today, b.maturityDay, b.maturityMonth, b.maturityYear);
@@ -223,7 +224,7 @@ void optionInputs(FieldList& list, const ValuedSecurity& security, const TextCat
 void bondInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
     const BondRecord& b = security.asRead.bond;
     const auto& m = texts.messages;
-    const bool fairValue = b.computeMode == 1;
+    const bool fairValue = b.computeMode == BondComputeMode::fairValue;
     list.number("couponPerYear", texts.bondTexts[BondText::couponPerYear], b.couponPerYear, 2);
     list.number("redemption", texts.bondTexts[BondText::redemption], b.redemption, 1);
     list.number("marketRate", fairValue ? std::string() : m[Message::marketInterestRate], b.marketRate * 100, 2,
@@ -355,7 +356,7 @@ ReportTable bondTableRows(const BondRecord& bond, const TextCatalogue& texts) {
     // The sheet opens one point below the rate or yield, so that they stand in its middle.
     const int start = std::clamp(bondTableStart(bond), 1, 280);
     const auto& m = texts.messages;
-    const bool fairValue = bond.computeMode == 1;
+    const bool fairValue = bond.computeMode == BondComputeMode::fairValue;
     ReportTable table{
         {"rate", "price", "vola", "duration"},
         {tableHeading((fairValue ? m[Message::interestRate] : m[Message::yield]) + m[Message::percent]),

@@ -52,8 +52,8 @@ constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     using Column = BondTitleColumns;
     Canvas& canvas = shell.canvas;
-    const bool valued = bond.valuedMode != 0;
-    const bool fairValue = (valued ? bond.valuedMode : bond.computeMode) == 1;
+    const bool valued = bond.valuedMode != BondComputeMode::none;
+    const bool fairValue = (valued ? bond.valuedMode : bond.computeMode) == BondComputeMode::fairValue;
     const double rate = valued ? bond.valuedRate : bondRate(bond);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
@@ -101,7 +101,7 @@ void showBondResults(AnalysisContext context) {
     Canvas& canvas = shell.canvas;
     BondRecord& bond = context.securities.currentBond();
     if (context.state.redrawSelector) {
-        drawComputeSelector(shell, selector, bond.computeMode == 1);
+        drawComputeSelector(shell, selector, bond.computeMode == BondComputeMode::fairValue);
         context.state.redrawSelector = false;
     }
     canvas.setFill(solidFill);
@@ -123,7 +123,7 @@ void showResults(AnalysisContext c) {
 
 // The what-if GO that asked for this run keeps its shortening.
 void computeNormal(AnalysisContext c) {
-    runBondGo(c.securities.currentBond(), c.state.inputsChanged >= 2);
+    runBondGo(c.securities.currentBond(), c.state.inputsChanged == InputsChanged::whatIfWaits);
 }
 
 void computeWhatIf(AnalysisContext c) {

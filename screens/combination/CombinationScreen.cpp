@@ -138,7 +138,7 @@ void drawLegData(const RowWriter& write, const LegRow& row, const Securities& se
     }
     case LegKind::bond: {
         const BondRecord& bond = securities.bonds[0];
-        const double rate = bond.computeMode == 2 ? bond.yieldToMaturity : bond.marketRate;
+        const double rate = bond.computeMode == BondComputeMode::yield ? bond.yieldToMaturity : bond.marketRate;
         write(5, y, texts.bondTexts[BondText::bond] + " " + bond.name);
         write(180, y, formatNumber(bond.bondPrice, 10, 2));
         write(5, y + 15,
@@ -299,16 +299,6 @@ constexpr ScreenBehaviour behaviourTable{
             restoreCombinationWhatIf(c.securities.combination, c.securities.combinationLegs());
         },
     .print = [](AnalysisContext c) { printAnalysis(c, Module::combinations); },
-    .goChainsThroughInputsChanged = false,
-    .restorePauses = false,
-    .drawOwnPart = drawOwnPart,
-    .drawSlotPart = drawSlotPart,
-    .whatIfShown = [](Securities& s) { return actual(s.combination); },
-    .clickOwnArea = clickOwnArea,
-    .valueOnLeaving =
-        [](AnalysisContext c) {
-            releaseCombination(c.securities.combination, c.securities.combinationLegs());
-        },
 };
 
 } // namespace
@@ -322,8 +312,29 @@ const ScreenBehaviour& combinationBehaviour() {
     return behaviourTable;
 }
 
-void combinationScreen(AnalysisContext context) {
-    AnalysisScreen(context, combinationLayout(), behaviourTable).run();
+void CombinationParts::drawOwnPart(AnalysisContext context) {
+    tarvolix::drawOwnPart(context);
+}
+
+void CombinationParts::drawSlotPart(AnalysisContext context) {
+    tarvolix::drawSlotPart(context);
+}
+
+bool CombinationParts::whatIfShown(const Securities& securities) const {
+    return actual(securities.combination);
+}
+
+bool CombinationParts::clickOwnArea(AnalysisContext context, int x, int y, int direction) {
+    return tarvolix::clickOwnArea(context, x, y, direction);
+}
+
+void CombinationParts::valueOnLeaving(AnalysisContext context) {
+    releaseCombination(context.securities.combination, context.securities.combinationLegs());
+}
+
+void combinationScreen(AnalysisContext context, ProfitDisplayState& profit) {
+    CombinationParts parts(profit);
+    AnalysisScreen(context, combinationLayout(), behaviourTable, &parts).run();
 }
 
 } // namespace tarvolix

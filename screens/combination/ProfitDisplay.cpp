@@ -44,16 +44,16 @@ void cashText(Canvas& canvas, const InputField<CombinationRecord>& count, double
 
 // The grid range of the profit display: the table opens with the current price in its eighth row
 // from the bottom, and shows no more than the options' tables reach.
-void setUpRange(AnalysisState& state, const Securities& securities) {
-    const ProfitTableRange range = profitTableRange(state.profitTableStart, securities.options);
-    state.profitTableStart = range.start;
-    state.profitGridBound = range.bound;
+void setUpRange(ProfitDisplayState& profit, const Securities& securities) {
+    const ProfitTableRange range = profitTableRange(profit.tableStart, securities.options);
+    profit.tableStart = range.start;
+    profit.gridBound = range.bound;
 }
 
 // Where the net column may begin: right of the widest text of the combination column.
 constexpr int netRoomX = 550;
 
-void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord& combination) {
+void drawTable(Shell& shell, const ProfitDisplayState& profit, const CombinationRecord& combination) {
     Canvas& canvas = shell.canvas;
     canvas.setFill(solidFill);
     canvas.setColour(black);
@@ -62,7 +62,7 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
     canvas.drawText(430, 216, shell.texts.messages[Message::scrollHint]);
     canvas.selectFont(FontRole::Standard);
     for (int r = 0; r < profitTableRows; ++r) {
-        const int k = std::max(state.profitTableStart + r, 1);
+        const int k = std::max(profit.tableStart + r, 1);
         const int y = 202 - 14 * r;
         const double value = combination.valueGrid[static_cast<size_t>(k)];
         // The widest nets of the pattern run a few pixels past the window's right edge from
@@ -82,9 +82,9 @@ void drawTable(Shell& shell, const AnalysisState& state, const CombinationRecord
     }
 }
 
-void drawGraph(Shell& shell, const AnalysisState& state, const CombinationRecord& combination) {
+void drawGraph(Shell& shell, const ProfitDisplayState& profit, const CombinationRecord& combination) {
     Canvas& canvas = shell.canvas;
-    const int bound = state.profitGridBound;
+    const int bound = profit.gridBound;
     clearProfitArea(canvas);
     canvas.setColour(black);
     canvas.setTextBackground(white);
@@ -126,20 +126,21 @@ void showCombinationFigures(AnalysisContext context) {
     Shell& shell = context.shell;
     Canvas& canvas = shell.canvas;
     AnalysisState& state = context.state;
+    ProfitDisplayState& profit = profitDisplayOf(context);
     CombinationRecord& combination = context.securities.combination;
     computeCombinationCash(combination, context.securities.combinationLegs());
 
     canvas.selectFont(FontRole::Standard);
     canvas.setLineWidth(1);
-    if (state.redrawSelector || state.shownProfitDisplayMode != state.profitDisplayMode) {
-        const bool table = state.profitDisplayMode == 0;
+    if (state.redrawSelector || profit.shownMode != profit.mode) {
+        const bool table = profit.mode == ProfitDisplayMode::table;
         drawChoiceFace(canvas, tableFace, 445, 227, shell.texts.combinationTexts[CombinationText::table],
                        table);
         drawChoiceFace(canvas, graphFace, 565, 227, shell.texts.combinationTexts[CombinationText::graph],
                        !table);
         clearProfitArea(canvas);
         drawProfitDisplay(context);
-        state.shownProfitDisplayMode = state.profitDisplayMode;
+        profit.shownMode = profit.mode;
         state.redrawSelector = false;
     }
 
@@ -159,21 +160,27 @@ void showCombinationFigures(AnalysisContext context) {
 }
 
 void drawProfitDisplay(AnalysisContext context) {
-    setUpRange(context.state, context.securities);
-    if (context.state.profitDisplayMode == 0)
-        drawTable(context.shell, context.state, context.securities.combination);
+    ProfitDisplayState& profit = profitDisplayOf(context);
+    setUpRange(profit, context.securities);
+    if (profit.mode == ProfitDisplayMode::table)
+        drawTable(context.shell, profit, context.securities.combination);
     else
-        drawGraph(context.shell, context.state, context.securities.combination);
+        drawGraph(context.shell, profit, context.securities.combination);
 }
 
 void profitAreaClick(AnalysisContext context, int x, int y, int direction) {
-    AnalysisState& state = context.state;
-    if (5 < y && y < 220 && state.profitDisplayMode == 0) {
-        state.profitTableStart = static_cast<int16_t>(std::max(state.profitTableStart + direction, 1));
+    ProfitDisplayState& profit = profitDisplayOf(context);
+    if (5 < y && y < 220 && profit.mode == ProfitDisplayMode::table) {
+        profit.tableStart = static_cast<int16_t>(std::max(profit.tableStart + direction, 1));
         drawProfitDisplay(context);
     } else if (223 < y && y < 244) {
-        state.profitDisplayMode = x < 525 ? 0 : 1;
+        profit.mode = x < 525 ? ProfitDisplayMode::table : ProfitDisplayMode::graph;
     }
+}
+
+ProfitDisplayState& profitDisplayOf(AnalysisContext context) {
+    // The combination's functions run on its screen, whose parts are the combination's.
+    return static_cast<CombinationParts&>(*context.parts).profit;
 }
 
 } // namespace tarvolix

@@ -18,10 +18,20 @@ bool inTitleRows(int y) {
 
 } // namespace
 
+namespace {
+
+// The parts of a screen that adds none to the frame.
+ScreenParts& noParts() {
+    static ScreenParts none;
+    return none;
+}
+
+} // namespace
+
 AnalysisScreen::AnalysisScreen(AnalysisContext context, const ScreenLayout& layout,
-                               const ScreenBehaviour& behaviour)
+                               const ScreenBehaviour& behaviour, ScreenParts* parts)
     : shell(context.shell), state(context.state), securities(context.securities), layout(layout),
-      behaviour(behaviour) {}
+      behaviour(behaviour), parts(parts ? *parts : noParts()) {}
 
 void AnalysisScreen::drawButton(const Button& button, std::size_t caption, bool pressed) {
     button.draw(shell.canvas, shell.texts.messages[caption], pressed);
@@ -36,8 +46,8 @@ void AnalysisScreen::drawWhatIfButtons() {
 
 // The part that shows the slot, with the what-if buttons that it may cover.
 void AnalysisScreen::drawSlotPart() {
-    if (behaviour.drawSlotPart)
-        behaviour.drawSlotPart(context());
+    if (parts.hasSlotPart())
+        parts.drawSlotPart(context());
     drawWhatIfButtons();
 }
 
@@ -63,8 +73,7 @@ void AnalysisScreen::drawStaticLayout() {
     for (const Rect& box : layout.valueBoxes)
         canvas.fillBox(box);
 
-    if (behaviour.drawOwnPart)
-        behaviour.drawOwnPart(context());
+    parts.drawOwnPart(context());
     drawButton(ButtonRow::returnButton, Message::returnFromScreen, false);
     drawButton(ButtonRow::printButton, Message::print, false);
     drawButton(ButtonRow::goButton, Message::go, false);
@@ -126,15 +135,15 @@ void AnalysisScreen::goClicked() {
     showCursor(shell, Cursor::Hourglass);
     behaviour.computeNormal(context());
     redrawValuedScreen();
-    if (behaviour.goChainsThroughInputsChanged) {
-        if (state.inputsChanged == 2) {
+    if (parts.goChainsThroughInputsChanged()) {
+        if (state.inputsChanged == InputsChanged::whatIfWaits) {
             showResults();
-            state.inputsChanged = 0;
+            state.inputsChanged = InputsChanged::current;
             drawButton(ButtonRow::goButton, Message::go, false);
             whatIfGoClicked();
             return;
         }
-        state.inputsChanged = 0;
+        state.inputsChanged = InputsChanged::current;
     }
     drawButton(ButtonRow::goButton, Message::go, false);
 }
@@ -143,8 +152,8 @@ void AnalysisScreen::goClicked() {
 void AnalysisScreen::whatIfGoClicked() {
     drawButton(ButtonRow::whatIfGoButton, Message::go, true);
     showCursor(shell, Cursor::Hourglass);
-    if (behaviour.goChainsThroughInputsChanged && state.inputsChanged == 1) {
-        state.inputsChanged = 2;
+    if (parts.goChainsThroughInputsChanged() && state.inputsChanged == InputsChanged::changed) {
+        state.inputsChanged = InputsChanged::whatIfWaits;
         goClicked();
         return;
     }
@@ -157,7 +166,7 @@ void AnalysisScreen::restoreClicked() {
     drawButton(ButtonRow::restoreButton, Message::restore, true);
     showCursor(shell, Cursor::Hourglass);
     behaviour.restoreWhatIf(context());
-    if (behaviour.restorePauses)
+    if (parts.restorePauses())
         pause(shell, clickPauseTicks);
     drawButton(ButtonRow::restoreButton, Message::restore, false);
     goClicked();
@@ -193,7 +202,7 @@ bool AnalysisScreen::clickSidePanel(int x, int y) {
     const PanelFiles files{[&] { behaviour.save(context()); },
                            [&] {
                                if (behaviour.load(context()))
-                                   state.inputsChanged = 1;
+                                   state.inputsChanged = InputsChanged::changed;
                            }};
     const PanelChange change = sidePanelClick(shell, state, x, y, files);
     uint8_t& slot = behaviour.currentSlot(securities);
@@ -208,7 +217,7 @@ bool AnalysisScreen::clickSidePanel(int x, int y) {
 // Another slot: its selectors are drawn afresh, and the part of the screen that shows the slot
 // goes into a new screen copy.
 void AnalysisScreen::slotChanged() {
-    if (!behaviour.drawSlotPart) {
+    if (!parts.hasSlotPart()) {
         state.redrawSelector = true;
         return;
     }
@@ -236,13 +245,13 @@ void AnalysisScreen::fieldAction(FieldAction action, bool marksInputsChanged) {
         // The remaining life is measured from the new date from now on.
         confirmDateTime(shell, securities.today);
         if (marksInputsChanged)
-            state.inputsChanged = 1;
+            state.inputsChanged = InputsChanged::changed;
         repaint();
         break;
     case FieldAction::name:
         behaviour.editName(context());
         if (marksInputsChanged)
-            state.inputsChanged = 1;
+            state.inputsChanged = InputsChanged::changed;
         repaint();
         break;
     }
@@ -271,17 +280,17 @@ bool AnalysisScreen::click(int x, int y, int direction) {
         return state.module != layout.module;
     if (clickSidePanel(x, y))
         return state.module != layout.module;
-    if (behaviour.clickOwnArea && behaviour.clickOwnArea(context(), x, y, direction))
+    if (parts.clickOwnArea(context(), x, y, direction))
         return false;
     clickField(x, y, direction);
     return false;
 }
 
 void AnalysisScreen::leave() {
-    if (behaviour.valueOnLeaving) {
+    if (parts.valuesOnLeaving()) {
         showCursor(shell, Cursor::Hourglass);
         drawButton(ButtonRow::goButton, Message::go, true);
-        behaviour.valueOnLeaving(context());
+        parts.valueOnLeaving(context());
     }
     shell.moduleScreen.reset();
 }

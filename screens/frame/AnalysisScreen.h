@@ -19,13 +19,15 @@ struct Shell;
 struct AnalysisState;
 struct Securities;
 enum class Module : uint8_t;
+class ScreenParts;
 
-// What an analysis screen works on: the shell it draws with, the state the analyses share and
-// the securities.
+// What an analysis screen works on: the shell it draws with, the state the analyses share, the
+// securities, and on the screen the parts it adds to the frame (none elsewhere).
 struct AnalysisContext {
     Shell& shell;
     AnalysisState& state;
     Securities& securities;
+    ScreenParts* parts = nullptr;
 };
 
 // A box of a layout's background: a band filled in one colour, or a white box with a black
@@ -71,8 +73,7 @@ struct ButtonRow {
 // What differs between the analysis screens besides their layout: the slot the screen shows, the
 // display of everything that changes, GO's valuation and the what-if GO's, RESTORE's reset of the
 // what-if inputs (GO follows), what a declined quit resets, the table sheet of the title rows, the
-// name dialog of the name box, SAVE and LOAD of the current security, and PRINT. The entries
-// after PRINT are the combination screen's, whose rows and lower part depend on its data.
+// name dialog of the name box, SAVE and LOAD of the current security, and PRINT.
 struct ScreenBehaviour {
     // The slot that the side panel's bottom row chooses; on the combination screen that row
     // chooses Final or Actual.
@@ -88,32 +89,42 @@ struct ScreenBehaviour {
     void (*save)(AnalysisContext) = nullptr;
     bool (*load)(AnalysisContext) = nullptr; // true when a security was read into the slot
     void (*print)(AnalysisContext);
+};
 
-    // GO clears inputsChanged and the what-if GO runs GO first after an input change; without
-    // this they leave inputsChanged to the other screens.
-    bool goChainsThroughInputsChanged = true;
-    // RESTORE keeps its pressed look for the click pause before GO.
-    bool restorePauses = true;
+// What a screen adds to the frame beyond its layout and its behaviour. The warrant, bond and
+// future screens add nothing; the combination screen (screens/combination) its profit display, its
+// leg rows and its Final and Actual parts, which depend on its data.
+class ScreenParts {
+  public:
+    virtual ~ScreenParts() = default;
     // What the screen draws after its layout's tables: the parts that stay, then the part that
     // shows the slot, which a change of slot draws again over the screen copy into a new copy.
-    void (*drawOwnPart)(AnalysisContext) = nullptr;
-    void (*drawSlotPart)(AnalysisContext) = nullptr;
-    // Whether RESTORE and the what-if GO are there; none: always.
-    bool (*whatIfShown)(Securities&) = nullptr;
+    virtual void drawOwnPart(AnalysisContext) {}
+    virtual bool hasSlotPart() const { return false; }
+    virtual void drawSlotPart(AnalysisContext) {}
+    // Whether RESTORE and the what-if GO are there.
+    virtual bool whatIfShown(const Securities&) const { return true; }
     // A click after the side panel's, before the input fields'; true when it was the screen's.
-    bool (*clickOwnArea)(AnalysisContext, int x, int y, int direction) = nullptr;
-    // A valuation on leaving the screen, shown as GO at work.
-    void (*valueOnLeaving)(AnalysisContext) = nullptr;
+    virtual bool clickOwnArea(AnalysisContext, int /*x*/, int /*y*/, int /*direction*/) { return false; }
+    // A valuation on leaving the screen, shown as GO at work; none unless valuesOnLeaving.
+    virtual bool valuesOnLeaving() const { return false; }
+    virtual void valueOnLeaving(AnalysisContext) {}
+    // GO marks the inputs current and the what-if GO runs GO first after an input change; false:
+    // they leave the inputs' change to the other screens.
+    virtual bool goChainsThroughInputsChanged() const { return true; }
+    // RESTORE keeps its pressed look for the click pause before GO.
+    virtual bool restorePauses() const { return true; }
 };
 
 // The frame of every analysis screen: entering it, its click loop with the hit tests in their
 // order (title rows, button row, side panel, the screen's own area, input fields, what-if
 // fields), the repaint and close handling, the slot syncing with the side panel, GO, the what-if
-// GO and RESTORE with their chaining through inputsChanged, and leaving. A screen is its layout
-// and its behaviour.
+// GO and RESTORE with their chaining through inputsChanged, and leaving. A screen is its layout,
+// its behaviour and the parts it adds (none: the frame's alone).
 class AnalysisScreen {
   public:
-    AnalysisScreen(AnalysisContext context, const ScreenLayout& layout, const ScreenBehaviour& behaviour);
+    AnalysisScreen(AnalysisContext context, const ScreenLayout& layout, const ScreenBehaviour& behaviour,
+                   ScreenParts* parts = nullptr);
 
     // Runs until the user returns to the main menu or picks another analysis in the side panel;
     // state.module then says which.
@@ -127,8 +138,8 @@ class AnalysisScreen {
     bool click(int x, int y, int direction);
 
   private:
-    AnalysisContext context() { return {shell, state, securities}; }
-    bool whatIfShown() { return !behaviour.whatIfShown || behaviour.whatIfShown(securities); }
+    AnalysisContext context() { return {shell, state, securities, &parts}; }
+    bool whatIfShown() { return parts.whatIfShown(securities); }
     void drawButton(const Button& button, std::size_t caption, bool pressed);
     void drawWhatIfButtons();
     void drawStaticLayout();
@@ -153,6 +164,7 @@ class AnalysisScreen {
     Securities& securities;
     const ScreenLayout& layout;
     const ScreenBehaviour& behaviour;
+    ScreenParts& parts;
 };
 
 } // namespace tarvolix

@@ -109,7 +109,7 @@ bool step(AnalysisState& state, FieldValue value, const ClickArea& area, Limits 
     value.set(after);
     const bool changed = value.get() != before;
     if (marksInputsChanged)
-        state.inputsChanged = 1;
+        state.inputsChanged = InputsChanged::changed;
     if (redrawsSelector && changed)
         state.redrawSelector = true;
     return changed;

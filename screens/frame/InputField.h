@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tarvolix {
@@ -26,6 +27,10 @@ class FieldValue {
     FieldValue(int16_t& value) : type(Type::int16), target(&value) {}
     FieldValue(int32_t& value) : type(Type::int32), target(&value) {}
     FieldValue(uint8_t& value) : type(Type::byte), target(&value) {}
+    // A code of the record kept as an enumeration of bytes (a compute mode).
+    template <typename Code>
+        requires std::is_enum_v<Code> && std::is_same_v<std::underlying_type_t<Code>, uint8_t>
+    FieldValue(Code& value) : type(Type::byte), target(&value) {}
 
     double get() const;
     void set(double value) const;
@@ -90,7 +95,7 @@ template <typename Record> struct InputField {
     // The record's value; nothing for an action field.
     FieldValue (*value)(Record&) = nullptr;
     FieldDisplay display{};
-    bool marksInputsChanged = false; // a click sets inputsChanged to 1
+    bool marksInputsChanged = false; // a click marks the inputs changed
     bool redrawsSelector = false;    // a different choice sets redrawSelector
     // An upper limit that depends on the record, used instead of the upper one of `limits`.
     double (*upperLimit)(const Record&) = nullptr;
@@ -106,8 +111,8 @@ template <typename Record> struct InputField {
 
 // A button of a row of choices (option type, compute mode): a click anywhere on it chooses
 // `choice`, marks the inputs changed and, when the choice is a different one, redrawSelector.
-template <typename Record>
-constexpr InputField<Record> choiceButton(Rect frame, uint8_t choice, FieldValue (*value)(Record&)) {
+template <typename Record, typename Choice>
+constexpr InputField<Record> choiceButton(Rect frame, Choice choice, FieldValue (*value)(Record&)) {
     return {.frame = frame,
             .rowY1 = static_cast<int16_t>(frame.y1 - 1),
             .rowY2 = static_cast<int16_t>(frame.y2 + 1),
@@ -151,7 +156,7 @@ constexpr InputField<Record> shorteningField(Rect frame, FieldValue (*value)(Rec
 template <typename Record> FieldValue computeModeOf(Record& r) {
     return FieldValue(r.computeMode);
 }
-template <typename Record, int mode> bool computeModeIs(const Record& r) {
+template <typename Record, auto mode> bool computeModeIs(const Record& r) {
     return r.computeMode == mode;
 }
 

@@ -105,7 +105,7 @@ void showFutureResults(AnalysisContext context) {
     Canvas& canvas = shell.canvas;
     FutureRecord& future = context.securities.currentFuture();
     if (context.state.redrawSelector) {
-        const bool fairValue = future.computeMode == 1;
+        const bool fairValue = future.computeMode == FutureComputeMode::fairPrice;
         drawComputeSelector(shell, selector, fairValue);
         showRateHint(shell, fairValue);
         context.state.redrawSelector = false;
@@ -129,7 +129,7 @@ void showResults(AnalysisContext c) {
 // The what-if GO that asked for this run keeps its shortening. In mode 2 the implied rate becomes
 // the input and the selector turns to the fair price.
 void computeNormal(AnalysisContext c) {
-    if (runFutureGo(c.securities.currentFuture(), c.securities.futureRun, c.state.inputsChanged >= 2))
+    if (runFutureGo(c.securities.currentFuture(), c.securities.futureRun, c.state.inputsChanged == InputsChanged::whatIfWaits))
         c.state.redrawSelector = true;
 }
 

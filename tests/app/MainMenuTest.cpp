@@ -31,14 +31,14 @@ TEST_F(MainMenu, StartsWithEveryRecordAtItsStartValues) {
         EXPECT_EQ(option.maturityMonth, 12);
         EXPECT_EQ(option.maturityYear, 2026);
         const BondRecord& bond = program->securities.bonds[static_cast<size_t>(slot)];
-        EXPECT_EQ(bond.computeMode, 1);
+        EXPECT_EQ(bond.computeMode, BondComputeMode::fairValue);
         EXPECT_EQ(bond.marketRate, 0.075);
         EXPECT_EQ(bond.redemption, 100);
         EXPECT_EQ(bond.bondPrice, 100);
         EXPECT_EQ(bond.couponPerYear, 7.5);
         EXPECT_EQ(bond.maturityYear, 2026);
         const FutureRecord& future = program->securities.futures[static_cast<size_t>(slot)];
-        EXPECT_EQ(future.computeMode, 1);
+        EXPECT_EQ(future.computeMode, FutureComputeMode::fairPrice);
         EXPECT_EQ(future.interestRate, 0.06);
         EXPECT_EQ(future.spotPrice, 1000);
         EXPECT_EQ(future.futurePrice, 1000);

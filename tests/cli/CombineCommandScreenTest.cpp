@@ -92,7 +92,7 @@ class CombineCommandScreenTest : public AnalysisScreenTest {
         }
         ASSERT_EQ(readFutureFile(folder.read("F.FUT"), s.futures[0]), FileReadResult::ok);
         futureRemainingLife(s.futures[0], s.today);
-        s.futures[0].computeMode = 1;
+        s.futures[0].computeMode = FutureComputeMode::fairPrice;
         runFutureGo(s.futures[0], s.futureRun);
         ASSERT_EQ(readBondFile(folder.read("B.BON"), s.bonds[0]), FileReadResult::ok);
         bondRemainingLife(s.bonds[0], s.today);
@@ -111,7 +111,7 @@ class CombineCommandScreenTest : public AnalysisScreenTest {
             combination.whatIfWeeks = static_cast<int16_t>(c.whatIf.weeks.value_or(0));
             clickWhatIfGo();
         }
-        ASSERT_TRUE(run([](Program& p) { combinationScreen(p.context()); }));
+        ASSERT_TRUE(run([](Program& p) { combinationScreen(p.context(), p.profitDisplay); }));
 
         EXPECT_EQ(shown(265, 23), values["shareCash"]);
         for (int i = 0; i < 3; ++i)

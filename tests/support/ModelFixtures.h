@@ -55,7 +55,7 @@ inline BondRecord fiveYearBond(double coupon = 7.5) {
     BondRecord b;
     b.redemption = 100;
     b.couponPerYear = coupon;
-    b.computeMode = 1;
+    b.computeMode = BondComputeMode::fairValue;
     b.marketRate = 0.075;
     b.remainingLife = 5;
     b.effectiveLife = 5;
@@ -67,7 +67,7 @@ inline FutureRecord oneYearFuture(uint8_t mode, double futurePrice = 1000) {
     FutureRecord f;
     f.spotPrice = 1000;
     f.futurePrice = futurePrice;
-    f.computeMode = mode;
+    f.computeMode = static_cast<FutureComputeMode>(mode);
     f.interestRate = 0.06;
     f.maturityDay = 1;
     f.maturityMonth = 1;
@@ -84,7 +84,7 @@ inline BondRecord bondMaturing2029(uint8_t mode, double price, double coupon = 7
     b.maturityDay = 1;
     b.maturityMonth = 1;
     b.maturityYear = 2029;
-    b.computeMode = mode;
+    b.computeMode = static_cast<BondComputeMode>(mode);
     b.bondPrice = price;
     return b;
 }

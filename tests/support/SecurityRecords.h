@@ -76,7 +76,7 @@ inline BondRecord sampleBond() {
     r.maturityDay = 1;
     r.maturityMonth = 2;
     r.maturityYear = 2040;
-    r.computeMode = 2;
+    r.computeMode = BondComputeMode::yield;
     r.couponPerYear = 3.25;
     r.redemption = 1000;
     r.marketRate = 0.0425;
@@ -95,7 +95,7 @@ inline void setResults(OptionRecord& r) {
     r.valuationMode = 1;
 }
 inline void setResults(FutureRecord& r) {
-    r.computeMode = 2;
+    r.computeMode = FutureComputeMode::impliedRate;
     r.remainingLife = 1.25;
     r.whatIfRate = 0.02;
     r.priceTable[7] = 4242;

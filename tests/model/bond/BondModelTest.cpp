@@ -49,7 +49,7 @@ TEST(BondPriceTable, ValuesACouponEqualToTheRateAtParForEveryWholeLife) {
         computeBond(b);
         EXPECT_EQ(b.priceTable[75], 10000) << years << " years";
         EXPECT_EQ(b.bondPrice, 100) << years << " years";
-        b.computeMode = 2;
+        b.computeMode = BondComputeMode::yield;
         computeBond(b);
         EXPECT_NEAR(b.yieldToMaturity, 0.075, 1e-12) << years << " years";
     }
@@ -129,7 +129,7 @@ TEST(BondFairValue, IsHeldAtThePriceFieldsLowerLimit) {
     runBondGo(b);
     EXPECT_EQ(b.priceTable[75], 93);
     EXPECT_EQ(b.bondPrice, 1);
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     runBondGo(b);
     EXPECT_EQ(b.bondPrice, 1);
     EXPECT_EQ(b.yieldToMaturity, 0);
@@ -144,7 +144,7 @@ TEST(BondFairValue, IsHeldAtThePriceFieldsLowerLimit) {
 
 TEST(BondYield, FindsThePriceInTheTable) {
     BondRecord b = fiveYearBond();
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     b.bondPrice = 95;
     computeBond(b);
     EXPECT_EQ(rounded(b.yieldToMaturity, 5), 0.08776);
@@ -156,7 +156,7 @@ TEST(BondYield, FindsThePriceInTheTable) {
 TEST(BondYield, PriceBelowTheValueAtThirtyPerCentGivesNoYield) {
     for (double coupon : {7.5, 0.0}) {
         BondRecord b = fiveYearBond(coupon);
-        b.computeMode = 2;
+        b.computeMode = BondComputeMode::yield;
         b.bondPrice = 10;
         b.yieldToMaturity = 0.05;
         computeBond(b);
@@ -170,7 +170,7 @@ TEST(BondYield, PriceBelowTheValueAtThirtyPerCentGivesNoYield) {
 TEST(BondYield, BelowTheFirstGridYieldInterpolatesFromTheUndiscountedValue) {
     // Undiscounted, five coupons of 7.5 and the redemption are worth 137.5.
     BondRecord b = fiveYearBond();
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     computeBond(b);
     const double atFirstGridYield = b.priceTable[1] / 100.0;
     const struct {
@@ -196,7 +196,7 @@ TEST(BondYield, BelowTheFirstGridYieldKeepsAWholeUndiscountedValue) {
     // way between.
     BondRecord b = fiveYearBond(0);
     b.redemption = 2.3;
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     b.bondPrice = 2.29;
     computeBond(b);
     ASSERT_EQ(b.priceTable[1], 228);
@@ -207,7 +207,7 @@ TEST(BondYield, AtMaturityStaysFinite) {
     for (double price : {100.0, 120.0, 90.0}) {
         BondRecord b = fiveYearBond();
         b.effectiveLife = b.remainingLife = 0;
-        b.computeMode = 2;
+        b.computeMode = BondComputeMode::yield;
         b.bondPrice = price;
         computeBond(b);
         EXPECT_EQ(b.yieldToMaturity, 0) << "price " << price;

@@ -48,7 +48,7 @@ TEST(BondRoundTrip, TheYieldOfTheFairValueIsTheMarketRate) {
                     // which is no longer the value at the rate.
                     if (b.bondPrice <= 1)
                         continue;
-                    b.computeMode = 2;
+                    b.computeMode = BondComputeMode::yield;
                     computeBond(b);
 
                     const auto& e = b.priceTable;

@@ -159,7 +159,7 @@ TEST(FutureWhatIf, ChangesOnlyTheTable) {
     EXPECT_NE(f.priceTable[100], normal.priceTable[100]);
 
     // The what-if run leaves mode 2 alone too.
-    f.computeMode = 2;
+    f.computeMode = FutureComputeMode::impliedRate;
     f.futurePrice = 1200;
     computeFuture(f, run);
     EXPECT_EQ(run.rateInUse, 0.1);
@@ -198,7 +198,7 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
         f.shorteningWeeks = 13;
         FutureRun run;
         EXPECT_EQ(runFutureGo(f, run), c.mode == 2);
-        EXPECT_EQ(f.computeMode, 1);
+        EXPECT_EQ(f.computeMode, FutureComputeMode::fairPrice);
         EXPECT_NEAR(f.interestRate, c.rate, 1e-9);
         EXPECT_NEAR(f.impliedRate, c.implied, 1e-9);
         EXPECT_EQ(interestRateHeld(f), c.held);

@@ -40,7 +40,7 @@ TEST(FutureRoundTrip, TheImpliedRateOfTheFairPriceIsTheRateCutToATenthOfAPoint) 
                     // would carry it lower, and names none of them.
                     if (f.futurePrice == 1)
                         continue;
-                    f.computeMode = 2;
+                    f.computeMode = FutureComputeMode::impliedRate;
                     computeFuture(f, run);
 
                     SCOPED_TRACE(testing::Message() << "spot " << spot << ", premium " << premium

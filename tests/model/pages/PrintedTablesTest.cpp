@@ -571,7 +571,7 @@ TEST_F(BondPageTest, VolatilityAndDurationNeedFiveRowsEitherSide) {
     };
     for (const auto& c : cases) {
         BondRecord& b = valuedBond();
-        b.computeMode = 2;
+        b.computeMode = BondComputeMode::yield;
         b.yieldToMaturity = c.yield;
         const std::vector<Text> page = bondPage();
         for (int r = c.topRow; r >= c.topRow - 30; --r) {
@@ -616,7 +616,7 @@ TEST_F(BondPageTest, ZeroBondDurationIsItsShortenedLifeInEitherMode) {
 
 TEST_F(BondPageTest, YieldFromThePriceInBothLanguages) {
     BondRecord& b = valuedBond();
-    b.computeMode = 2;
+    b.computeMode = BondComputeMode::yield;
     b.bondPrice = 95;
     computeBond(b);
     const struct {

@@ -50,7 +50,7 @@ TEST_F(BondScreenTest, WorkedExampleShowsFairValueAndYieldInTheTitleRows) {
     EXPECT_EQ(titleFigure(Column::vola), "4.01");
     EXPECT_EQ(titleFigure(Column::duration), "4.34");
     EXPECT_EQ(stringAt(titleHeadingX, titleHeadingY), program->shell.texts.bondTexts[BondText::fairValueHeadings]);
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
 
     chooseYieldMode();
     chooseStep(1);
@@ -218,7 +218,7 @@ TEST_F(BondScreenTest, ShorteningIsCutToTheWholeMonthsAndTurnsBlackWhenTheLifeSh
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(bond().shorteningMonths, 60);
     EXPECT_EQ(pixel(515, 290), white);
-    EXPECT_EQ(program->analysis.inputsChanged, 1); // from the year clicks; the shortening leaves it
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed); // from the year clicks; the shortening leaves it
 
     platform.rightClick(280, 293); // maturity a year earlier: 60 months exceed the life
     ASSERT_TRUE(runMainMenu());
@@ -235,8 +235,8 @@ TEST_F(BondScreenTest, SwitchingTheSelectorComputesNothing) {
     clickGo();
     chooseYieldMode();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(bond().computeMode, 2);
-    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(bond().computeMode, BondComputeMode::yield);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed);
     EXPECT_EQ(titleFigure(Column::price), "100.00");
     EXPECT_EQ(titleFigure(Column::vola), "4.05");
     EXPECT_EQ(textAt(258, 199)->colour, yellow);
@@ -252,7 +252,7 @@ TEST_F(BondScreenTest, WhatIfGoAfterAnInputChangeRunsGoFirstAndKeepsTheShortenin
     platform.click(545, 287); // 10 months
     clickWhatIfGo();
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
     EXPECT_EQ(bond().whatIf, 1);
     EXPECT_EQ(bond().shorteningMonths, 10);
     // The normal run filled the title rows; the what-if run the table.
@@ -305,7 +305,7 @@ TEST_F(BondScreenTest, RestoreClearsTheShorteningAndRunsGo) {
     EXPECT_EQ(bond().shorteningMonths, 0);
     EXPECT_EQ(bond().whatIf, 0);
     EXPECT_EQ(bond().effectiveLife, bond().remainingLife);
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
     EXPECT_EQ(titleFigure(Column::shortenedLife), "5.000");
 }
 
@@ -480,7 +480,7 @@ TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
     EXPECT_EQ(bond().couponPerYear, 17.5);
     EXPECT_EQ(bond().name, "A");
     EXPECT_EQ(shown(230, 165), "17.50");
-    EXPECT_EQ(program->analysis.inputsChanged, 1); // a loaded bond waits for its GO
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed); // a loaded bond waits for its GO
     std::remove(path.c_str());
 }
 

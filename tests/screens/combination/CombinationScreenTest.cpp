@@ -57,7 +57,7 @@ class CombinationScreenTest : public AnalysisScreenTest {
         b.bondPrice = 100;
     }
     bool runCombination() {
-        return run([](Program& p) { combinationScreen(p.context()); });
+        return run([](Program& p) { combinationScreen(p.context(), p.profitDisplay); });
     }
     void chooseFinal() { platform.click(370, 320); }
     void chooseActual() { platform.click(370, 343); }
@@ -345,18 +345,18 @@ TEST_F(CombinationScreenTest, WhatIfWeeksStopAtTheShortestLifeAndRestoreRunsGo) 
 TEST_F(CombinationScreenTest, TableOpensAroundTheCurrentPriceWithinTheOptionsBound) {
     valueOption(0, 4); // K = 200
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.profitTableStart, 93);
+    EXPECT_EQ(program->profitDisplay.tableStart, 93);
     EXPECT_EQ(shown(413, 202), "930.0");
     EXPECT_EQ(shown(413, 20), "1060.0");
 
     clicks(500, 100, 120);
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.profitTableStart, 187);
+    EXPECT_EQ(program->profitDisplay.tableStart, 187);
     EXPECT_EQ(shown(413, 20), "2000.0");
 
     clicks(500, 100, 300, R);
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.profitTableStart, 1);
+    EXPECT_EQ(program->profitDisplay.tableStart, 1);
     EXPECT_EQ(shown(413, 202), "10.0");
 }
 
@@ -364,8 +364,8 @@ TEST_F(CombinationScreenTest, LowUnderlyingWithoutValuedSlotsRepeatsTheFirstPric
     for (OptionRecord& option : securities().options)
         option.underlyingPrice = 50;
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.profitGridBound, 10);
-    EXPECT_EQ(program->analysis.profitTableStart, -3);
+    EXPECT_EQ(program->profitDisplay.gridBound, 10);
+    EXPECT_EQ(program->profitDisplay.tableStart, -3);
     for (int r = 0; r <= 4; ++r)
         EXPECT_EQ(shown(413, 202 - 14 * r), "10.0") << "row " << r;
     EXPECT_EQ(shown(413, 202 - 14 * 5), "20.0");
@@ -376,7 +376,7 @@ TEST_F(CombinationScreenTest, GraphScalesByTheLargestGrossValueAndStaysInsideIts
     securities().options[0].tableBound = 50;
     combination().valueGrid.fill(25000);
     combination().valueGridMax = 50000;
-    program->analysis.profitDisplayMode = 1;
+    program->profitDisplay.mode = ProfitDisplayMode::graph;
     ASSERT_TRUE(runCombination());
     EXPECT_EQ(pixel(500, 70), red);
     EXPECT_NE(pixel(500, 69), red);
@@ -392,7 +392,7 @@ TEST_F(CombinationScreenTest, GraphScalesByTheLargestGrossValueAndStaysInsideIts
 
     platform.click(470, 235); // back to the table
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.profitDisplayMode, 0);
+    EXPECT_EQ(program->profitDisplay.mode, ProfitDisplayMode::table);
     EXPECT_EQ(textAt(445, 227)->colour, yellow);
 }
 
@@ -485,7 +485,7 @@ TEST_F(CombinationScreenTest, TheWidestNetStaysInsideTheWindow) {
     for (OptionRecord& option : securities().options)
         option.underlyingPrice = 9999;
     combination().shareCount = 100000;
-    program->analysis.profitTableStart = 1;
+    program->profitDisplay.tableStart = 1;
     clickGo();
     // Scroll up a few rows and back.
     clicks(500, 100, 3);
@@ -574,18 +574,18 @@ TEST_F(CombinationScreenTest, EveryLegRowShowsItsBoxesCashAndChecksWhereTheTable
 TEST_F(CombinationScreenTest, GoButtonsLeaveInputsChangedAndRestoreDoesNotPause) {
     valueOption(0, 4);
     combination().combinationMode = 1;
-    program->analysis.inputsChanged = 1;
+    program->analysis.inputsChanged = InputsChanged::changed;
     clickWhatIfGo();
     clickGo();
     ASSERT_TRUE(runCombination());
-    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed);
     EXPECT_EQ(combination().lastRunWhatIf, 0);
 
     clickRestore();
     const int pausedBefore = platform.pauseCount;
     ASSERT_TRUE(runCombination());
     EXPECT_EQ(platform.pauseCount - pausedBefore, 1); // the click's
-    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed);
 }
 
 } // namespace

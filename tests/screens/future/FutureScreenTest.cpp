@@ -80,7 +80,7 @@ TEST_F(FutureScreenTest, ImpliedRateBecomesTheInputAndTheFairValueModeIsChosen) 
         clicks(240, 242, c.clicks, c.buttons);
         clickGo();
         ASSERT_TRUE(runMainMenu());
-        EXPECT_EQ(future().computeMode, 1);
+        EXPECT_EQ(future().computeMode, FutureComputeMode::fairPrice);
         EXPECT_EQ(shown(230, 235), c.rate);
         EXPECT_EQ(textAt(135, 199)->colour, yellow); // " Fair Value" chosen
         EXPECT_EQ(textAt(248, 199)->colour, black);
@@ -244,7 +244,7 @@ TEST_F(FutureScreenTest, WhatIfFieldsLeaveTheInputsUnchanged) {
     platform.click(520, 317);
     platform.click(545, 287);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
 }
 
 TEST_F(FutureScreenTest, WeeksAreCutToTheLifeAndTurnBlackWhenTheLifeShrinks) {
@@ -292,7 +292,7 @@ TEST_F(FutureScreenTest, RestoreCopiesTheRateIntoTheExpectedRateAndRunsGo) {
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(future().whatIfRate, future().interestRate);
     EXPECT_EQ(future().shorteningWeeks, 0);
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
     EXPECT_EQ(titleFigure(Column::future), "1060.0");
     EXPECT_EQ(shown(512, 310), "6.0");
 }

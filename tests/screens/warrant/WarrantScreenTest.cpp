@@ -65,7 +65,7 @@ TEST_F(WarrantScreenTest, WorkedCallExampleShowsItsFiguresInTheTitleBandAndResul
     EXPECT_EQ(shown(Box::figureX, Box::lossY), "-99.96");
     EXPECT_EQ(stringAt(titleDateX, titleHeadingY), "01.01.2027");
     EXPECT_EQ(textAt(titleDateX, titleHeadingY)->colour, darkRed);
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
     EXPECT_EQ(platform.cursors.back(), Cursor::Arrow);
 }
 
@@ -327,13 +327,13 @@ TEST_F(WarrantScreenTest, InputClicksMarkTheInputsChangedButWhatIfClicksDoNot) {
     platform.click(550, 287);
     platform.click(565, 317);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
 
     start();
     openWarrant();
     platform.click(110, 137);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed);
     // The input shows the new value at once; the results box keeps the figures of the last
     // run (none yet).
     EXPECT_EQ(shown(97, 130), "1001.0");
@@ -400,7 +400,7 @@ TEST_F(WarrantScreenTest, ChoosingAnotherOptionTypeRedrawsTheTypeButtons) {
     EXPECT_EQ(countTextsAt(142, 199), 2);
     EXPECT_EQ(textAt(142, 199)->colour, yellow);
     EXPECT_EQ(pixel(60, 207), white);
-    EXPECT_EQ(program->analysis.inputsChanged, 1);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed);
 
     start();
     openWarrant();
@@ -425,7 +425,7 @@ TEST_F(WarrantScreenTest, WhatIfGoAfterAnInputChangeRunsTheNormalValuationFirst)
     EXPECT_EQ(r.impliedVolatility, 27);
     EXPECT_NEAR(r.remainingLife, 0.2501096, 1e-6);
     EXPECT_EQ(r.valuationMode, 1);
-    EXPECT_EQ(program->analysis.inputsChanged, 0);
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current);
     EXPECT_NEAR(r.shortenedLife, r.remainingLife, 1e-12);
     EXPECT_LT(r.valueTable[100], 250); // 10 % instead of the calibrated 27 %
     EXPECT_EQ(titleFigure(Column::delta), "0.29");
@@ -702,7 +702,7 @@ TEST_F(WarrantScreenTest, NameBoxNamesTheWarrantOnTheScreenAndInTheTitleBand) {
     EXPECT_EQ(option().name, "AB");
     EXPECT_EQ(stringAt(215, 165), "AB");
     EXPECT_EQ(stringAt(titleDateX, titleValueY), "AB");
-    EXPECT_EQ(program->analysis.inputsChanged, 0); // a name is no input of the valuation
+    EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::current); // a name is no input of the valuation
     EXPECT_EQ(stringAt(2, 62), "Input value for warrant analysis:"); // the screen is back
 }
 
