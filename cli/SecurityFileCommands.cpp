@@ -2,8 +2,6 @@
 
 #include "cli/ValueCommand.h"
 #include "base/PrintableText.h"
-#include "screens/bond/BondFields.h"
-#include "screens/future/FutureFields.h"
 #include "model/bond/BondLimits.h"
 #include "model/files/SecurityName.h"
 #include "model/Securities.h"
@@ -11,7 +9,6 @@
 #include "model/warrant/OptionLimits.h"
 #include "storage/FileStore.h"
 #include "storage/SecurityFileOnDisk.h"
-#include "screens/warrant/WarrantFields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -62,50 +59,6 @@ std::string quote(std::string_view text) {
     return quoted;
 }
 
-// The words the choice buttons of the screens stand for.
-struct ChoiceWord {
-    const char* input;
-    const char* word;
-    double choice;
-};
-constexpr ChoiceWord choiceWords[] = {
-    {"optionType", "call", OptionType::call},
-    {"optionType", "american-put", OptionType::americanPut},
-    {"optionType", "european-put", OptionType::europeanPut},
-    {"computeMode", "fair-value", 1},
-    {"computeMode", "yield", 2},
-};
-
-// The finest change of the field's clicks, in the record's units: the STEP is 1 at the least.
-template <typename Record> double finestStep(const InputField<Record>& field) {
-    double finest = 0;
-    for (const ClickArea& area : field.areas) {
-        double step = 0;
-        switch (area.change) {
-        case Change::step:
-        case Change::day:
-        case Change::month:
-        case Change::year:
-            step = 1;
-            break;
-        case Change::stepTenths:
-            step = 10;
-            break;
-        case Change::stepHundredths:
-            step = 0.01;
-            break;
-        case Change::fixed:
-            step = area.amount;
-            break;
-        default:
-            break;
-        }
-        if (step > 0 && (finest == 0 || step < finest))
-            finest = step;
-    }
-    return finest;
-}
-
 // A value in the record's units from the one the screen shows, which is the record's divided by
 // the display's divisor; a divisor below 1 (a rate kept as a fraction) divides by its inverse,
 // so that "6" gives 0.06 exactly as a decimal reads.
@@ -118,18 +71,17 @@ double shownUnits(double value, double divisor) {
 
 template <typename Record> struct KindTables {
     SecurityKind kind;
-    std::span<const LimitedInput<Record>> limited;
-    std::span<const InputField<Record>> fields;
+    std::span<const LimitedInput<Record>> inputs;
 };
 
 KindTables<OptionRecord> tables(const OptionRecord&) {
-    return {SecurityKind::option, OptionLimits::inputs(), warrantInputFields()};
+    return {SecurityKind::option, OptionLimits::inputs()};
 }
 KindTables<FutureRecord> tables(const FutureRecord&) {
-    return {SecurityKind::future, FutureLimits::inputs(), futureInputFields()};
+    return {SecurityKind::future, FutureLimits::inputs()};
 }
 KindTables<BondRecord> tables(const BondRecord&) {
-    return {SecurityKind::bond, BondLimits::inputs(), bondInputFields()};
+    return {SecurityKind::bond, BondLimits::inputs()};
 }
 
 // The names of the kind's inputs as options, for a message.
@@ -167,44 +119,35 @@ std::optional<Refusal> setInput(Record& record, const NamedInput& given, int tod
                 return refusal;
         return std::nullopt;
     }
-    const auto held = std::find_if(fileInputs(t.kind).begin(), fileInputs(t.kind).end(),
-                                   [&](const FileInput& input) { return name == input.input; });
-    if (held == fileInputs(t.kind).end())
+    // The inputs a file of the kind holds, as its table names them.
+    const auto input = std::find_if(t.inputs.begin(), t.inputs.end(), [&](const LimitedInput<Record>& i) {
+        return i.fileLine != 0 && name == i.name;
+    });
+    if (input == t.inputs.end())
         return refuse("a security file of this kind holds no input " + quote(given.name) +
                       "; its inputs are " + inputNames(t.kind));
-    const auto input = std::find_if(t.limited.begin(), t.limited.end(),
-                                    [&](const LimitedInput<Record>& i) { return name == i.name; });
-    const void* address = input->address(record);
-    std::vector<const InputField<Record>*> fields;
-    for (const InputField<Record>& field : t.fields)
-        if (field.value && field.value(record).refersTo(address))
-            fields.push_back(&field);
-    if (fields.empty())
-        return refuse(quote(given.name) + " has no field on its screen");
     // A choice among buttons takes the choice's word or its number.
-    if (fields.front()->areas[0].change == Change::choose) {
+    if (!input->choices.empty()) {
         std::string words;
-        for (const ChoiceWord& choice : choiceWords)
-            if (name == choice.input) {
-                if (given.value == choice.word || numberValue(given.value) == choice.choice) {
-                    input->set(record, choice.choice);
-                    return std::nullopt;
-                }
-                words += std::string(words.empty() ? "" : ", ") + choice.word;
+        for (const ChoiceWord& choice : input->choices) {
+            if (given.value == choice.word || numberValue(given.value) == choice.value) {
+                input->set(record, choice.value);
+                return std::nullopt;
             }
+            words += std::string(words.empty() ? "" : ", ") + choice.word;
+        }
         return refuse(quote(given.value) + " is none of " + words);
     }
-    const InputField<Record>& field = *fields.front();
     const std::optional<double> shown = numberValue(given.value);
     if (!shown)
         return refuse(quote(given.value) + " is not a number");
-    const double divisor = field.display.divisor;
+    const double divisor = input->unit;
     const Limits limits = input->limitsFor(todayYear);
     const double value = recordUnits(*shown, divisor);
     if (value < limits.low || value > limits.high)
         return refuse(given.value + " is outside its limits " +
                       limitsText({shownUnits(limits.low, divisor), shownUnits(limits.high, divisor)}));
-    const double step = finestStep(field);
+    const double step = input->finestStep();
     const double steps = value / step;
     if (step > 0 && std::fabs(steps - std::round(steps)) > 1e-6 * std::max(1.0, std::fabs(steps)))
         return refuse(given.value + " is not on its steps of " + shortestText(shownUnits(step, divisor)));

@@ -7,9 +7,9 @@
 namespace tarvolix {
 
 // `new KIND NAME`: a security file with the start values of a new slot of the kind, the name and
-// the inputs given ("--strike 110"), each named after its input (OptionLimits::inputs() and the
-// like, with "-" between the words: --interest-rate) and given in the units and on the steps of
-// its screen's field, within its limits; "--maturity YYYY-MM-DD" gives the three parts of the
+// the inputs given ("--strike 110"), each named after its input in the kind's table (optionInputs
+// and the like, with "-" between the words: --interest-rate) and given in the units and on the
+// steps of its screen's field, within its limits, as the table has them; "--maturity YYYY-MM-DD" gives the three parts of the
 // date at once. Written through the safe save of SAVE, to -o FILE or to the name SAVE proposes;
 // an existing file only with --force. The path written goes to `out`.
 int runNewCommand(const CommandLine& command, std::ostream& out, std::ostream& err);

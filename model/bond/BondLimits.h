@@ -22,4 +22,29 @@ struct BondLimits {
     static std::span<const LimitedInput<BondRecord>> inputs();
 };
 
+// The words of the compute modes, as the command line takes them.
+inline constexpr ChoiceWord bondComputeModeWords[] = {
+    {"fair-value", static_cast<double>(BondComputeMode::fairValue)},
+    {"yield", static_cast<double>(BondComputeMode::yield)},
+};
+
+// Every input of a bond record, once: its limits, its display, its clicks and its file line.
+inline constexpr LimitedInput<BondRecord> bondInputs[] = {
+    limitedInput<&BondRecord::redemption>("redemption", BondLimits::redemption)
+        .shown(1, 1).stepped({Change::step}, {Change::fixed, 0.1}).onLine(9),
+    limitedInput<&BondRecord::couponPerYear>("couponPerYear", BondLimits::couponPerYear)
+        .shown(1, 2).stepped({Change::step}, {Change::fixed, 0.1}, {Change::fixed, 0.01}).onLine(8),
+    limitedInput<&BondRecord::computeMode>("computeMode", BondLimits::computeMode)
+        .chosenBy(bondComputeModeWords).onLine(7),
+    limitedInput<&BondRecord::marketRate>("marketRate", BondLimits::marketRate)
+        .shown(0.01, 2).stepped({Change::stepHundredths}, {Change::fixed, 0.001}, {Change::fixed, 0.0001}).onLine(10),
+    limitedInput<&BondRecord::bondPrice>("bondPrice", BondLimits::bondPrice)
+        .shown(1, 2).stepped({Change::step}, {Change::fixed, 0.1}, {Change::fixed, 0.01}).onLine(11),
+    limitedInput<&BondRecord::maturityDay>("maturityDay", maturityDayLimits).stepped({Change::day}).onLine(4),
+    limitedInput<&BondRecord::maturityMonth>("maturityMonth", maturityMonthLimits).stepped({Change::month}).onLine(5),
+    maturityYearInput<&BondRecord::maturityYear>("maturityYear").stepped({Change::year}).onLine(6),
+    limitedInput<&BondRecord::shorteningMonths>("shorteningMonths", BondLimits::shorteningMonths)
+        .stepped({Change::step}),
+};
+
 } // namespace tarvolix

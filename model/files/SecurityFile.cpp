@@ -191,22 +191,15 @@ class ReadFile {
     std::vector<std::string_view> texts;
 };
 
-// The inputs of each kind's file, by line.
-constexpr FileInput optionFileInputs[] = {
-    {4, "dividend"},       {5, "optionType"},       {6, "maturityDay"},    {7, "maturityMonth"},
-    {8, "maturityYear"},   {9, "fixedExpenses"},    {10, "minimumExpenses"}, {12, "interestRate"},
-    {13, "underlyingPrice"}, {14, "warrantPrice"},  {15, "strike"},        {16, "expensePercent"},
-    {18, "ratio"},
-};
-constexpr FileInput futureFileInputs[] = {
-    {4, "premiumDiscountPercent"}, {5, "maturityDay"}, {6, "maturityMonth"}, {7, "maturityYear"},
-    {8, "expenseFixed"},           {9, "expenseMinimum"}, {11, "interestRate"}, {12, "spotPrice"},
-    {13, "futurePrice"},           {14, "expensePercent"},
-};
-constexpr FileInput bondFileInputs[] = {
-    {4, "maturityDay"},   {5, "maturityMonth"}, {6, "maturityYear"}, {7, "computeMode"},
-    {8, "couponPerYear"}, {9, "redemption"},    {10, "marketRate"},  {11, "bondPrice"},
-};
+// The inputs of a kind's file, by line, from its table of inputs.
+template <typename Record> std::vector<FileInput> linesOf(std::span<const LimitedInput<Record>> inputs) {
+    std::vector<FileInput> lines;
+    for (const LimitedInput<Record>& input : inputs)
+        if (input.fileLine != 0)
+            lines.push_back({input.fileLine, input.name});
+    std::sort(lines.begin(), lines.end(), [](const FileInput& a, const FileInput& b) { return a.line < b.line; });
+    return lines;
+}
 
 // Reads the file into a copy of the record and puts the copy in place only when the whole file
 // read. Each value is held to its input's limits, so that a file written elsewhere cannot put into
@@ -221,17 +214,21 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
         return result;
     Record read = into;
     read.name = file.name;
-    for (const FileInput& entry : fileInputs(kind)) {
-        const auto input = std::find_if(limited.begin(), limited.end(), [&](const LimitedInput<Record>& i) {
-            return std::string_view(i.name) == entry.input;
-        });
-        const Limits limits = input->maturityYear ? acceptedYearLimits : input->limits;
-        const double number = file.number(entry.line);
-        const double held = limits.clamped(number);
-        input->set(read, held);
-        if (const double stored = input->get(read); stored != number)
-            report.changed.push_back({entry.line, entry.input, std::string(file.text(entry.line)),
-                                      shortestText(stored), limits, held != number});
+    // The values in the order of their lines, as the report names them.
+    std::vector<const LimitedInput<Record>*> held;
+    for (const LimitedInput<Record>& input : limited)
+        if (input.fileLine != 0)
+            held.push_back(&input);
+    std::sort(held.begin(), held.end(), [](auto* a, auto* b) { return a->fileLine < b->fileLine; });
+    for (const LimitedInput<Record>* kept : held) {
+        const LimitedInput<Record>& input = *kept;
+        const Limits limits = input.maturityYear ? acceptedYearLimits : input.limits;
+        const double number = file.number(input.fileLine);
+        const double clamped = limits.clamped(number);
+        input.set(read, clamped);
+        if (const double stored = input.get(read); stored != number)
+            report.changed.push_back({input.fileLine, input.name, std::string(file.text(input.fileLine)),
+                                      shortestText(stored), limits, clamped != number});
     }
     into = std::move(read);
     return FileReadResult::ok;
@@ -348,15 +345,18 @@ std::string bondFileText(const BondRecord& record) {
 }
 
 std::span<const FileInput> fileInputs(SecurityKind kind) {
+    static const std::vector<FileInput> option = linesOf(OptionLimits::inputs());
+    static const std::vector<FileInput> future = linesOf(FutureLimits::inputs());
+    static const std::vector<FileInput> bond = linesOf(BondLimits::inputs());
     switch (kind) {
     case SecurityKind::option:
-        return optionFileInputs;
+        return option;
     case SecurityKind::future:
-        return futureFileInputs;
+        return future;
     case SecurityKind::bond:
         break;
     }
-    return bondFileInputs;
+    return bond;
 }
 
 FileReadResult readOptionFile(const std::string& bytes, OptionRecord& into, FileReadReport& report) {

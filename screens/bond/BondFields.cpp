@@ -5,64 +5,54 @@
 #include "screens/frame/ComputeSelector.h"
 #include "screens/frame/DateAndName.h"
 
+#include <string_view>
+
 namespace tarvolix {
 
 namespace {
 
-const InputField<BondRecord> inputFields[] = {
+constexpr const LimitedInput<BondRecord>& input(std::string_view name) {
+    return inputNamed(bondInputs, name);
+}
+
+constexpr InputField<BondRecord> inputFields[] = {
     actionField<BondRecord>(bondAndFutureDateAndName.name, FieldAction::name, true),
     actionField<BondRecord>(bondAndFutureDateAndName.date, FieldAction::todaysDate, true),
-    {.frame = {210, 127, 330, 147},
-     .rowY1 = 126,
-     .rowY2 = 148,
-     .areas = {{{210, 275, Change::step}, {275, 330, Change::fixed, 0.1}}},
-     .limits = BondLimits::redemption,
-     .value = [](BondRecord& r) { return FieldValue(r.redemption); },
-     .display = {FieldDisplay::number, 222, 130, 8, 1},
-     .marksInputsChanged = true},
-    {.frame = {210, 162, 330, 182},
-     .rowY1 = 161,
-     .rowY2 = 183,
-     .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
-     .limits = BondLimits::couponPerYear,
-     .value = [](BondRecord& r) { return FieldValue(r.couponPerYear); },
-     .display = {FieldDisplay::number, 230, 165, 8, 2},
-     .marksInputsChanged = true},
-    choiceButton<BondRecord>(fairValueChoice.frame, BondComputeMode::fairValue, computeModeOf<BondRecord>),
-    choiceButton<BondRecord>(otherChoice.frame, BondComputeMode::yield, computeModeOf<BondRecord>),
-    {.frame = {210, 232, 330, 252},
-     .rowY1 = 231,
-     .rowY2 = 253,
-     .areas = {{{210, 275, Change::stepHundredths},
-                {275, 285, Change::fixed, 0.001},
-                {284, 330, Change::fixed, 0.0001}}},
-     .limits = BondLimits::marketRate,
-     .value = [](BondRecord& r) { return FieldValue(r.marketRate); },
-     .display = {FieldDisplay::number, 230, 235, 6, 2, 0.01, " %", "    "},
-     .marksInputsChanged = true,
-     .applies = computeModeIs<BondRecord, BondComputeMode::fairValue>},
-    {.frame = {210, 232, 330, 252},
-     .rowY1 = 231,
-     .rowY2 = 253,
-     .areas = {{{210, 275, Change::step}, {275, 285, Change::fixed, 0.1}, {284, 330, Change::fixed, 0.01}}},
-     .limits = BondLimits::bondPrice,
-     .value = [](BondRecord& r) { return FieldValue(r.bondPrice); },
-     .display = {FieldDisplay::number, 230, 235, 8, 2, 1, "    "},
-     .marksInputsChanged = true,
-     .applies = computeModeIs<BondRecord, BondComputeMode::yield>},
-    dateField<BondRecord>({80, 282, 160, 302}, 272, 304, Change::day,
-              [](BondRecord& r) { return FieldValue(r.maturityDay); },
-              {FieldDisplay::number, 85, 285, 5, 0, 1, "  "}),
-    dateField<BondRecord>({160, 282, 240, 302}, 272, 304, Change::month,
-              [](BondRecord& r) { return FieldValue(r.maturityMonth); },
-              {FieldDisplay::monthName, 188, 285, 0, 0, 1, "  "}),
-    dateField<BondRecord>({240, 282, 320, 302}, 272, 304, Change::year,
-              [](BondRecord& r) { return FieldValue(r.maturityYear); },
-              {FieldDisplay::number, 255, 285, 5, 0}),
+    fieldOf(input("redemption"), {.frame = {210, 127, 330, 147},
+                                  .rowY1 = 126,
+                                  .rowY2 = 148,
+                                  .areas = {{{210, 275}, {275, 330}}},
+                                  .display = {FieldDisplay::number, 222, 130, 8},
+                                  .marksInputsChanged = true}),
+    fieldOf(input("couponPerYear"), {.frame = {210, 162, 330, 182},
+                                     .rowY1 = 161,
+                                     .rowY2 = 183,
+                                     .areas = {{{210, 275}, {275, 285}, {284, 330}}},
+                                     .display = {FieldDisplay::number, 230, 165, 8},
+                                     .marksInputsChanged = true}),
+    choiceButton<BondRecord>(fairValueChoice.frame, BondComputeMode::fairValue, input("computeMode").value),
+    choiceButton<BondRecord>(otherChoice.frame, BondComputeMode::yield, input("computeMode").value),
+    fieldOf(input("marketRate"), {.frame = {210, 232, 330, 252},
+                                  .rowY1 = 231,
+                                  .rowY2 = 253,
+                                  .areas = {{{210, 275}, {275, 285}, {284, 330}}},
+                                  .display = {FieldDisplay::number, 230, 235, 6, " %", "    "},
+                                  .marksInputsChanged = true,
+                                  .applies = computeModeIs<BondRecord, BondComputeMode::fairValue>}),
+    fieldOf(input("bondPrice"), {.frame = {210, 232, 330, 252},
+                                 .rowY1 = 231,
+                                 .rowY2 = 253,
+                                 .areas = {{{210, 275}, {275, 285}, {284, 330}}},
+                                 .display = {FieldDisplay::number, 230, 235, 8, "    "},
+                                 .marksInputsChanged = true,
+                                 .applies = computeModeIs<BondRecord, BondComputeMode::yield>}),
+    dateField(input("maturityDay"), {80, 282, 160, 302}, 272, 304, {FieldDisplay::number, 85, 285, 5, "  "}),
+    dateField(input("maturityMonth"), {160, 282, 240, 302}, 272, 304, {FieldDisplay::monthName, 188, 285, 0, "  "}),
+    dateField(input("maturityYear"), {240, 282, 320, 302}, 272, 304, {FieldDisplay::number, 255, 285, 5}),
 };
 
-const InputField<BondRecord> whatIfFields[] = {
-    shorteningField<&BondRecord::shorteningMonths, monthsPerYear>({510, 277, 580, 297}),
+constexpr InputField<BondRecord> whatIfFields[] = {
+    shorteningField<&BondRecord::shorteningMonths, monthsPerYear>(input("shorteningMonths"), {510, 277, 580, 297}),
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "model/combination/CombinationModel.h"
 #include "model/combination/CombinationLimits.h"
 
+#include <string_view>
+
 namespace tarvolix {
 
 namespace {
@@ -17,107 +19,77 @@ template <int leg> bool actualLegValid(const CombinationRecord& c) {
     return actual(c) && legValid<leg>(c);
 }
 
+constexpr const LimitedInput<CombinationRecord>& input(std::string_view name) {
+    return inputNamed(combinationInputs, name);
+}
+
 // A count of one leg: stepped by the STEP in whole units, shown in the right box of its row.
-constexpr InputField<CombinationRecord> countField(Rect box, int16_t rowY1, int16_t rowY2, Limits limits,
-                                FieldValue (*value)(CombinationRecord&), int16_t textY,
-                                bool (*applies)(const CombinationRecord&)) {
-    return {.frame = box,
-            .rowY1 = rowY1,
-            .rowY2 = rowY2,
-            .areas = {{{262, 327, Change::step}}},
-            .limits = limits,
-            .value = value,
-            .display = {FieldDisplay::number, 265, textY, 7, 0},
-            .applies = applies};
+constexpr InputField<CombinationRecord> countField(const char* name, Rect box, int16_t rowY1, int16_t rowY2,
+                                                   int16_t textY, bool (*applies)(const CombinationRecord&)) {
+    return fieldOf(input(name), {.frame = box,
+                                 .rowY1 = rowY1,
+                                 .rowY2 = rowY2,
+                                 .areas = {{{262, 327}}},
+                                 .display = {FieldDisplay::number, 265, textY, 7},
+                                 .applies = applies});
 }
 
 // A percentage of one leg in the left box of its row.
-constexpr InputField<CombinationRecord> percentField(Rect box, int16_t rowY1, int16_t rowY2, std::array<ClickArea, 3> areas,
-                                  Limits limits, FieldValue (*value)(CombinationRecord&), FieldDisplay display,
-                                  bool (*applies)(const CombinationRecord&)) {
-    return {.frame = box,
-            .rowY1 = rowY1,
-            .rowY2 = rowY2,
-            .areas = areas,
-            .limits = limits,
-            .value = value,
-            .display = display,
-            .applies = applies};
+constexpr InputField<CombinationRecord> percentField(const char* name, Rect box, int16_t rowY1, int16_t rowY2,
+                                                     std::array<ClickArea, 3> areas, FieldDisplay display,
+                                                     bool (*applies)(const CombinationRecord&)) {
+    return fieldOf(input(name), {.frame = box,
+                                 .rowY1 = rowY1,
+                                 .rowY2 = rowY2,
+                                 .areas = areas,
+                                 .display = display,
+                                 .applies = applies});
 }
 
-constexpr std::array<ClickArea, 3> tenthsArea = {{{199, 258, Change::fixed, 0.1}}};
+constexpr std::array<ClickArea, 3> wholeBox = {{{199, 258}}};
 
 double maxWhatIfWeeks(const CombinationRecord& c) {
     return c.maxWhatIfWeeks;
 }
 
-const InputField<CombinationRecord> fields[] = {
+constexpr InputField<CombinationRecord> fields[] = {
     // The what-if box.
-    {.frame = {520, 278, 590, 297},
-     .rowY1 = 277,
-     .rowY2 = 298,
-     .areas = {{{520, 590, Change::step}}},
-     .limits = CombinationLimits::whatIfVolatilityChange,
-     .value = [](CombinationRecord& c) { return FieldValue(c.whatIfVolatilityChange); },
-     .display = {FieldDisplay::number, 522, 280, 5, 0},
-     .applies = actual},
-    {.frame = {520, 308, 590, 327},
-     .rowY1 = 307,
-     .rowY2 = 328,
-     .areas = {{{520, 565, Change::fixed, 1}, {564, 590, Change::fixed, 0.1}}},
-     .limits = CombinationLimits::whatIfRateChange,
-     .value = [](CombinationRecord& c) { return FieldValue(c.whatIfRateChange); },
-     .display = {FieldDisplay::number, 538, 310, 5, 1},
-     .applies = actual},
-    {.frame = {520, 338, 590, 357},
-     .rowY1 = 337,
-     .rowY2 = 358,
-     .areas = {{{520, 590, Change::step}}},
-     .limits = CombinationLimits::whatIfWeeks,
-     .value = [](CombinationRecord& c) { return FieldValue(c.whatIfWeeks); },
-     .display = {FieldDisplay::number, 522, 340, 5, 0},
-     .upperLimit = maxWhatIfWeeks,
-     .applies = actual},
+    fieldOf(input("whatIfVolatilityChange"), {.frame = {520, 278, 590, 297},
+                                              .rowY1 = 277,
+                                              .rowY2 = 298,
+                                              .areas = {{{520, 590}}},
+                                              .display = {FieldDisplay::number, 522, 280, 5},
+                                              .applies = actual}),
+    fieldOf(input("whatIfRateChange"), {.frame = {520, 308, 590, 327},
+                                        .rowY1 = 307,
+                                        .rowY2 = 328,
+                                        .areas = {{{520, 565}, {564, 590}}},
+                                        .display = {FieldDisplay::number, 538, 310, 5},
+                                        .applies = actual}),
+    fieldOf(input("whatIfWeeks"), {.frame = {520, 338, 590, 357},
+                                   .rowY1 = 337,
+                                   .rowY2 = 358,
+                                   .areas = {{{520, 590}}},
+                                   .display = {FieldDisplay::number, 522, 340, 5},
+                                   .upperLimit = maxWhatIfWeeks,
+                                   .applies = actual}),
     // The percentages.
-    percentField(
-        {200, 6, 257, 33}, 5, 34, tenthsArea, CombinationLimits::shareExpensePercent,
-        [](CombinationRecord& c) { return FieldValue(c.shareExpensePercent); },
-        {FieldDisplay::number, 202, 17, 5, 1}, nullptr),
-    percentField(
-        {200, 232, 257, 259}, 231, 260, {{{199, 258, Change::step}}}, CombinationLimits::futureMarginPercent,
-        [](CombinationRecord& c) { return FieldValue(c.futureMarginPercent); },
-        {FieldDisplay::number, 202, 243, 3, 0}, actualLegValid<futureLeg>),
-    percentField(
-        {200, 281, 257, 308}, 280, 309, tenthsArea, CombinationLimits::bondExpensePercent,
-        [](CombinationRecord& c) { return FieldValue(c.bondExpensePercent); },
-        {FieldDisplay::number, 202, 292, 5, 1}, actualLegValid<bondLeg>),
-    percentField(
-        {200, 314, 257, 341}, 313, 341, {{{199, 229, Change::fixed, 1}, {228, 258, Change::fixed, 0.1}}},
-        CombinationLimits::accountInterestPercent,
-        [](CombinationRecord& c) { return FieldValue(c.accountInterestPercent); },
-        {FieldDisplay::number, 202, 325, 5, 1}, actual),
+    percentField("shareExpensePercent", {200, 6, 257, 33}, 5, 34, wholeBox, {FieldDisplay::number, 202, 17, 5},
+                 nullptr),
+    percentField("futureMarginPercent", {200, 232, 257, 259}, 231, 260, wholeBox,
+                 {FieldDisplay::number, 202, 243, 3}, actualLegValid<futureLeg>),
+    percentField("bondExpensePercent", {200, 281, 257, 308}, 280, 309, wholeBox, {FieldDisplay::number, 202, 292, 5},
+                 actualLegValid<bondLeg>),
+    percentField("accountInterestPercent", {200, 314, 257, 341}, 313, 341, {{{199, 229}, {228, 258}}},
+                 {FieldDisplay::number, 202, 325, 5}, actual),
     // The counts and the account.
-    countField(
-        {263, 6, 326, 33}, 5, 34, CombinationLimits::shareCount,
-        [](CombinationRecord& c) { return FieldValue(c.shareCount); }, 7, nullptr),
-    countField(
-        {263, 53, 326, 80}, 52, 81, CombinationLimits::optionCount,
-        [](CombinationRecord& c) { return FieldValue(c.optionCount[0]); }, 54, legValid<0>),
-    countField(
-        {263, 118, 326, 145}, 117, 146, CombinationLimits::optionCount,
-        [](CombinationRecord& c) { return FieldValue(c.optionCount[1]); }, 119, legValid<1>),
-    countField(
-        {263, 183, 326, 210}, 182, 211, CombinationLimits::optionCount,
-        [](CombinationRecord& c) { return FieldValue(c.optionCount[2]); }, 184, legValid<2>),
-    countField(
-        {263, 232, 326, 259}, 231, 260, CombinationLimits::futureCount,
-        [](CombinationRecord& c) { return FieldValue(c.futureCount); }, 233, actualLegValid<futureLeg>),
-    countField(
-        {263, 281, 326, 308}, 280, 309, CombinationLimits::bondCount,
-        [](CombinationRecord& c) { return FieldValue(c.bondCount); }, 282, actualLegValid<bondLeg>),
-    countField(
-        {263, 314, 326, 341}, 313, 341, CombinationLimits::accountAmount,
-        [](CombinationRecord& c) { return FieldValue(c.accountAmount); }, 315, actual),
+    countField("shareCount", {263, 6, 326, 33}, 5, 34, 7, nullptr),
+    countField("optionCount[0]", {263, 53, 326, 80}, 52, 81, 54, legValid<0>),
+    countField("optionCount[1]", {263, 118, 326, 145}, 117, 146, 119, legValid<1>),
+    countField("optionCount[2]", {263, 183, 326, 210}, 182, 211, 184, legValid<2>),
+    countField("futureCount", {263, 232, 326, 259}, 231, 260, 233, actualLegValid<futureLeg>),
+    countField("bondCount", {263, 281, 326, 308}, 280, 309, 282, actualLegValid<bondLeg>),
+    countField("accountAmount", {263, 314, 326, 341}, 313, 341, 315, actual),
 };
 
 // The table above holds the what-if box's fields first, then from `percents` the percentages

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/DateArithmetic.h"
+#include "base/FieldValue.h"
+#include "base/StepRule.h"
+#include "base/LimitedInput.h"
 #include "base/Limits.h"
 #include "base/ModelArithmetic.h"
 #include "ui/Rect.h"
@@ -18,46 +21,6 @@ namespace tarvolix {
 class Canvas;
 struct AnalysisState;
 struct Securities;
-
-// A view onto one numeric field of a record, whatever its type. Setting an integer field
-// truncates toward zero.
-class FieldValue {
-  public:
-    FieldValue(double& value) : type(Type::floating), target(&value) {}
-    FieldValue(int16_t& value) : type(Type::int16), target(&value) {}
-    FieldValue(int32_t& value) : type(Type::int32), target(&value) {}
-    FieldValue(uint8_t& value) : type(Type::byte), target(&value) {}
-    // A code of the record kept as an enumeration of bytes (a compute mode).
-    template <typename Code>
-        requires std::is_enum_v<Code> && std::is_same_v<std::underlying_type_t<Code>, uint8_t>
-    FieldValue(Code& value) : type(Type::byte), target(&value) {}
-
-    double get() const;
-    void set(double value) const;
-    bool integral() const { return type != Type::floating; }
-    // Whether this is the view onto the value at `address` (the tests find a field's record
-    // member by it).
-    bool refersTo(const void* address) const { return target == address; }
-
-  private:
-    enum class Type : uint8_t { floating, int16, int32, byte };
-    Type type;
-    void* target;
-};
-
-// How a click on one area of a field changes the value (the click's direction gives the sign).
-enum class Change : uint8_t {
-    none,           // an unused area
-    step,           // by STEP; an integer field adds the STEP truncated to an integer
-    stepTenths,     // by STEP x 10, for an amount kept in tenths
-    stepHundredths, // by STEP / 100, for a rate kept as a fraction and stepped in points
-    fixed,          // by `amount`, whatever the STEP
-    day,            // by 1, wrapping between 1 and 31
-    month,          // by 1, wrapping between 1 and 12
-    year,           // by 1, between today's year and the last maturity year
-    choose,         // set to `amount` (a choice among buttons)
-    action,         // no value: the screen opens a dialog, `amount` says which
-};
 
 // The dialogs that an action area opens, numbered in its `amount`.
 enum class FieldAction { todaysDate = 1, name = 2 };
@@ -77,10 +40,11 @@ struct FieldDisplay {
     int16_t x = 0;
     int16_t y = 0;
     int8_t width = 0;
-    int8_t decimals = 0;
-    double divisor = 1;
     const char* suffix = "";
     const char* prefix = "";
+    // The input's own (fieldOf).
+    int8_t decimals = 0;
+    double divisor = 1;
 };
 
 // One input field of an analysis screen, on the record of type `Record` that it reads (the
@@ -109,6 +73,27 @@ template <typename Record> struct InputField {
     bool (*applies)(const Record&) = nullptr;
 };
 
+// A field of one input of its record's table. The input gives what it knows: the limits, the value,
+// the change of each click area from left to right, and the units and decimals of the display; the
+// field adds where it lies, where it takes its clicks (its areas' spans), where its text stands and
+// how it behaves on the screen. A field whose areas the input's changes do not fill one by one is
+// refused when the table is compiled.
+template <typename Record>
+constexpr InputField<Record> fieldOf(const LimitedInput<Record>& input, InputField<Record> field) {
+    field.limits = input.limits;
+    field.value = input.value;
+    field.display.decimals = static_cast<int8_t>(input.decimals);
+    field.display.divisor = input.unit;
+    for (std::size_t i = 0; i < field.areas.size(); ++i) {
+        const bool spanned = field.areas[i].x1 != 0 || field.areas[i].x2 != 0;
+        if (spanned != (input.steps[i].change != Change::none))
+            throw "the field's areas and its input's changes differ";
+        field.areas[i].change = input.steps[i].change;
+        field.areas[i].amount = input.steps[i].amount;
+    }
+    return field;
+}
+
 // A button of a row of choices (option type, compute mode): a click anywhere on it chooses
 // `choice`, marks the inputs changed and, when the choice is a different one, redrawSelector.
 template <typename Record, typename Choice>
@@ -134,21 +119,19 @@ constexpr InputField<Record> actionField(Rect frame, FieldAction action, bool ma
             .marksInputsChanged = marksInputsChanged};
 }
 
-// The what-if shortening of a life: stepped by the STEP in whole units, cut to the units of the
-// remaining life (`limit`), and shown inverted while a later change made it longer than the life.
+// The what-if shortening of a life: stepped as its input says, cut to the units of the remaining
+// life (`limit`), and shown inverted while a later change made it longer than the life.
 template <typename Record>
-constexpr InputField<Record> shorteningField(Rect frame, FieldValue (*value)(Record&),
+constexpr InputField<Record> shorteningField(const LimitedInput<Record>& input, Rect frame,
                                              double (*limit)(const Record&), bool (*tooLong)(const Record&)) {
-    return {.frame = frame,
-            .rowY1 = static_cast<int16_t>(frame.y1 - 1),
-            .rowY2 = static_cast<int16_t>(frame.y2 + 1),
-            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), Change::step}}},
-            .limits = shorteningLimits,
-            .value = value,
-            .display = {FieldDisplay::number, static_cast<int16_t>(frame.x1 + 2),
-                        static_cast<int16_t>(frame.y1 + 3), 5, 0},
-            .upperLimit = limit,
-            .inverted = tooLong};
+    return fieldOf(input, {.frame = frame,
+                           .rowY1 = static_cast<int16_t>(frame.y1 - 1),
+                           .rowY2 = static_cast<int16_t>(frame.y2 + 1),
+                           .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2)}}},
+                           .display = {FieldDisplay::number, static_cast<int16_t>(frame.x1 + 2),
+                                       static_cast<int16_t>(frame.y1 + 3), 5},
+                           .upperLimit = limit,
+                           .inverted = tooLong});
 }
 
 // The compute mode of a record, and whether it is `mode`: the bond and future screens keep the
@@ -165,28 +148,26 @@ template <typename Member> struct MemberOf;
 template <typename Record, typename Value> struct MemberOf<Value Record::*> { using type = Record; };
 } // namespace detail
 
-// The same for the shortening field of a record (as &BondRecord::shorteningMonths), counted in
-// `unitsPerYear` to the year.
+// The same for the shortening field of a record (as &BondRecord::shorteningMonths, its input
+// `input`), counted in `unitsPerYear` to the year.
 template <auto shortening, int unitsPerYear,
           typename Record = typename detail::MemberOf<decltype(shortening)>::type>
-constexpr InputField<Record> shorteningField(Rect frame) {
+constexpr InputField<Record> shorteningField(const LimitedInput<Record>& input, Rect frame) {
     return shorteningField<Record>(
-        frame, [](Record& r) { return FieldValue(r.*shortening); },
-        [](const Record& r) { return truncateKeepingWhole(r.remainingLife * unitsPerYear); },
+        input, frame, [](const Record& r) { return truncateKeepingWhole(r.remainingLife * unitsPerYear); },
         [](const Record& r) { return shorteningYears(r.*shortening, unitsPerYear) > r.remainingLife; });
 }
 
 // A field of a maturity date (day, month or year) that takes its clicks in the given row.
 template <typename Record>
-constexpr InputField<Record> dateField(Rect frame, int16_t rowY1, int16_t rowY2, Change change,
-                                       FieldValue (*value)(Record&), FieldDisplay display) {
-    return {.frame = frame,
-            .rowY1 = rowY1,
-            .rowY2 = rowY2,
-            .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2), change}}},
-            .value = value,
-            .display = display,
-            .marksInputsChanged = true};
+constexpr InputField<Record> dateField(const LimitedInput<Record>& input, Rect frame, int16_t rowY1, int16_t rowY2,
+                                       FieldDisplay display) {
+    return fieldOf(input, {.frame = frame,
+                           .rowY1 = rowY1,
+                           .rowY2 = rowY2,
+                           .areas = {{{static_cast<int16_t>(frame.x1), static_cast<int16_t>(frame.x2)}}},
+                           .display = display,
+                           .marksInputsChanged = true});
 }
 
 // Where a click landed: the field and its area, or nothing.
