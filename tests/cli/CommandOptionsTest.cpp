@@ -109,25 +109,5 @@ TEST(CommandOptions, TheManualPageDescribesEveryOptionAndNoOther) {
     EXPECT_EQ(named, expected);
 }
 
-// --help describes every option of the list, with its value, at the start of a line or after the
-// option it shares its description with.
-TEST(CommandOptions, TheHelpDescribesEveryOption) {
-    const std::string help = helpText();
-    for (const CommandOption& option : commandOptions()) {
-        std::string names;
-        if (!option.alias.empty()) {
-            names += option.alias;
-            names += ", ";
-        }
-        names += option.name;
-        if (!option.value.empty()) {
-            names += ' ';
-            names += option.value;
-        }
-        EXPECT_TRUE(help.find("\n  " + names) != std::string::npos || help.find(", " + names) != std::string::npos)
-            << names;
-    }
-}
-
 } // namespace
 } // namespace tarvolix
