@@ -214,13 +214,17 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
         return result;
     Record read = into;
     read.name = file.name;
-    // The values in the order of their lines, as the report names them.
-    std::vector<const LimitedInput<Record>*> held;
-    for (const LimitedInput<Record>& input : limited)
-        if (input.fileLine != 0)
-            held.push_back(&input);
-    std::sort(held.begin(), held.end(), [](auto* a, auto* b) { return a->fileLine < b->fileLine; });
-    for (const LimitedInput<Record>* kept : held) {
+    // The values in the order of their lines, as the report names them; the kind's table is the
+    // same for every file.
+    static const std::vector<const LimitedInput<Record>*> byLine = [&] {
+        std::vector<const LimitedInput<Record>*> inputs;
+        for (const LimitedInput<Record>& input : limited)
+            if (input.fileLine != 0)
+                inputs.push_back(&input);
+        std::sort(inputs.begin(), inputs.end(), [](auto* a, auto* b) { return a->fileLine < b->fileLine; });
+        return inputs;
+    }();
+    for (const LimitedInput<Record>* kept : byLine) {
         const LimitedInput<Record>& input = *kept;
         const Limits limits = input.maturityYear ? acceptedYearLimits : input.limits;
         const double number = file.number(input.fileLine);
