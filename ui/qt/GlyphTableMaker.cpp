@@ -150,6 +150,78 @@ std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, in
     return face;
 }
 
+namespace {
+
+// The arrays of one face as the table's source writes them: its glyphs, their coats, the coats'
+// runs and the runs' coverages.
+class FaceSource {
+  public:
+    void add(const std::u32string& key, const InkGlyph& glyph) {
+        if (glyph.advance < INT16_MIN || glyph.advance > INT16_MAX)
+            throw std::runtime_error("a glyph too wide for the table");
+        glyphs << "    {U\"";
+        for (char32_t c : key)
+            glyphs << "\\x" << std::hex << static_cast<std::uint32_t>(c) << std::dec;
+        glyphs << "\", " << glyph.advance << ", " << coatCount << ", " << glyph.coats.size() << "},\n";
+        for (const InkCoat& coat : glyph.coats)
+            add(coat);
+    }
+
+    // The face's arrays, named after `name`.
+    std::string arrays(const std::string& name) {
+        // An array has at least one element.
+        if (runCount == 0)
+            runs << "    {0, 0, 0, -1},\n";
+        if (coverageCount == 0)
+            coverageByte(0);
+        std::ostringstream out;
+        out << "\nconstexpr Glyph " << name << "Glyphs[] = {\n" << glyphs.str() << "};\n"
+            << "constexpr GlyphCoat " << name << "Coats[] = {\n"
+            << (coatCount ? coats.str() : "    {0, 0, false, 0, 0},\n") << "};\n"
+            << "constexpr GlyphRun " << name << "Runs[] = {\n" << runs.str() << "};\n"
+            << "constexpr std::uint8_t " << name << "Coverage[] = {\n    " << coverage.str() << "\n};\n";
+        return out.str();
+    }
+
+  private:
+    // A coat as the runs of its rows: a run covers its pixels whole, or has a coverage for each.
+    void add(const InkCoat& coat) {
+        const std::size_t firstRun = runCount;
+        for (int y = 0; y < coat.height; ++y) {
+            const std::uint8_t* row = coat.coverage.data() + static_cast<std::size_t>(y * coat.width);
+            for (int x = 0; x < coat.width;) {
+                if (row[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                const bool whole = row[x] == 255;
+                while (x < coat.width && row[x] != 0 && (row[x] == 255) == whole)
+                    ++x;
+                runs << "    {" << y << ", " << start << ", " << x << ", "
+                     << (whole ? -1 : static_cast<long>(coverageCount)) << "},\n";
+                if (!whole)
+                    for (int k = start; k < x; ++k)
+                        coverageByte(row[k]);
+                ++runCount;
+            }
+        }
+        coats << "    {" << coat.x << ", " << coat.y << ", " << (coat.exactMix ? "true" : "false") << ", "
+              << firstRun << ", " << runCount - firstRun << "},\n";
+        ++coatCount;
+    }
+    void coverageByte(int value) {
+        coverage << value << ",";
+        if (++coverageCount % 24 == 0)
+            coverage << "\n    ";
+    }
+
+    std::ostringstream glyphs, coats, runs, coverage;
+    std::size_t coatCount = 0, runCount = 0, coverageCount = 0;
+};
+
+} // namespace
+
 std::string glyphTableSource() {
     std::ostringstream out;
     out << "// The glyph table: the DejaVu faces of the screens as Qt draws them, made by\n"
@@ -163,58 +235,10 @@ std::string glyphTableSource() {
         for (int scale = 1; scale <= largestGlyphScale; ++scale) {
             const QtTextDrawing drawing(scale);
             const std::string name = names[static_cast<int>(role)] + std::to_string(scale);
-            std::ostringstream glyphs, coats, runs, coverage;
-            std::size_t coatCount = 0, runCount = 0, coverageCount = 0;
-            int column = 0;
-            const auto coverageByte = [&](int value) {
-                coverage << value << ",";
-                if (++column % 24 == 0)
-                    coverage << "\n    ";
-                ++coverageCount;
-            };
-            for (const auto& [key, glyph] : makeGlyphFace(role, scale)) {
-                if (glyph.advance < INT16_MIN || glyph.advance > INT16_MAX)
-                    throw std::runtime_error("a glyph too wide for the table");
-                glyphs << "    {U\"";
-                for (char32_t c : key)
-                    glyphs << "\\x" << std::hex << static_cast<std::uint32_t>(c) << std::dec;
-                glyphs << "\", " << glyph.advance << ", " << coatCount << ", " << glyph.coats.size() << "},\n";
-                for (const InkCoat& coat : glyph.coats) {
-                    const std::size_t firstRun = runCount;
-                    for (int y = 0; y < coat.height; ++y) {
-                        const std::uint8_t* row = coat.coverage.data() + static_cast<std::size_t>(y * coat.width);
-                        for (int x = 0; x < coat.width;) {
-                            if (row[x] == 0) {
-                                ++x;
-                                continue;
-                            }
-                            const int start = x;
-                            const bool whole = row[x] == 255;
-                            while (x < coat.width && row[x] != 0 && (row[x] == 255) == whole)
-                                ++x;
-                            runs << "    {" << y << ", " << start << ", " << x << ", "
-                                 << (whole ? -1 : static_cast<long>(coverageCount)) << "},\n";
-                            if (!whole)
-                                for (int k = start; k < x; ++k)
-                                    coverageByte(row[k]);
-                            ++runCount;
-                        }
-                    }
-                    coats << "    {" << coat.x << ", " << coat.y << ", " << (coat.exactMix ? "true" : "false")
-                          << ", " << firstRun << ", " << runCount - firstRun << "},\n";
-                    ++coatCount;
-                }
-            }
-            // An array has at least one element.
-            if (runCount == 0)
-                runs << "    {0, 0, 0, -1},\n";
-            if (coverageCount == 0)
-                coverageByte(0);
-            out << "\nconstexpr Glyph " << name << "Glyphs[] = {\n" << glyphs.str() << "};\n"
-                << "constexpr GlyphCoat " << name << "Coats[] = {\n" << (coatCount ? coats.str() : "    {0, 0, false, 0, 0},\n")
-                << "};\n"
-                << "constexpr GlyphRun " << name << "Runs[] = {\n" << runs.str() << "};\n"
-                << "constexpr std::uint8_t " << name << "Coverage[] = {\n    " << coverage.str() << "\n};\n";
+            FaceSource face;
+            for (const auto& [key, glyph] : makeGlyphFace(role, scale))
+                face.add(key, glyph);
+            out << face.arrays(name);
             faces += "        {" + std::to_string(drawing.ascent(role)) + ", " + std::to_string(drawing.height(role)) +
                      ", " + std::to_string(drawing.blankWidth(role)) + ", " + name + "Glyphs, " + name + "Coats, " +
                      name + "Runs, " + name + "Coverage},\n";
@@ -225,6 +249,10 @@ std::string glyphTableSource() {
            "extern const GlyphFaceData glyphTableFaces[4][largestGlyphScale];\n"
            "const GlyphFaceData glyphTableFaces[4][largestGlyphScale] = {\n"
         << faces << "};\n\n} // namespace tarvolix\n";
+    return out.str();
+}
+
+} // namespace tarvolix\n";
     return out.str();
 }
 
