@@ -252,8 +252,4 @@ std::string glyphTableSource() {
     return out.str();
 }
 
-} // namespace tarvolix\n";
-    return out.str();
-}
-
 } // namespace tarvolix
