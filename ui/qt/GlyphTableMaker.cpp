@@ -76,61 +76,62 @@ std::vector<char32_t> glyphTableCharacters() {
     return {characters.begin(), characters.end()};
 }
 
-std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, int scale) {
-    const QtTextDrawing drawing(scale);
-    std::vector<std::pair<std::u32string, InkGlyph>> face;
-    std::map<char32_t, InkGlyph> singles;
-    std::vector<std::pair<std::u32string, InkGlyph>> sequences; // longest first
-    const std::vector<char32_t> characters = glyphTableCharacters();
-    for (char32_t c : characters) {
-        InkGlyph glyph;
-        const QString text = qstring(std::u32string(1, c));
-        glyph.advance = drawing.advance(role, text);
-        glyph.coats = drawing.coatsOf(role, text[0]);
-        singles.emplace(c, glyph);
-        face.emplace_back(std::u32string(1, c), std::move(glyph));
+namespace {
+
+using Sequences = std::vector<std::pair<std::u32string, InkGlyph>>;
+
+// The glyphs of a run as the Canvas lays it out, with its width: the longest joined sequence where
+// one starts, else the character's glyph.
+std::vector<std::pair<const InkGlyph*, int>> laidOut(const std::u32string& run,
+                                                    const std::map<char32_t, InkGlyph>& singles,
+                                                    const Sequences& sequences, int& width) {
+    std::vector<std::pair<const InkGlyph*, int>> glyphs;
+    width = 0;
+    for (std::size_t i = 0; i < run.size();) {
+        const InkGlyph* glyph = &singles.at(run[i]);
+        std::size_t length = 1;
+        for (const auto& [key, joined] : sequences)
+            if (std::u32string_view(run).substr(i, key.size()) == key) {
+                glyph = &joined;
+                length = key.size();
+                break;
+            }
+        glyphs.emplace_back(glyph, width);
+        width += glyph->advance;
+        i += length;
     }
-    // The glyphs of a run as the Canvas lays it out: the longest joined sequence where one starts,
-    // else the character's glyph.
-    const auto layout = [&](const std::u32string& run, int& width) {
-        std::vector<std::pair<const InkGlyph*, int>> glyphs;
-        width = 0;
-        for (std::size_t i = 0; i < run.size();) {
-            const InkGlyph* glyph = &singles.at(run[i]);
-            std::size_t length = 1;
-            for (const auto& [key, joined] : sequences)
-                if (std::u32string_view(run).substr(i, key.size()) == key) {
-                    glyph = &joined;
-                    length = key.size();
-                    break;
-                }
-            glyphs.emplace_back(glyph, width);
-            width += glyph->advance;
-            i += length;
-        }
-        return glyphs;
-    };
-    // A sequence is joined where the font's drawing of it differs from its glyphs side by side:
-    // pairs of "f" and any character, then those pairs and any character.
+    return glyphs;
+}
+
+// Whether the font draws a run as its glyphs side by side: the same pixels and the same advance.
+bool drawnAsItsGlyphs(const QtTextDrawing& drawing, FontRole role, const std::u32string& run,
+                      const std::map<char32_t, InkGlyph>& singles, const Sequences& sequences) {
+    int width = 0;
+    const auto glyphs = laidOut(run, singles, sequences, width);
+    const int fontWidth = drawing.advance(role, qstring(run));
+    const QImage font = drawnByFont(drawing, role, run, std::max(width, fontWidth));
+    const QImage table = composed(glyphs, std::max(width, fontWidth), drawing.height(role), drawing.scale());
+    bool same = width == fontWidth;
+    for (int y = 0; y < font.height() && same; ++y)
+        for (int x = 0; x < font.width() && same; ++x)
+            same = (font.pixel(x, y) & 0xFFFFFFu) == (table.pixel(x, y) & 0xFFFFFFu);
+    return same;
+}
+
+// The sequences the face joins into one glyph, longest first: pairs of "f" and any character that
+// the font does not draw as their glyphs side by side, then such pairs and any character.
+Sequences joinedSequences(const QtTextDrawing& drawing, FontRole role, const std::vector<char32_t>& characters,
+                          const std::map<char32_t, InkGlyph>& singles) {
+    Sequences sequences;
     std::vector<std::u32string> candidates;
     for (char32_t c : characters)
         if (c != U' ')
             candidates.push_back(std::u32string(U"f") + c);
     for (int round = 0; round < 2; ++round) {
         std::vector<std::u32string> joinedNow;
-        for (const std::u32string& run : candidates) {
-            int width = 0;
-            const auto glyphs = layout(run, width);
-            const int fontWidth = drawing.advance(role, qstring(run));
-            const QImage font = drawnByFont(drawing, role, run, std::max(width, fontWidth));
-            const QImage table = composed(glyphs, std::max(width, fontWidth), drawing.height(role), scale);
-            bool same = width == fontWidth;
-            for (int y = 0; y < font.height() && same; ++y)
-                for (int x = 0; x < font.width() && same; ++x)
-                    same = (font.pixel(x, y) & 0xFFFFFFu) == (table.pixel(x, y) & 0xFFFFFFu);
-            if (!same)
+        for (const std::u32string& run : candidates)
+            if (!drawnAsItsGlyphs(drawing, role, run, singles, sequences))
                 joinedNow.push_back(run);
-        }
         // Longer sequences go first, so that the layout takes the longest.
         for (const std::u32string& run : joinedNow) {
             InkGlyph glyph;
@@ -146,6 +147,25 @@ std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, in
     }
     std::stable_sort(sequences.begin(), sequences.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return sequences;
+}
+
+} // namespace
+
+std::vector<std::pair<std::u32string, InkGlyph>> makeGlyphFace(FontRole role, int scale) {
+    const QtTextDrawing drawing(scale);
+    std::vector<std::pair<std::u32string, InkGlyph>> face;
+    std::map<char32_t, InkGlyph> singles;
+    const std::vector<char32_t> characters = glyphTableCharacters();
+    for (char32_t c : characters) {
+        InkGlyph glyph;
+        const QString text = qstring(std::u32string(1, c));
+        glyph.advance = drawing.advance(role, text);
+        glyph.coats = drawing.coatsOf(role, text[0]);
+        singles.emplace(c, glyph);
+        face.emplace_back(std::u32string(1, c), std::move(glyph));
+    }
+    const Sequences sequences = joinedSequences(drawing, role, characters, singles);
     face.insert(face.end(), sequences.begin(), sequences.end());
     return face;
 }
