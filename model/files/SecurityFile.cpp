@@ -238,9 +238,48 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
     return FileReadResult::ok;
 }
 
-constexpr int optionLineCount = 19;
-constexpr int futureLineCount = 17;
-constexpr int bondLineCount = 13;
+// How each line of a kind's file from line 4 on is written: a whole number or one with four
+// decimals, right-aligned to its width. A line that no input of the kind's table names holds 0.
+struct LineFormat {
+    bool fixed;
+    int width;
+};
+constexpr LineFormat optionLines[] = {
+    {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6},
+    {true, 12}, {true, 12}, {true, 12}, {true, 12}, {true, 12}, {true, 12}, {true, 12}, {false, 10},
+};
+constexpr LineFormat futureLines[] = {
+    {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6}, {false, 6},
+    {true, 13}, {true, 13}, {true, 13}, {true, 13}, {true, 13}, {false, 8}, {false, 8},
+};
+constexpr LineFormat bondLines[] = {
+    {false, 6}, {false, 6}, {false, 6}, {false, 6}, {true, 12}, {true, 12}, {true, 12}, {true, 12}, {false, 0}, {false, 8},
+};
+constexpr int firstNumberLine = 4;
+constexpr int optionLineCount = firstNumberLine - 1 + static_cast<int>(std::size(optionLines));
+constexpr int futureLineCount = firstNumberLine - 1 + static_cast<int>(std::size(futureLines));
+constexpr int bondLineCount = firstNumberLine - 1 + static_cast<int>(std::size(bondLines));
+
+// The file of a record: the heading, then each line as its format says, with the value of the
+// input its table keeps on it.
+template <typename Record>
+std::string fileText(SecurityKind kind, const Record& record, std::span<const LimitedInput<Record>> inputs,
+                     std::span<const LineFormat> lines) {
+    FileWriter file;
+    file.heading(kind, record.name);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = firstNumberLine + static_cast<int>(i);
+        double value = 0;
+        for (const LimitedInput<Record>& input : inputs)
+            if (input.fileLine == line)
+                value = input.get(record);
+        if (lines[i].fixed)
+            file.fixed(value, lines[i].width);
+        else
+            file.integer(static_cast<long long>(value), lines[i].width);
+    }
+    return file.bytes;
+}
 
 } // namespace
 
@@ -291,61 +330,15 @@ std::string proposedFileName(const std::string& name, SecurityKind kind) {
 }
 
 std::string optionFileText(const OptionRecord& record) {
-    FileWriter file;
-    file.heading(SecurityKind::option, record.name);
-    file.integer(record.dividend, 6);
-    file.integer(record.optionType, 6);
-    file.integer(record.maturityDay, 6);
-    file.integer(record.maturityMonth, 6);
-    file.integer(record.maturityYear, 6);
-    file.integer(record.fixedExpenses, 6);
-    file.integer(record.minimumExpenses, 6);
-    file.integer(0, 6);
-    file.fixed(record.interestRate, 12);
-    file.fixed(record.underlyingPrice, 12);
-    file.fixed(record.warrantPrice, 12);
-    file.fixed(record.strike, 12);
-    file.fixed(record.expensePercent, 12);
-    file.fixed(0, 12);
-    file.fixed(record.ratio, 12);
-    file.integer(0, 10);
-    return file.bytes;
+    return fileText(SecurityKind::option, record, OptionLimits::inputs(), optionLines);
 }
 
 std::string futureFileText(const FutureRecord& record) {
-    FileWriter file;
-    file.heading(SecurityKind::future, record.name);
-    file.integer(record.premiumDiscountPercent, 6);
-    file.integer(record.maturityDay, 6);
-    file.integer(record.maturityMonth, 6);
-    file.integer(record.maturityYear, 6);
-    file.integer(record.expenseFixed, 6);
-    file.integer(record.expenseMinimum, 6);
-    file.integer(0, 6);
-    file.fixed(record.interestRate, 13);
-    file.fixed(record.spotPrice, 13);
-    file.fixed(record.futurePrice, 13);
-    file.fixed(record.expensePercent, 13);
-    file.fixed(0, 13);
-    file.integer(0, 8);
-    file.integer(0, 8);
-    return file.bytes;
+    return fileText(SecurityKind::future, record, FutureLimits::inputs(), futureLines);
 }
 
 std::string bondFileText(const BondRecord& record) {
-    FileWriter file;
-    file.heading(SecurityKind::bond, record.name);
-    file.integer(record.maturityDay, 6);
-    file.integer(record.maturityMonth, 6);
-    file.integer(record.maturityYear, 6);
-    file.integer(static_cast<int>(record.computeMode), 6);
-    file.fixed(record.couponPerYear, 12);
-    file.fixed(record.redemption, 12);
-    file.fixed(record.marketRate, 12);
-    file.fixed(record.bondPrice, 12);
-    file.line("0");
-    file.integer(0, 8);
-    return file.bytes;
+    return fileText(SecurityKind::bond, record, BondLimits::inputs(), bondLines);
 }
 
 std::span<const FileInput> fileInputs(SecurityKind kind) {

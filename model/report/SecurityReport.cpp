@@ -198,7 +198,7 @@ void whatIfFlag(FieldList& list, const ValuedSecurity& security, const TextCatal
 
 // The inputs of the file beside the results; an input the results already show under its own
 // label stays out of the text form.
-void optionInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+void optionInputFigures(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
     const OptionRecord& r = security.asRead.option;
     const auto& w = texts.warrantTexts;
     const auto& m = texts.messages;
@@ -221,7 +221,7 @@ void optionInputs(FieldList& list, const ValuedSecurity& security, const TextCat
                 m[Message::years]);
 }
 
-void bondInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+void bondInputFigures(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
     const BondRecord& b = security.asRead.bond;
     const auto& m = texts.messages;
     const bool fairValue = b.computeMode == BondComputeMode::fairValue;
@@ -240,7 +240,7 @@ void bondInputs(FieldList& list, const ValuedSecurity& security, const TextCatal
                 m[Message::years]);
 }
 
-void futureInputs(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+void futureInputFigures(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
     const FutureRecord& f = security.asRead.future;
     const auto& m = texts.messages;
     const bool implied = security.futureComputation == FutureComputation::impliedRate;
@@ -400,21 +400,21 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
     case SecurityKind::option:
         report.title = reportTitle(optionTypeLabel(texts, security.option.optionType) + ":", security.option.name);
         optionFields(list, security, today, texts);
-        optionInputs(list, security, texts);
+        optionInputFigures(list, security, texts);
         if (withTable)
             report.table = warrantTableRows(security.option, texts);
         break;
     case SecurityKind::future:
         report.title = reportTitle(texts.futureTexts[FutureText::future] + ":", security.future.name);
         futureFields(list, security, today, texts);
-        futureInputs(list, security, texts);
+        futureInputFigures(list, security, texts);
         if (withTable)
             report.table = futureTableRows(security.future, texts);
         break;
     case SecurityKind::bond:
         report.title = reportTitle(texts.bondTexts[BondText::bond], security.bond.name);
         bondFields(list, security, today, texts);
-        bondInputs(list, security, texts);
+        bondInputFigures(list, security, texts);
         if (withTable)
             report.table = bondTableRows(security.bond, texts);
         break;
