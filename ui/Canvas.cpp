@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,19 @@ int Canvas::textWidth(const std::string& text) const {
 
 int Canvas::textHeight() const {
     return face(currentFont).height();
+}
+
+void Canvas::replaceText(int x, int y, const std::string& text) {
+    std::optional<Rect> replaced;
+    for (const ShownText& shown : shownTexts)
+        if (shown.cell.x1 == x && shown.cell.y1 == y)
+            replaced = shown.cell;
+    const Rect whole{x, y, x + layoutOf(text).width - 1, y + face(currentFont).height() - 1};
+    if (replaced && replaced->x2 > whole.x2)
+        fillLogical(whole.x2 + 1, replaced->y1, replaced->x2, replaced->y2, textBackground);
+    if (replaced && replaced->y2 > whole.y2)
+        fillLogical(whole.x1, whole.y2 + 1, std::min(whole.x2, replaced->x2), replaced->y2, textBackground);
+    drawText(x, y, text);
 }
 
 void Canvas::drawText(int x, int y, const std::string& text) {

@@ -73,6 +73,11 @@ class Canvas {
     void drawBox(const Rect& r) { drawBox(r.x1, r.y1, r.x2, r.y2); }
     void fillBox(const Rect& r) { fillBox(r.x1, r.y1, r.x2, r.y2); }
     void drawText(int x, int y, const std::string& text);
+    // A figure or a field's value drawn over the one before it at the same place: as drawText,
+    // and where a text that began at (x, y) still stands whole and reached further right or
+    // lower, the rest of its cell takes the text background, so that nothing of a wider figure
+    // is left beside a narrower one.
+    void replaceText(int x, int y, const std::string& text);
     int textWidth(const std::string& text) const;
     int textHeight() const;
 

@@ -127,11 +127,11 @@ void showBondTableRows(Shell& shell, BondRecord& bond) {
     for (int k = 0; k <= 20; ++k) {
         const int j = bond.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(Column::rate.x, y, formatNumber(j / 10.0, 6, 1));
-        canvas.drawText(Column::price.x, y, Column::price.text(table[static_cast<size_t>(j)] / 100.0));
+        canvas.replaceText(Column::rate.x, y, formatNumber(j / 10.0, 6, 1));
+        canvas.replaceText(Column::price.x, y, Column::price.text(table[static_cast<size_t>(j)] / 100.0));
         if (const auto figures = bondRowFigures(bond, j)) {
-            canvas.drawText(Column::vola.x, y, Column::vola.text(figures->vola));
-            canvas.drawText(Column::duration.x, y, Column::duration.text(figures->duration));
+            canvas.replaceText(Column::vola.x, y, Column::vola.text(figures->vola));
+            canvas.replaceText(Column::duration.x, y, Column::duration.text(figures->duration));
         } else {
             canvas.drawText(Column::vola.x, y, std::string(28, ' '));
         }

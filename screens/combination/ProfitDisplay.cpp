@@ -37,7 +37,7 @@ void cashText(Canvas& canvas, const InputField<CombinationRecord>& count, double
     const int y = count.display.y + 16;
     canvas.selectFont(FontRole::Tiny);
     canvas.clipTo(face.x1, y, face.x2 - face.x1 + 1, canvas.textHeight());
-    canvas.drawText(count.display.x, y, formatNumber(cash, 12, 1) + "   ");
+    canvas.replaceText(count.display.x, y, formatNumber(cash, 12, 1) + "   ");
     canvas.unclip();
     canvas.selectFont(FontRole::Standard);
 }
@@ -71,8 +71,8 @@ void drawTable(Shell& shell, const ProfitDisplayState& profit, const Combination
         canvas.setColour(white);
         canvas.fillBox(netRoomX, y, Canvas::width - 1, y + canvas.textHeight() - 1);
         canvas.setColour(black);
-        canvas.drawText(413, y, formatNumber(10.0 * k, 6, 1));
-        canvas.drawText(470, y, formatNumber(value, 10, 1));
+        canvas.replaceText(413, y, formatNumber(10.0 * k, 6, 1));
+        canvas.replaceText(470, y, formatNumber(value, 10, 1));
         // A net that keeps all its digits may still be wider than the room with its blanks; the
         // blanks go then, never a digit or the sign.
         std::string net = formatNumber(value + combination.gridNetBase, 11, 1);
@@ -154,7 +154,7 @@ void showCombinationFigures(AnalysisContext context) {
 
     canvas.setColour(darkRed);
     canvas.setTextBackground(lightGrey);
-    canvas.drawText(5, actual ? 346 : 230,
+    canvas.replaceText(5, actual ? 346 : 230,
                     shell.texts.combinationTexts[CombinationText::totalCashInvestment] +
                         formatNumber(combination.totalCash, 12, 1) + "  ");
 }

@@ -93,7 +93,7 @@ void drawFieldText(Canvas& canvas, const Rect& face, const FieldDisplay& display
         canvas.setColour(black);
         canvas.setTextBackground(white);
     }
-    canvas.drawText(display.x, display.y, text);
+    canvas.replaceText(display.x, display.y, text);
 }
 
 } // namespace fieldRules

@@ -10,7 +10,7 @@ void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, co
 }
 
 void showTitleText(Canvas& canvas, int x, const std::string& text) {
-    canvas.drawText(x, titleValueY, text);
+    canvas.replaceText(x, titleValueY, text);
 }
 
 void showTitleName(Canvas& canvas, const std::string& name) {

@@ -58,11 +58,11 @@ void FutureTableSheet::drawContents() {
     drawLabels(canvas, shell.texts, basisLabels, colour);
     if (whatIf) {
         const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);
-        canvas.drawText(basisValueX, rateY, formatNumber(future.whatIfRate * 100, 5, 1));
-        canvas.drawText(basisValueX, lifeY, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
+        canvas.replaceText(basisValueX, rateY, formatNumber(future.whatIfRate * 100, 5, 1));
+        canvas.replaceText(basisValueX, lifeY, life > 0 ? formatNumber(life, 7, 3) + "  " : "    0.000");
     } else {
-        canvas.drawText(basisValueX, lifeY, formatNumber(future.remainingLife, 7, 3));
-        canvas.drawText(basisValueX, rateY, formatNumber(future.interestRate * 100, 5, 1));
+        canvas.replaceText(basisValueX, lifeY, formatNumber(future.remainingLife, 7, 3));
+        canvas.replaceText(basisValueX, rateY, formatNumber(future.interestRate * 100, 5, 1));
     }
     future.tableStart = static_cast<int16_t>(futureTableStart(future));
 }
@@ -80,9 +80,9 @@ void showFutureTableRows(Shell& shell, FutureRecord& future) {
     for (int k = 0; k <= 20; ++k) {
         const int j = future.tableStart + k;
         const int y = 321 - 14 * k;
-        canvas.drawText(Column::spot.x, y, Column::spot.text(10.0 * j));
-        canvas.drawText(Column::future.x, y, Column::future.text(futureRowPrice(future, j)));
-        canvas.drawText(Column::net.x, y, Column::net.text(futureRowNet(future, j)));
+        canvas.replaceText(Column::spot.x, y, Column::spot.text(10.0 * j));
+        canvas.replaceText(Column::future.x, y, Column::future.text(futureRowPrice(future, j)));
+        canvas.replaceText(Column::net.x, y, Column::net.text(futureRowNet(future, j)));
     }
 }
 

@@ -34,11 +34,11 @@ void WarrantResults::showResultsBox() {
     Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
     using Box = WarrantResultsBox;
-    canvas.drawText(Box::figureX, Box::lifeY, formatNumber(r.remainingLife, 9, 3));
-    canvas.drawText(Box::figureX, Box::volatilityY, formatNumber(r.impliedVolatility, 5, 0));
-    canvas.drawText(Box::figureX, Box::yieldY, formatNumber(yieldPercent(r), 8, 2));
-    canvas.drawText(Box::figureX, Box::interestY, formatNumber(yearlyInterest(r), 8, 2));
-    canvas.drawText(Box::figureX, Box::lossY, formatNumber(yearlyLoss(r), 8, 2) + " ");
+    canvas.replaceText(Box::figureX, Box::lifeY, formatNumber(r.remainingLife, 9, 3));
+    canvas.replaceText(Box::figureX, Box::volatilityY, formatNumber(r.impliedVolatility, 5, 0));
+    canvas.replaceText(Box::figureX, Box::yieldY, formatNumber(yieldPercent(r), 8, 2));
+    canvas.replaceText(Box::figureX, Box::interestY, formatNumber(yearlyInterest(r), 8, 2));
+    canvas.replaceText(Box::figureX, Box::lossY, formatNumber(yearlyLoss(r), 8, 2) + " ");
 }
 
 void WarrantResults::showTitleBand() {

@@ -63,14 +63,14 @@ void WarrantTablePage::drawBasis() {
     drawLabels(canvas, texts, basisLabels, colour);
     if (whatIf) {
         drawLabel(canvas, texts, whatIfHeading, colour);
-        canvas.drawText(basisValueX, rateY, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
-        canvas.drawText(basisValueX, volatilityY, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
-        canvas.drawText(basisValueX, lifeY,
+        canvas.replaceText(basisValueX, rateY, formatNumber(record.whatIfInterestRate, 6, 1) + " %");
+        canvas.replaceText(basisValueX, volatilityY, formatNumber(record.whatIfVolatility, 4, 0) + "  %");
+        canvas.replaceText(basisValueX, lifeY,
                         formatNumber(record.shortenedLife, 8, 3) + texts.messages[Message::years]);
     } else {
-        canvas.drawText(basisValueX, rateY, formatNumber(record.interestRate, 6, 1) + " %");
-        canvas.drawText(basisValueX, volatilityY, formatNumber(record.impliedVolatility, 4, 0) + "  %");
-        canvas.drawText(basisValueX, lifeY,
+        canvas.replaceText(basisValueX, rateY, formatNumber(record.interestRate, 6, 1) + " %");
+        canvas.replaceText(basisValueX, volatilityY, formatNumber(record.impliedVolatility, 4, 0) + "  %");
+        canvas.replaceText(basisValueX, lifeY,
                         formatNumber(record.remainingLife, 8, 3) + texts.messages[Message::years]);
     }
 }
@@ -145,11 +145,11 @@ void drawWarrantTable(Shell& shell, OptionRecord& record) {
         int k = record.firstTableRow + j;
         if (k <= 0)
             k = 1;
-        canvas.drawText(Column::underlying.x, y, Column::underlying.text(10.0 * k));
-        canvas.drawText(Column::warrant.x, y,
+        canvas.replaceText(Column::underlying.x, y, Column::underlying.text(10.0 * k));
+        canvas.replaceText(Column::warrant.x, y,
                         Column::warrant.text(record.valueTable[static_cast<size_t>(k)] / 10.0));
-        canvas.drawText(Column::net.x, y, Column::net.text(rowNet(record, k)));
-        canvas.drawText(Column::delta.x, y, Column::delta.text(rowDelta(record, k)));
+        canvas.replaceText(Column::net.x, y, Column::net.text(rowNet(record, k)));
+        canvas.replaceText(Column::delta.x, y, Column::delta.text(rowDelta(record, k)));
     }
 }
 

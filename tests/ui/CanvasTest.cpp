@@ -240,3 +240,36 @@ TEST(Canvas, EveryLogicalPixelIsABlockAtScaleTwo) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// A figure that replaces a wider one at its place takes the rest of the old one's cell, in its own
+// background; a text drawn with drawText over the start of a longer one leaves the rest standing,
+// as a heading drawn over part of another does.
+TEST(Canvas, AReplacingFigureClearsTheRestOfTheWiderOne) {
+    for (const bool replacing : {true, false}) {
+        Canvas canvas;
+        canvas.setColour(yellow);
+        canvas.setTextBackground(black);
+        canvas.drawText(40, 20, "-32013");
+        const int oldEnd = 40 + canvas.textWidth("-32013");
+        if (replacing)
+            canvas.replaceText(40, 20, "-1.5");
+        else
+            canvas.drawText(40, 20, "-1.5");
+        const int newEnd = 40 + canvas.textWidth("-1.5");
+        ASSERT_LT(newEnd, oldEnd);
+        int ink = 0;
+        for (int y = 20; y < 20 + canvas.textHeight(); ++y)
+            for (int x = newEnd; x < oldEnd; ++x)
+                ink += canvas.colourAt(x, y) != black;
+        if (replacing)
+            EXPECT_EQ(ink, 0);
+        else
+            EXPECT_GT(ink, 0);
+    }
+}
+
+} // namespace
+} // namespace tarvolix

@@ -752,3 +752,37 @@ TEST_F(WarrantScreenTest, AnExpiredOptionLoadedStaysExpiredOnTheScreenAndInItsFi
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// A narrower figure drawn where a wider one stood clears the rest of the wider one's cell: after
+// a Net of "-32013" a Net of "-12.5" leaves nothing of the old digits beside it.
+TEST_F(WarrantScreenTest, ANarrowerFigureLeavesNothingOfTheWiderOneBesideIt) {
+    start();
+    openWarrant();
+    maturityNextYear();
+    clickGo();
+    platform.click(370, 173); // STEP 10000
+    for (int i = 0; i < 4; ++i) {
+        platform.rightClick(200, 343);
+        platform.rightClick(280, 343);
+    }
+    clickGo();
+    program->securities.options[0].expensePercent = 50;
+    program->securities.options[0].fixedExpenses = 32000;
+    program->securities.options[0].minimumExpenses = 32000;
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(option().fixedExpenses, 0);
+    EXPECT_EQ(titleFigure(Column::net), "-12.5");
+    const TextItem* net = textAt(Column::net.x, titleValueY);
+    ASSERT_NE(net, nullptr);
+    canvas().selectFont(net->font);
+    const int end = Column::net.x + canvas().textWidth(net->text);
+    for (int y = titleValueY; y < titleValueY + canvas().textHeight(); ++y)
+        for (int x = end; x < Column::delta.x; ++x)
+            ASSERT_EQ(canvas().colourAt(x, y), black) << x << "," << y;
+}
+
+} // namespace
+} // namespace tarvolix
