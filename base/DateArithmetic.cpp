@@ -38,6 +38,11 @@ bool isBeforeToday(int day, int month, int year, const Today& today) {
     return day < today.todayDay;
 }
 
+bool hasNoLifeLeft(int day, int month, int year, const Today& today) {
+    return isBeforeToday(day, month, year, today) ||
+           (day == today.todayDay && month == today.todayMonth && year == today.todayYear);
+}
+
 double remainingLifeYears(int day, int month, int year, const Today& today) {
     const double maturity = dayNumber(day, month);
     double days = 0;

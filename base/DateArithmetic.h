@@ -25,6 +25,9 @@ double dayNumber(int day, int month);
 
 // Whether the date lies before today: a security that matured then has expired.
 bool isBeforeToday(int day, int month, int year, const Today& today);
+// Whether a security maturing on the date has no life left today: it matured before today or
+// matures today (its remaining life is 0).
+bool hasNoLifeLeft(int day, int month, int year, const Today& today);
 
 // Remaining life in years (365-day years) from today to the given date; never negative.
 double remainingLifeYears(int day, int month, int year, const Today& today);

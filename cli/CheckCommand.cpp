@@ -13,9 +13,9 @@ namespace tarvolix {
 
 namespace {
 
-// The maturity of the record the file was read into, and whether it lies before today.
+// The maturity of the record the file was read into, where it leaves no life today.
 template <typename Record> std::string expiry(const Record& record, const Today& today) {
-    if (!isBeforeToday(record.maturityDay, record.maturityMonth, record.maturityYear, today))
+    if (!hasNoLifeLeft(record.maturityDay, record.maturityMonth, record.maturityYear, today))
         return {};
     return "expired on " + reportDate(record.maturityDay, record.maturityMonth, record.maturityYear);
 }

@@ -1,6 +1,7 @@
 #include "cli/SecurityFileCommands.h"
 
 #include "cli/ValueCommand.h"
+#include "base/ClockOffset.h"
 #include "base/PrintableText.h"
 #include "model/bond/BondLimits.h"
 #include "model/files/SecurityName.h"
@@ -176,17 +177,39 @@ std::string fileText(const SecurityOfFile& security) {
     return bondFileText(security.bond);
 }
 
+// The record's maturity, which the command line gives as a date of the calendar (the screens'
+// day field runs to 31 in every month; a file keeps what they set).
+template <typename Record>
+std::optional<Refusal> refusedMaturity(const Record& record, const std::vector<NamedInput>& inputs, const char* prefix) {
+    const bool given = std::any_of(inputs.begin(), inputs.end(), [](const NamedInput& input) {
+        return camelCase(input.name).rfind("maturity", 0) == 0;
+    });
+    if (!given || isValidDate(record.maturityDay, record.maturityMonth, record.maturityYear))
+        return std::nullopt;
+    return Refusal{exitUsage, std::string(prefix) + "maturity: " +
+                                  reportDate(record.maturityDay, record.maturityMonth, record.maturityYear) +
+                                  " is no date of the calendar"};
+}
+
+template <typename Record>
+std::optional<Refusal> setRecordInputs(Record& record, const std::vector<NamedInput>& inputs, int todayYear,
+                                       const char* prefix) {
+    if (auto refusal = setInputs(record, inputs, todayYear, prefix))
+        return refusal;
+    return refusedMaturity(record, inputs, prefix);
+}
+
 std::optional<Refusal> setSecurityInputs(SecurityOfFile& security, const std::vector<NamedInput>& inputs,
                                          int todayYear, const char* prefix) {
     switch (security.kind) {
     case SecurityKind::option:
-        return setInputs(security.option, inputs, todayYear, prefix);
+        return setRecordInputs(security.option, inputs, todayYear, prefix);
     case SecurityKind::future:
-        return setInputs(security.future, inputs, todayYear, prefix);
+        return setRecordInputs(security.future, inputs, todayYear, prefix);
     case SecurityKind::bond:
         break;
     }
-    return setInputs(security.bond, inputs, todayYear, prefix);
+    return setRecordInputs(security.bond, inputs, todayYear, prefix);
 }
 
 // Writes the file through SAVE's safe save; an existing target other than the file being changed

@@ -284,7 +284,12 @@ std::string fileText(SecurityKind kind, const Record& record, std::span<const Li
 } // namespace
 
 std::string shortestText(double value) {
-    char buffer[64];
+    // Written out as the fields write numbers ("100000", "0.001") where that stays short; a value of
+    // more digits than a field holds keeps its exponent.
+    char buffer[400];
+    const auto plain = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (plain.ec == std::errc{} && plain.ptr - buffer <= 20)
+        return std::string(buffer, plain.ptr);
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }

@@ -15,7 +15,8 @@ namespace tarvolix {
 // The three kinds of security file; the value is the kind code of the file's first line.
 enum class SecurityKind { option = 1, future = 2, bond = 3 };
 
-// A value in a message: the shortest text that reads back as the same double.
+// A value in a message: the shortest text that reads back as the same double, in plain decimals
+// ("100000", not "1e+05") unless that runs past 20 characters.
 std::string shortestText(double value);
 
 // The kind in English messages with its article: "an option", "a future", "a bond".

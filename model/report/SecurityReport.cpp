@@ -112,7 +112,7 @@ void dates(FieldList& list, const TextCatalogue& texts, const Today& today, int 
               reportDate(today.todayDay, today.todayMonth, today.todayYear));
     list.date("maturity", texts.messages[Message::maturityDate], reportDate(day, month, year));
     list.fields.push_back({"expired", texts.messages[Message::expired],
-                           isBeforeToday(day, month, year, today) ? "true" : "false", true, {}, 0, 0, true});
+                           hasNoLifeLeft(day, month, year, today) ? "true" : "false", true, {}, 0, 0, true});
 }
 
 // The warrant screen's title band and results box.

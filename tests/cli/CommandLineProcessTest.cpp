@@ -551,13 +551,18 @@ TEST_F(CommandLineProcessTest, AnExpiredSecurityIsReportedAsExpired) {
     EXPECT_NE(json.out.find("\"remainingLife\": 0.000,"), std::string::npos) << json.out;
     const Run text = run({"value", "ABC_____.OPT", "--today", "1995-01-01"}, noDisplay);
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Call: ABC  (ABC_____.OPT)  expired");
-    const Run csv = run({"value", "ABC_____.OPT", "--today", "1994-06-15", "--format", "csv"}, noDisplay);
-    // "expired" follows the columns a script of the first version counted, the 28th.
-    const std::string record = csv.out.substr(csv.out.find('\n') + 1);
-    std::size_t at = 0;
-    for (int comma = 0; comma < 27; ++comma)
-        at = record.find(',', at) + 1;
-    EXPECT_EQ(record.substr(at, record.find(',', at) - at), "false") << "on its day it has not";
+    // "expired" follows the columns a script of the first version counted, the 28th. On its
+    // maturity day a security has no life left, as its screen's 0.000 shows; the day before it has.
+    const auto expiredOn = [&](const char* day) {
+        const Run csv = run({"value", "ABC_____.OPT", "--today", day, "--format", "csv"}, noDisplay);
+        const std::string record = csv.out.substr(csv.out.find('\n') + 1);
+        std::size_t at = 0;
+        for (int comma = 0; comma < 27; ++comma)
+            at = record.find(',', at) + 1;
+        return record.substr(at, record.find(',', at) - at);
+    };
+    EXPECT_EQ(expiredOn("1994-06-15"), "true");
+    EXPECT_EQ(expiredOn("1994-06-14"), "false");
     EXPECT_EQ(folder.read("ABC_____.OPT"), optionFileText(exampleCall())) << "the file is only read";
 }
 

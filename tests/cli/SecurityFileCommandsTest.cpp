@@ -51,6 +51,18 @@ TEST(SecurityFileCommands, NewSetAndCombineRunWithoutTheWindow) {
     EXPECT_EQ(refused.status, exitUsage);
     EXPECT_EQ(refused.err.rfind("tarvolix: new: --strike: 110.05 is not on its steps of 0.1", 0), 0u) << refused.err;
 
+    // A maturity is a date of the calendar.
+    const Outcome noSuchDay = run(runNewCommand, {"new", "option", "XYZ", "--maturity", "2027-02-30", "--today",
+                                                  "2027-01-05", "-o", folder.path("Y.OPT")});
+    EXPECT_EQ(noSuchDay.status, exitUsage);
+    EXPECT_EQ(noSuchDay.err.rfind("tarvolix: new: --maturity: 2027-02-30 is no date of the calendar", 0), 0u)
+        << noSuchDay.err;
+    const Outcome noSuchDaySet = run(runSetCommand, {"set", file, "maturity-day=31", "maturity-month=4"});
+    EXPECT_EQ(noSuchDaySet.status, exitUsage);
+    EXPECT_NE(noSuchDaySet.err.find("is no date of the calendar"), std::string::npos) << noSuchDaySet.err;
+    const Outcome leapDay = run(runSetCommand, {"set", file, "maturity=2028-02-29"});
+    EXPECT_EQ(leapDay.status, 0) << leapDay.err;
+
     const Outcome combined = run(runCombineCommand, {"combine", "--option", file + ":10", "--today", "2027-01-05"});
     ASSERT_EQ(combined.status, 0) << combined.err;
     EXPECT_EQ(combined.out.rfind("Final-Combination", 0), 0u) << combined.out;
