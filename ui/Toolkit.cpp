@@ -1,5 +1,7 @@
 #include "ui/Toolkit.h"
 
+#include "base/Limits.h"
+
 namespace tarvolix {
 
 int alert(Shell& shell, AlertIcon icon, const std::string& text, int defaultButton,
@@ -89,6 +91,11 @@ void drawWhiteBox(Canvas& canvas, const Rect& box) {
     canvas.setFill(whiteFill);
     canvas.setColour(black);
     canvas.fillBox(box);
+}
+
+int graphCoordinate(double coordinate, double centre) {
+    constexpr double farOutside = 4000;
+    return static_cast<int>(Limits{centre - farOutside, centre + farOutside}.clamped(coordinate));
 }
 
 } // namespace tarvolix

@@ -44,6 +44,11 @@ void fillScreenBackground(Canvas& canvas, int colour);
 // A box of white framed in black in the current line width.
 void drawWhiteBox(Canvas& canvas, const Rect& box);
 
+// A coordinate of a graph's point, held to 4000 pixels from `centre` the way an input is held
+// (a NaN too): a point that far lies outside every clip, and the pen would otherwise walk every
+// pixel of the way there.
+int graphCoordinate(double coordinate, double centre);
+
 // Paints a full-screen copy back with input to the window disabled meanwhile.
 void repaintFrom(Shell& shell, const ScreenCopy& copy);
 

@@ -10,7 +10,7 @@ namespace tarvolix {
 
 // Entry j (1 ... 1000): fair future price at the spot price 10 j, in tenths. Entry 0 is never
 // filled and stays 0.
-using FuturePriceTable = std::array<int32_t, 1001>;
+using FuturePriceTable = std::array<double, 1001>;
 
 // One future with its price table (kept in the record, so each slot carries its own table).
 // Rates are fractions. A default record is all zero and empty; the program's start-up sets the start

@@ -17,7 +17,7 @@ struct OptionType {
 };
 
 // Entry k: value of one warrant at the underlying price 10 k, in tenths, never negative.
-using OptionValueTable = std::array<int32_t, 1002>;
+using OptionValueTable = std::array<double, 1002>;
 
 // One warrant or listed option with its inputs and the results of its last valuation.
 // A default record is all zero and empty; the program's start-up sets the start values of each slot.

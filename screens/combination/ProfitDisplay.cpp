@@ -2,6 +2,7 @@
 #include "base/Limits.h"
 #include "screens/combination/CombinationFields.h"
 #include "screens/combination/CombinationScreen.h"
+#include "ui/Toolkit.h"
 #include "screens/frame/AnalysisState.h"
 #include "model/Securities.h"
 #include "ui/Button.h"
@@ -19,9 +20,6 @@ constexpr Rect profitArea{412, 20, 637, 225};
 constexpr Rect tableFace{412, 227, 524, 242};
 constexpr Rect graphFace{526, 227, 636, 242};
 
-// Points of the graph further than this from the zero line are drawn at this distance: they lie
-// far outside the clip, and the pen would otherwise walk every pixel of the way there.
-constexpr double farOutside = 4000;
 
 void clearProfitArea(Canvas& canvas) {
     canvas.setFill(solidFill);
@@ -110,9 +108,7 @@ void drawGraph(Shell& shell, const ProfitDisplayState& profit, const Combination
     for (int k = 0; k <= bound; ++k) {
         const double net = combination.valueGrid[static_cast<size_t>(k)] + combination.gridNetBase;
         const auto x = static_cast<int>(k * xScale + 410);
-        // Held the way an input is, so that not even a NaN could reach the conversion.
-        const auto y =
-            static_cast<int>(Limits{120 - farOutside, 120 + farOutside}.clamped(120 - net * yScale));
+        const int y = graphCoordinate(120 - net * yScale, 120);
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;

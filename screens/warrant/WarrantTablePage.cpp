@@ -109,7 +109,7 @@ void WarrantTablePage::drawGraph() {
     int penY = 310;
     for (int k = 0; k <= K; ++k) {
         const auto x = static_cast<int>(310 + k * sx);
-        const auto y = static_cast<int>(310 - record.valueTable[static_cast<size_t>(k)] / 100.0 * sy);
+        const int y = graphCoordinate(310 - record.valueTable[static_cast<size_t>(k)] / 100.0 * sy, 310);
         canvas.drawLine(penX, penY, x, y);
         penX = x;
         penY = y;

@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace tarvolix {
 namespace {
 
-constexpr int32_t largest = std::numeric_limits<int32_t>::max();
-
-// Half to even as nearbyint rounds, never below 0, never beyond the largest entry; what is no
-// figure at all is 0.
-TEST(TableEntry, RoundsHalfToEvenAndHoldsTheEnds) {
+// Half to even as nearbyint rounds, never below 0, and however large a whole number of tenths:
+// nothing is held at a bound of the 32-bit range, where a long life at a high rate or a huge ratio
+// carries a figure. What is no figure at all is 0.
+TEST(TableEntry, RoundsHalfToEvenAndKeepsEveryLargeValue) {
     const struct {
         double tenths;
-        int32_t entry;
+        double entry;
     } cases[] = {
         {0.5, 0},
         {std::nextafter(0.5, 1.0), 1},
@@ -25,11 +23,15 @@ TEST(TableEntry, RoundsHalfToEvenAndHoldsTheEnds) {
         {3.4999999999999996, 3},
         {1234567.5, 1234568},
         {2147483646.5, 2147483646},
-        {2147483646.5000002, largest},
-        {2147483647.4, largest},
-        {0x1p31, largest},
-        {1e300, largest},
-        {HUGE_VAL, largest},
+        {2147483646.5000002, 2147483647},
+        {2147483647.4, 2147483647},
+        {0x1p31, 0x1p31},
+        {2150687092.4, 2150687092},
+        {0x1p52 + 0.5, 0x1p52},
+        {0x1p52 + 1, 0x1p52 + 1},
+        {1e30, 1e30},
+        {1e300, 1e300},
+        {HUGE_VAL, HUGE_VAL},
         {0.0, 0},
         {-0.0, 0},
         {-0.7, 0},

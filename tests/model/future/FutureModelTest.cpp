@@ -248,14 +248,30 @@ TEST(FutureGo, WhatIfRunsAtTheShortenedLifeAndTheWhatIfRate) {
     EXPECT_EQ(f.priceTable[100], 10000);
 }
 
-TEST(FuturePriceTable, HoldsTheLargestEntryWhereAPriceWouldOverflow) {
-    FutureRecord f = oneYearFuture(1);
-    f.effectiveLife = f.remainingLife = 175;
-    FutureRun run{0.5, 0, 0};
-    computeFuture(f, run);
-    EXPECT_EQ(f.priceTable[1000], std::numeric_limits<int32_t>::max());
+// A long life at a high rate carries the prices beyond the 32-bit range of tenths: the rows keep
+// the model's figures all the same. Spot 4960 at 50 % from 1 January 2027 to 1 May 2053: the fair
+// price is 215068709.2, and each row's net is its price less that one (to the tenths both are
+// shown in).
+TEST(FuturePriceTable, KeepsPricesBeyondThe32BitRange) {
+    FutureRecord f;
+    f.spotPrice = 4960;
+    f.interestRate = 0.5;
+    f.computeMode = FutureComputeMode::fairPrice;
+    f.maturityDay = 1;
+    f.maturityMonth = 5;
+    f.maturityYear = 2053;
+    futureRemainingLife(f, makeToday(1, 1, 2027));
+    FutureRun run;
+    runFutureGo(f, run);
+    EXPECT_NEAR(f.futurePrice, 215068709.2, 0.05);
+    const struct {
+        int j;
+        double net;
+    } rows[] = {{496, 0.0}, {497, 433606.3}, {500, 1734425.3}, {495, -433606.3}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(futureRowNet(f, row.j), row.net, 0.2) << "row " << row.j;
     for (int j = 1; j <= 1000; ++j)
-        ASSERT_GT(f.priceTable[j], 0) << "entry " << j;
+        ASSERT_NEAR(futureRowPrice(f, j), f.futurePrice * j / 496, 0.05 + 1e-12 * f.futurePrice * j) << "row " << j;
 }
 
 TEST(FutureRemainingLife, FollowsTheMaturityDate) {

@@ -253,14 +253,17 @@ TEST_F(WorkedExample, ZeroModelValueLeavesTheTableUncalibratedButFinite) {
     EXPECT_EQ(r.delta, 0);
 }
 
-TEST_F(WorkedExample, HugeRatioHoldsTheEntriesAtTheLargestValue) {
+// A huge ratio carries the top rows beyond the 32-bit range: the entries are the model's values
+// all the same, deep in the money the intrinsic value of 99999 options.
+TEST_F(WorkedExample, HugeRatioKeepsEntriesBeyondThe32BitRange) {
     OptionRecord r = workedExampleOption(OptionType::call, 25);
     r.underlyingPrice = 9999;
     r.strike = 1;
     r.ratio = 99999;
     r.maturityMonth = 1;
     runNormalValuation(r, run, normalTable(), today);
-    EXPECT_EQ(r.valueTable[1000], std::numeric_limits<int32_t>::max());
+    EXPECT_GT(r.valueTable[1000], 0x1p31);
+    EXPECT_NEAR(r.valueTable[1000], (10000.0 - 1) * 99999 * 10, 99999 * 10.0);
     EXPECT_EQ(r.valueTable[1], 9 * 99999 * 10);
 }
 

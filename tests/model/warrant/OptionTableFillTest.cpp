@@ -28,7 +28,7 @@ class TableRule {
     }
 
     // Entry 0 holds the intrinsic value at 0 at maturity, and repeats entry 1 before.
-    int32_t entry(int k) const {
+    double entry(int k) const {
         if (k == 0 && w.lifeUsed != 0)
             return entry(1);
         const double S = 10.0 * k;
@@ -65,13 +65,10 @@ class TableRule {
         return d > 0 ? t : 1 - t;
     }
 
-    static int32_t rounded(double tenths) {
+    // Half to even, never below 0, and however large.
+    static double rounded(double tenths) {
         const double r = std::nearbyint(tenths);
-        if (!(r > 0))
-            return 0;
-        if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-            return std::numeric_limits<int32_t>::max();
-        return static_cast<int32_t>(r);
+        return r > 0 ? r : 0;
     }
 
     const NormalTable& table;
