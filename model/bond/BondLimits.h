@@ -15,7 +15,7 @@ struct BondLimits {
     static constexpr Limits couponPerYear{0, 9999};
     static constexpr Limits computeMode{1, 2};
     static constexpr Limits marketRate{0.001, 0.3}; // 0.1 % to 30 %
-    static constexpr Limits bondPrice{1, noUpperLimit};
+    static constexpr Limits bondPrice{1, 99999999}; // the most its field shows
     static constexpr Limits shorteningMonths = shorteningLimits;
 
     // Every limited input of the record.

@@ -16,7 +16,7 @@ struct FutureLimits {
     static constexpr Limits premiumDiscountPercent{0, 90};
     static constexpr Limits computeMode{1, 2};
     static constexpr Limits interestRate{-0.5, 0.5}; // -50 % to 50 %
-    static constexpr Limits futurePrice{1, noUpperLimit};
+    static constexpr Limits futurePrice{1, 9999999}; // the most its field shows
     static constexpr Limits expensePercent = expensePercentLimits;
     static constexpr Limits expenseFixed = expenseAmountLimits;
     static constexpr Limits expenseMinimum = expenseAmountLimits;

@@ -15,9 +15,9 @@ struct OptionLimits {
     static constexpr Limits interestRate{0.1, 99}; // per cent
     static constexpr Limits underlyingPrice{1, 9999};
     static constexpr Limits dividend{0, 31500}; // tenths
-    static constexpr Limits warrantPrice{1, noUpperLimit};
+    static constexpr Limits warrantPrice{1, 9999999}; // the most its field shows
     static constexpr Limits optionType{OptionType::americanPut, OptionType::europeanPut};
-    static constexpr Limits strike{1, noUpperLimit};
+    static constexpr Limits strike{1, 9999999};
     static constexpr Limits ratio{0.01, 99999};
     static constexpr Limits expensePercent = expensePercentLimits;
     static constexpr Limits fixedExpenses = expenseAmountLimits;

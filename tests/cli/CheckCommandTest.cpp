@@ -76,7 +76,7 @@ TEST(CheckCommand, EveryValueALoadWouldChangeIsNamedWithWhatItBecomes) {
         std::string lines;
     } cases[] = {
         {"a strike below its limit", withLine(call, 15, "0.5"),
-         "F: line 15: strike 0.5 loads as 1 (its limits run from 1 up)\nF: expired on 1994-06-15\n"},
+         "F: line 15: strike 0.5 loads as 1 (its limits run from 1 to 9999999)\nF: expired on 1994-06-15\n"},
         {"a dividend in tenths with decimals", withLine(call, 4, " 15.7"),
          "F: line 4: dividend 15.7 loads as 15 (a whole number)\nF: expired on 1994-06-15\n"},
         {"two values of a bond beyond their limits", withLine(withLine(bond, 10, "0.5"), 7, "3"),

@@ -684,7 +684,7 @@ TEST_F(CommandLineProcessTest, NewAndSetWriteSecurityFilesOnlyWithInputsTheField
         {"a strike below its limit",
          {"new", "option", "XYZ", "--strike=0.5"},
          exitUsage,
-         "tarvolix: new: --strike: 0.5 is outside its limits from 1 up"},
+         "tarvolix: new: --strike: 0.5 is outside its limits from 1 to 9999999"},
         {"a ratio finer than its field",
          {"new", "option", "XYZ", "--ratio", "0.005"},
          exitUsage,

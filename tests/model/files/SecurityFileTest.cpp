@@ -1,4 +1,5 @@
 #include "model/files/SecurityFile.h"
+#include "model/warrant/OptionLimits.h"
 #include "model/files/SecurityName.h"
 
 #include "tests/support/SecurityRecords.h"
@@ -138,7 +139,8 @@ TEST(SecurityFile, WritesAValueWiderThanItsPatternInFullAndReadsItBack) {
     EXPECT_EQ(lineOf(text, 14), "      0.5000");
     OptionRecord read;
     ASSERT_EQ(readOptionFile(text, read), FileReadResult::ok);
-    EXPECT_EQ(read.strike, 123456789.25);
+    // Read back, it is held to the most its field shows.
+    EXPECT_EQ(read.strike, OptionLimits::strike.high);
 
     FutureRecord future = sampleFuture();
     future.interestRate = -0.05;
@@ -276,7 +278,8 @@ const ClampCase clampCases[] = {
     {"compute mode -1 becomes 1", SecurityKind::bond, 7, "-1", "     1"},
     {"a market rate of 90 % becomes 30 %", SecurityKind::bond, 10, "0.9", "      0.3000"},
     {"a negative coupon becomes 0", SecurityKind::bond, 8, "-1", "      0.0000"},
-    {"a bond price far beyond the pattern stays", SecurityKind::bond, 11, "1e12", "1000000000000.0000"},
+    {"a bond price far beyond its field is held to the most it shows", SecurityKind::bond, 11, "1e12",
+     "99999999.0000"},
     {"a name with other characters", SecurityKind::option, 2, "AB-C D.", "ABCD"},
     {"a name of ten characters", SecurityKind::future, 2, "ABCDEFGHIJ", "ABCDEFGH"},
     {"a name that starts with a digit and _", SecurityKind::bond, 2, "1_X2", "X2"},
