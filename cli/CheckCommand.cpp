@@ -32,6 +32,9 @@ std::string expiryOf(const SecurityOfFile& security, const Today& today) {
     return expiry(security.bond, today);
 }
 
+
+} // namespace
+
 std::string changeLine(const ChangedValue& change) {
     std::string line = "line " + std::to_string(change.line) + ": " + change.input + " ";
     if (change.input == "name")
@@ -39,8 +42,6 @@ std::string changeLine(const ChangedValue& change) {
     line += change.read + " loads as " + change.stored;
     return line + (change.held ? " (its limits run " + limitsText(change.limits) + ")" : " (a whole number)");
 }
-
-} // namespace
 
 FileCheck checkSecurityText(const std::string& shownPath, const std::string& bytes, const Today& today) {
     SecurityOfFile security;

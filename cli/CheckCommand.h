@@ -1,11 +1,16 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "model/files/SecurityFile.h"
 
 #include <ostream>
 #include <string>
 
 namespace tarvolix {
+
+// A value that reading a file changed, as check and value name it: "line 15: strike 0.5 loads as 1
+// (its limits run from 1 to 9999999)".
+std::string changeLine(const ChangedValue& change);
 
 struct FileReadReport;
 

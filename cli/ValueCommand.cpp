@@ -1,5 +1,7 @@
 #include "cli/ValueCommand.h"
 
+#include "cli/CheckCommand.h"
+
 #include "base/Version.h"
 #include "base/PrintableText.h"
 #include "storage/FileStore.h"
@@ -96,6 +98,9 @@ int runValueCommand(const CommandLine& command, std::ostream& out, std::ostream&
             status = exitFailed;
             continue;
         }
+        // What reading changed is said, as check says it: the figures are those of the values held.
+        for (const ChangedValue& change : outcome.security->changedOnReading)
+            err << "tarvolix: " << withControlsEscaped(path) << ": warning: " << changeLine(change) << '\n';
         errno = 0;
         writer.record(securityReport(*outcome.security, today, texts, command.table));
         if (!writtenOrReported(out, err))

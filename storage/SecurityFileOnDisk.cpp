@@ -32,9 +32,10 @@ std::optional<std::string> readSecurityFile(const std::string& path, const TextC
 ValuationOutcome valueSecurityFile(const std::string& path, const Today& today, FutureComputation futures,
                                    const NormalTable& normalTable, const TextCatalogue& texts,
                                    const WhatIfRequest& whatIf) {
-    auto security = std::make_unique<ValuedSecurity>();
-    std::optional<std::string> error = readSecurityFile(path, texts, *security);
-    return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable, whatIf);
+    const SecurityFileBytes read = readSecurityFileBytes(path);
+    if (!read.bytes)
+        return {nullptr, read.error};
+    return valueSecurityText(path, *read.bytes, today, futures, normalTable, texts, whatIf);
 }
 
 } // namespace tarvolix

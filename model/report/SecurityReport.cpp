@@ -328,7 +328,9 @@ ValuationOutcome valueSecurityText(const std::string& path, const std::string& b
                                    FutureComputation futures, const NormalTable& normalTable,
                                    const TextCatalogue& texts, const WhatIfRequest& whatIf) {
     auto security = std::make_unique<ValuedSecurity>();
-    std::optional<std::string> error = readSecurityText(path, bytes, texts, *security);
+    FileReadReport report;
+    std::optional<std::string> error = readSecurityText(path, bytes, texts, *security, report);
+    security->changedOnReading = std::move(report.changed);
     return valueReadSecurity(std::move(security), std::move(error), today, futures, normalTable, whatIf);
 }
 

@@ -41,6 +41,8 @@ struct ValuedSecurity : SecurityOfFile {
     SecurityOfFile asRead;
     // A what-if GO followed the GO: the table rows are the what-if run's.
     bool whatIf = false;
+    // The values that reading the file changed: held to their limits, or cut to whole numbers.
+    std::vector<ChangedValue> changedOnReading;
 };
 
 // The valued security, or the message that tells why the file gave none.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,24 @@ TEST_F(ValueCommandTest, WhatIfInputsApplyToTheKindsWhoseScreenHasThem) {
     EXPECT_NE(value({"ABC_____.OPT"}, ReportFormat::json, englishLanguage, whatIf)
                   .out.find("\"whatIfShortening\": 23, \"shortenedLife\": 0.013, "),
               std::string::npos);
+}
+
+} // namespace
+} // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// A value that reading held to its limits is valued as held, and value says so on the standard
+// error as check does; a file read as written says nothing.
+TEST_F(ValueCommandTest, AValueHeldOnReadingIsSaid) {
+    folder.write("HELD.OPT", withLine(optionFileText(exampleCall()), 15, "0.5"));
+    folder.write("ABC.OPT", optionFileText(exampleCall()));
+    const Run run = value({"HELD.OPT", "ABC.OPT"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tarvolix: " + folder.path("HELD.OPT") +
+                           ": warning: line 15: strike 0.5 loads as 1 (its limits run from 1 to 9999999)\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << "a header and both records";
 }
 
 } // namespace
