@@ -42,6 +42,8 @@ template <typename Record> struct LimitedInput {
     std::array<StepRule, 3> steps{};
     int fileLine = 0; // its line in the security file; 0: not kept there
     std::span<const ChoiceWord> choices{};
+    // GO may set it beyond its limits (an implied rate): a click or the next GO holds it to them.
+    bool computedBeyond = false;
 
     Limits limitsFor(int todayYear) const { return maturityYear ? maturityYearLimits(todayYear) : limits; }
 
@@ -59,6 +61,11 @@ template <typename Record> struct LimitedInput {
     constexpr LimitedInput onLine(int line) const {
         LimitedInput input = *this;
         input.fileLine = line;
+        return input;
+    }
+    constexpr LimitedInput foundByGo() const {
+        LimitedInput input = *this;
+        input.computedBeyond = true;
         return input;
     }
     constexpr LimitedInput chosenBy(std::span<const ChoiceWord> words) const {

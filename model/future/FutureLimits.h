@@ -35,7 +35,7 @@ inline constexpr LimitedInput<FutureRecord> futureInputs[] = {
         .shown(1, 1).stepped({Change::step}).onLine(4),
     limitedInput<&FutureRecord::computeMode>("computeMode", FutureLimits::computeMode),
     limitedInput<&FutureRecord::interestRate>("interestRate", FutureLimits::interestRate)
-        .shown(0.01, 1).stepped({Change::stepHundredths}, {Change::fixed, 0.001}).onLine(11),
+        .shown(0.01, 1).stepped({Change::stepHundredths}, {Change::fixed, 0.001}).onLine(11).foundByGo(),
     limitedInput<&FutureRecord::futurePrice>("futurePrice", FutureLimits::futurePrice)
         .shown(1, 1).stepped({Change::step}, {Change::fixed, 0.1}).onLine(13),
     limitedInput<&FutureRecord::maturityDay>("maturityDay", maturityDayLimits).stepped({Change::day}).onLine(5),

@@ -93,19 +93,28 @@ bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
     if (!keepShortening)
         future.shorteningWeeks = 0;
     const bool impliedRate = future.computeMode == FutureComputeMode::impliedRate;
+    // The fair price is valued at the rate the field can hold, as a click would leave it: an implied
+    // rate found beyond the field's limits by the GO before is held to them now.
+    if (!impliedRate)
+        future.interestRate = FutureLimits::interestRate.clamped(future.interestRate);
     computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
     if (!impliedRate)
         return false;
-    // The result stays as computed; the rate field holds it at the nearer limit where it lies beyond.
+    // The rate found is the one figure everywhere: the field shows it (beyond its limits white on
+    // black), the table is computed at it and its basis says it.
     future.impliedRate = run.rateInUse;
-    future.interestRate = FutureLimits::interestRate.clamped(run.rateInUse);
+    future.interestRate = run.rateInUse;
     future.computeMode = FutureComputeMode::fairPrice;
     return true;
 }
 
-bool interestRateHeld(const FutureRecord& future) {
-    const double held = FutureLimits::interestRate.clamped(future.impliedRate);
-    return held != future.impliedRate && future.interestRate == held;
+bool interestRateOutsideItsField(const FutureRecord& future) {
+    const Limits& field = FutureLimits::interestRate;
+    return !(future.interestRate >= field.low && future.interestRate <= field.high);
+}
+
+double whatIfRateToStartFrom(const FutureRecord& future) {
+    return FutureLimits::whatIfRate.clamped(future.interestRate);
 }
 
 void runFutureWhatIfGo(FutureRecord& future, FutureRun& run) {

@@ -63,13 +63,15 @@ void computeFutureAt(FutureRecord& future, FutureRun& run, uint8_t whatIf, doubl
 // GO on the future screen: the fair price or the implied rate at the whole remaining life and the
 // interest rate. The shortening is forgotten unless the what-if GO asked for this run and follows it
 // (`keepShortening`). In mode 2 the implied rate is kept as computed in impliedRate and becomes the
-// input, held at the rate field's nearer limit where it lies beyond them, and the future turns to
-// mode 1, so that the next GO computes the price from it; the result tells whether it did.
+// input as found, even beyond the rate field's limits, and the future turns to mode 1, so that the
+// next GO computes the price from it, held to the field's limits then; the result tells whether it
+// did.
 bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening = false);
-// Whether the rate field holds the last implied rate at one of its limits, which the implied rate
-// lies beyond: the screen shows such a rate as held, as it shows a shortening longer than the life.
-// A rate changed since, even to the other limit, is no longer held.
-bool interestRateHeld(const FutureRecord& future);
+// Whether the rate lies outside the rate field's input limits, as an implied rate found beyond them
+// does: the screen shows it white on black, as it shows a shortening longer than the life.
+bool interestRateOutsideItsField(const FutureRecord& future);
+// The what-if rate RESTORE and `value` start from: the rate, as the what-if field can hold it.
+double whatIfRateToStartFrom(const FutureRecord& future);
 // The what-if GO: the price table alone, at the what-if rate and the life shortened by
 // shorteningWeeks (0 at most).
 void runFutureWhatIfGo(FutureRecord& future, FutureRun& run);

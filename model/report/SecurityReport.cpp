@@ -60,7 +60,7 @@ void valueBondWhatIf(BondRecord& bond, const WhatIfRequest& whatIf) {
 }
 
 void valueFutureWhatIf(FutureRecord& future, const WhatIfRequest& whatIf) {
-    future.whatIfRate = whatIf.expectedRate ? *whatIf.expectedRate / 100 : future.interestRate;
+    future.whatIfRate = whatIf.expectedRate ? *whatIf.expectedRate / 100 : whatIfRateToStartFrom(future);
     future.shorteningWeeks = static_cast<int16_t>(
         std::min(whatIf.weeks.value_or(0), truncateKeepingWhole(future.remainingLife * weeksPerYear)));
     FutureRun run;

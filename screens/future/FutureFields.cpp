@@ -48,8 +48,8 @@ constexpr InputField<FutureRecord> inputFields[] = {
                                     .areas = {{{210, 275}, {275, 330}}},
                                     .display = {FieldDisplay::number, 230, 235, 7, " % "},
                                     .marksInputsChanged = true,
-                                    // An implied rate beyond the field is held at its limit and shown white on black.
-                                    .inverted = interestRateHeld,
+                                    // An implied rate beyond the field's limits is shown white on black.
+                                    .inverted = interestRateOutsideItsField,
                                     .face = {211, 233, 328, 251},
                                     .applies = computeModeIs<FutureRecord, FutureComputeMode::fairPrice>}),
     fieldOf(input("futurePrice"), {.frame = {210, 232, 330, 252},

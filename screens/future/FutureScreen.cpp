@@ -141,7 +141,7 @@ void restoreWhatIf(AnalysisContext c) {
     FutureRecord& future = c.securities.currentFuture();
     future.effectiveLife = future.remainingLife;
     future.shorteningWeeks = 0;
-    future.whatIfRate = future.interestRate;
+    future.whatIfRate = whatIfRateToStartFrom(future);
 }
 
 void quitDeclined(Securities& s) {

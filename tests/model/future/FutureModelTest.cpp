@@ -166,10 +166,10 @@ TEST(FutureWhatIf, ChangesOnlyTheTable) {
     EXPECT_EQ(f.futurePrice, 1200);
 }
 
-// GO values the future at its whole life and its rate. In mode 2 the implied rate is kept as
-// computed and becomes the input, held to the rate field's -50 % ... 50 %, and the future turns to
-// mode 1.
-TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
+// GO in mode 1 values the fair price at the rate; in mode 2 the rate the future price implies is
+// the one figure everywhere: it becomes the input as found, even beyond the rate field's -50 % ...
+// 50 %, the table is computed at it, and the future turns to mode 1.
+TEST(FutureGo, MakesTheImpliedRateTheInputAsFound) {
     const struct {
         const char* why;
         uint8_t mode;
@@ -178,16 +178,17 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
         double rate;
         double futurePriceAfter;
         double implied;
-        bool held;
+        bool outside;
     } cases[] = {
         {"the fair price at 6 %", 1, 1000, 1, 0.06, 1060, 0, false},
         {"1050 a year ahead implies 5 %", 2, 1050, 1, 0.05, 1050, 0.05, false},
         // 60 % reaches 1600 exactly: the search lands on it, not a tenth of a point short.
-        {"1600 a year ahead implies 60 %", 2, 1600, 1, 0.5, 1600, 0.6, true},
-        {"400 a year ahead implies -60 %", 2, 400, 1, -0.5, 400, -0.6, true},
+        {"1600 a year ahead implies 60 %", 2, 1600, 1, 0.6, 1600, 0.6, true},
+        {"400 a year ahead implies -60 %", 2, 400, 1, -0.6, 400, -0.6, true},
+        {"500 a year ahead implies -50 %", 2, 500, 1, -0.5, 500, -0.5, false},
         {"1061 a year ahead implies 6.1 %", 2, 1061, 1, 0.061, 1061, 0.061, false},
-        {"at maturity no rate reaches 1010", 2, 1010, 0, 0.5, 1010, 10.01, true},
-        {"nor 990", 2, 990, 0, -0.5, 990, -0.99, true},
+        {"at maturity no rate reaches 1010: the search ends at 1001 %", 2, 1010, 0, 10.01, 1010, 10.01, true},
+        {"nor 990: it ends at -99 %", 2, 990, 0, -0.99, 990, -0.99, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -201,27 +202,43 @@ TEST(FutureGo, MakesTheImpliedRateTheInputWithinTheFieldsLimits) {
         EXPECT_EQ(f.computeMode, FutureComputeMode::fairPrice);
         EXPECT_NEAR(f.interestRate, c.rate, 1e-9);
         EXPECT_NEAR(f.impliedRate, c.implied, 1e-9);
-        EXPECT_EQ(interestRateHeld(f), c.held);
+        EXPECT_EQ(interestRateOutsideItsField(f), c.outside);
         EXPECT_NEAR(f.futurePrice, c.futurePriceAfter, 1e-9);
         EXPECT_EQ(f.effectiveLife, c.life);
         EXPECT_EQ(f.whatIf, 0);
         EXPECT_EQ(f.shorteningWeeks, 0);
+        // With life left, the row of the spot price is the future price: the table stands at the
+        // rate found.
+        if (c.mode == 2 && c.life > 0)
+            EXPECT_NEAR(futureRowPrice(f, 100), c.futurePrice, 0.05);
     }
 }
 
-// The rate field stays held until the rate is changed: the next GO values the future at the held
-// 50 %, and a rate stepped away and back to the other limit is an input again.
-TEST(FutureGo, AHeldRateStaysHeldUntilItIsChanged) {
+// The spot 9999 and a future price of 1000 over three years imply -53.5 %: the rate field holds it
+// and the table's rows stand at it (spot 9950: 1000.4); RESTORE's what-if rate starts from what its
+// field can hold.
+TEST(FutureGo, TheRateFoundIsTheOneFigure) {
+    FutureRecord f = oneYearFuture(2, 1000);
+    f.spotPrice = 9999;
+    f.remainingLife = f.effectiveLife = 3;
+    FutureRun run;
+    runFutureGo(f, run);
+    EXPECT_NEAR(f.interestRate, -0.535, 1e-9);
+    EXPECT_TRUE(interestRateOutsideItsField(f));
+    EXPECT_NEAR(futureRowPrice(f, 995), 1000.4, 0.05);
+    EXPECT_EQ(whatIfRateToStartFrom(f), -0.5);
+}
+
+// A later GO values the fair price at the rate the field can hold: the found 60 % becomes 50 %.
+TEST(FutureGo, TheNextGoHoldsAnImpliedRateToTheField) {
     FutureRecord f = oneYearFuture(2, 1600);
     FutureRun run;
     runFutureGo(f, run);
+    EXPECT_TRUE(interestRateOutsideItsField(f));
     runFutureGo(f, run);
+    EXPECT_EQ(f.interestRate, 0.5);
     EXPECT_NEAR(f.futurePrice, 1500, 1e-9);
-    EXPECT_TRUE(interestRateHeld(f));
-    f.interestRate = 0.49;
-    EXPECT_FALSE(interestRateHeld(f));
-    f.interestRate = -0.5;
-    EXPECT_FALSE(interestRateHeld(f));
+    EXPECT_FALSE(interestRateOutsideItsField(f));
 }
 
 // The what-if GO that asked for a normal run first keeps its shortening; its own run shortens the

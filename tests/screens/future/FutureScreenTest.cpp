@@ -88,27 +88,35 @@ TEST_F(FutureScreenTest, ImpliedRateBecomesTheInputAndTheFairValueModeIsChosen) 
     }
 }
 
-TEST_F(FutureScreenTest, ImpliedRateBeyondTheFieldIsKeptAtItsLimit) {
+// An implied rate beyond the field's limits is shown as found, white on black, and the table's
+// basis says it; a click leaves what the field can hold, an input again, black on white.
+TEST_F(FutureScreenTest, ImpliedRateBeyondTheFieldIsShownAsFound) {
     start();
     openFuture(); // maturity today: life 0, no rate reaches a future above the spot
     chooseInterestMode();
     chooseStep(10);
     platform.click(240, 242);
     clickGo();
+    platform.click(300, 10); // the table sheet
+    platform.click(200, 362); // its RETURN
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(future().interestRate, 0.5);
-    EXPECT_EQ(shown(230, 235), "50.0 %");
-    // Held, the field is white on black inside its frame, and the input box's outline stays.
+    EXPECT_NEAR(future().interestRate, 10.01, 1e-9);
+    EXPECT_EQ(shown(230, 235), "1001.0 %");
+    // The field is white on black inside its frame, and the input box's outline stays.
     EXPECT_EQ(textAt(230, 235)->colour, white);
     EXPECT_EQ(pixel(212, 234), black);
     EXPECT_EQ(pixel(328, 250), black);
     EXPECT_EQ(pixel(329, 240), black);
+    // The sheet's basis is the rate found.
+    bool basisSaysIt = false;
+    for (const TextItem& item : canvas().textLog())
+        basisSaysIt = basisSaysIt || trimmed(item.text) == "1001";
+    EXPECT_TRUE(basisSaysIt);
 
-    // A click makes it an input again: black on white.
     chooseStep(1);
     clicks(240, 242, 1, R);
     ASSERT_TRUE(runMainMenu());
-    EXPECT_EQ(shown(230, 235), "49.0 %");
+    EXPECT_EQ(shown(230, 235), "50.0 %");
     EXPECT_EQ(textAt(230, 235)->colour, black);
     EXPECT_EQ(pixel(212, 234), white);
 }
@@ -133,7 +141,7 @@ TEST_F(FutureScreenTest, ImpliedRateIsFoundToTheTenth) {
     clickGo();
     ASSERT_TRUE(runMainMenu());
     EXPECT_EQ(future().impliedRate, 0.6);
-    EXPECT_EQ(shown(230, 235), "50.0 %");
+    EXPECT_EQ(shown(230, 235), "60.0 %");
     EXPECT_EQ(textAt(230, 235)->colour, white);
 }
 
