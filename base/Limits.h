@@ -15,6 +15,8 @@ struct Limits {
             return low;
         return value > high ? high : value;
     }
+    // Whether the value lies within the range (a NaN does not).
+    constexpr bool contains(double value) const { return value >= low && value <= high; }
 };
 
 // The upper limit of an input that has none.

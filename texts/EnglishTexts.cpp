@@ -148,6 +148,8 @@ void loadEnglishTexts(TextCatalogue& texts) {
     texts.messages[Message::wrongFile] = "Wrong file or reading error !";
     texts.messages[Message::writeFailed] = "The file could not be written !";
     texts.messages[Message::expired] = "expired";
+    texts.messages[Message::outsideInputLimits] = "Outside input limits";
+    texts.messages[Message::heldOnReading] = "Held on reading";
     texts.messages[Message::clockOutsideYears] = "The computer's date lies outside the years 1900 to 2200 !";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Input value for warrant analysis:";

@@ -152,6 +152,8 @@ void loadGermanTexts(TextCatalogue& texts) {
     texts.messages[Message::wrongFile] = "Falsche Datei oder Lesefehler !";
     texts.messages[Message::writeFailed] = "Die Datei konnte nicht geschrieben werden !";
     texts.messages[Message::expired] = "abgelaufen";
+    texts.messages[Message::outsideInputLimits] = "Außerhalb der Eingabegrenzen";
+    texts.messages[Message::heldOnReading] = "Beim Lesen begrenzt";
     texts.messages[Message::clockOutsideYears] = "Das Datum des Computers liegt außerhalb der Jahre 1900 bis 2200 !";
 
     texts.warrantTexts[WarrantText::inputTitle] = "Eingabewerte zur Optionsscheinanalyse:";

@@ -19,7 +19,7 @@ struct TextCatalogue {
     std::array<std::string, 14> dateTexts;
     std::array<std::string, 17> menuTexts;
     std::array<std::string, 8> nameTexts;
-    std::array<std::string, 74> messages;
+    std::array<std::string, 76> messages;
     std::array<std::string, 34> warrantTexts;
     std::array<std::string, 15> bondTexts;
     std::array<std::string, 16> futureTexts;

@@ -129,6 +129,9 @@ inline constexpr std::size_t writeFailed = 71;
 inline constexpr std::size_t expired = 72;
 // A start on a computer whose date the program cannot take as today.
 inline constexpr std::size_t clockOutsideYears = 73;
+// value's labels of the inputs GO found beyond their fields' limits and of those reading held.
+inline constexpr std::size_t outsideInputLimits = 74;
+inline constexpr std::size_t heldOnReading = 75;
 } // namespace Message
 
 namespace WarrantText {

@@ -39,7 +39,7 @@ inline constexpr LimitedInput<BondRecord> bondInputs[] = {
     limitedInput<&BondRecord::marketRate>("marketRate", BondLimits::marketRate)
         .shown(0.01, 2).stepped({Change::stepHundredths}, {Change::fixed, 0.001}, {Change::fixed, 0.0001}).onLine(10),
     limitedInput<&BondRecord::bondPrice>("bondPrice", BondLimits::bondPrice)
-        .shown(1, 2).stepped({Change::step}, {Change::fixed, 0.1}, {Change::fixed, 0.01}).onLine(11),
+        .shown(1, 2).stepped({Change::step}, {Change::fixed, 0.1}, {Change::fixed, 0.01}).onLine(11).foundByGo(),
     limitedInput<&BondRecord::maturityDay>("maturityDay", maturityDayLimits).stepped({Change::day}).onLine(4),
     limitedInput<&BondRecord::maturityMonth>("maturityMonth", maturityMonthLimits).stepped({Change::month}).onLine(5),
     maturityYearInput<&BondRecord::maturityYear>("maturityYear").stepped({Change::year}).onLine(6),

@@ -93,11 +93,12 @@ void computeBond(BondRecord& bond) {
     if (bond.whatIf == 1)
         return;
     if (bond.computeMode == BondComputeMode::fairValue) {
-        // Held to the price field's limits, as the future's fair price is: a small redemption
-        // discounted over a year or more falls below the field's lower limit of 1, which no click
-        // could enter in mode 2 and no file could bring back.
-        bond.bondPrice = BondLimits::bondPrice.clamped(fairValue(bond));
+        // The fair value as computed, below the price field's lower limit of 1 too (a small
+        // redemption discounted over years): the screen shows it white on black.
+        bond.bondPrice = fairValue(bond);
     } else {
+        // The yield of the price the field can hold, as a click would leave it.
+        bond.bondPrice = BondLimits::bondPrice.clamped(bond.bondPrice);
         bond.yieldToMaturity = 0;
         bond.yieldToMaturity = yieldToMaturity(bond);
     }
@@ -105,6 +106,10 @@ void computeBond(BondRecord& bond) {
     bond.valuedMode = bond.computeMode;
     bond.valuedRate = bondRate(bond);
     bond.valuedPrice = bond.bondPrice;
+}
+
+bool bondPriceOutsideItsField(const BondRecord& bond) {
+    return !BondLimits::bondPrice.contains(bond.bondPrice);
 }
 
 void runBondGo(BondRecord& bond, bool keepShortening) {

@@ -67,6 +67,9 @@ void computeBond(BondRecord& bond);
 
 // GO on the bond screen: the fair value or the yield at the whole remaining life. The shortening is
 // forgotten unless the what-if GO asked for this run and follows it (`keepShortening`).
+// Whether the bond's price lies outside the price field's input limits, as a fair value computed
+// below 1 does: the screen shows it white on black.
+bool bondPriceOutsideItsField(const BondRecord& bond);
 void runBondGo(BondRecord& bond, bool keepShortening = false);
 // The what-if GO: the price table alone, at the life shortened by shorteningMonths (0 at most).
 void runBondWhatIfGo(BondRecord& bond);

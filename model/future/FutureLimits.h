@@ -37,7 +37,7 @@ inline constexpr LimitedInput<FutureRecord> futureInputs[] = {
     limitedInput<&FutureRecord::interestRate>("interestRate", FutureLimits::interestRate)
         .shown(0.01, 1).stepped({Change::stepHundredths}, {Change::fixed, 0.001}).onLine(11).foundByGo(),
     limitedInput<&FutureRecord::futurePrice>("futurePrice", FutureLimits::futurePrice)
-        .shown(1, 1).stepped({Change::step}, {Change::fixed, 0.1}).onLine(13),
+        .shown(1, 1).stepped({Change::step}, {Change::fixed, 0.1}).onLine(13).foundByGo(),
     limitedInput<&FutureRecord::maturityDay>("maturityDay", maturityDayLimits).stepped({Change::day}).onLine(5),
     limitedInput<&FutureRecord::maturityMonth>("maturityMonth", maturityMonthLimits).stepped({Change::month}).onLine(6),
     maturityYearInput<&FutureRecord::maturityYear>("maturityYear").stepped({Change::year}).onLine(7),

@@ -64,9 +64,9 @@ void computeFuture(FutureRecord& future, FutureRun& run) {
 
     if (future.whatIf != 1) {
         if (future.computeMode == FutureComputeMode::fairPrice) {
-            // Held to the price field's lower limit of 1: a long life at a strongly negative rate
-            // would carry the fair price towards 0, which no click could enter in mode 2.
-            future.futurePrice = std::max(S + S * k * run.carryFactor, FutureLimits::futurePrice.low);
+            // As computed, below the price field's lower limit of 1 too (a long life at a strongly
+            // negative rate carries it towards 0): the screen shows it white on black.
+            future.futurePrice = S + S * k * run.carryFactor;
         } else {
             run.rateInUse = impliedRate(S, future.futurePrice, k, T);
             run.carryFactor = std::pow(1 + run.rateInUse, T) - 1;
@@ -97,6 +97,8 @@ bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
     // rate found beyond the field's limits by the GO before is held to them now.
     if (!impliedRate)
         future.interestRate = FutureLimits::interestRate.clamped(future.interestRate);
+    else
+        future.futurePrice = FutureLimits::futurePrice.clamped(future.futurePrice);
     computeFutureAt(future, run, 0, future.remainingLife, future.interestRate);
     if (!impliedRate)
         return false;
@@ -109,8 +111,11 @@ bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening) {
 }
 
 bool interestRateOutsideItsField(const FutureRecord& future) {
-    const Limits& field = FutureLimits::interestRate;
-    return !(future.interestRate >= field.low && future.interestRate <= field.high);
+    return !FutureLimits::interestRate.contains(future.interestRate);
+}
+
+bool futurePriceOutsideItsField(const FutureRecord& future) {
+    return !FutureLimits::futurePrice.contains(future.futurePrice);
 }
 
 double whatIfRateToStartFrom(const FutureRecord& future) {

@@ -70,6 +70,8 @@ bool runFutureGo(FutureRecord& future, FutureRun& run, bool keepShortening = fal
 // Whether the rate lies outside the rate field's input limits, as an implied rate found beyond them
 // does: the screen shows it white on black, as it shows a shortening longer than the life.
 bool interestRateOutsideItsField(const FutureRecord& future);
+// The same for the future price: a fair price computed below 1.
+bool futurePriceOutsideItsField(const FutureRecord& future);
 // The what-if rate RESTORE and `value` start from: the rate, as the what-if field can hold it.
 double whatIfRateToStartFrom(const FutureRecord& future);
 // The what-if GO: the price table alone, at the what-if rate and the life shortened by

@@ -35,7 +35,7 @@ const std::vector<std::string>& csvLastColumns() {
         "interestRate",  "expensePercent",   "fixedExpenses",   "minimumExpenses",
         "premiumDiscountPercent", "futurePriceInput", "couponPerYear", "redemption",
         "marketRate",    "bondPrice",        "whatIf",          "whatIfVolatility",
-        "whatIfRate",    "whatIfShortening", "shortenedLife"};
+        "whatIfRate",    "whatIfShortening", "shortenedLife", "outsideInputLimits", "heldOnReading"};
     return columns;
 }
 std::string csvTableColumn(const std::string& key) {
@@ -148,9 +148,21 @@ void writeJson(std::ostream& out, const SecurityReport& report, bool withTable, 
     out << "{";
     bool firstField = true;
     for (const ReportField& field : report.fields) {
-        out << (firstField ? "" : ", ") << jsonString(field.key) << ": "
-            << jsonValue(field.value, field.number);
+        if (field.names && field.value.empty())
+            continue;
+        out << (firstField ? "" : ", ") << jsonString(field.key) << ": ";
         firstField = false;
+        if (!field.names) {
+            out << jsonValue(field.value, field.number);
+            continue;
+        }
+        out << '[';
+        std::size_t start = 0;
+        for (std::size_t end; start <= field.value.size(); start = end + 1) {
+            end = std::min(field.value.find(' ', start), field.value.size());
+            out << (start == 0 ? "" : ", ") << jsonString(field.value.substr(start, end - start));
+        }
+        out << ']';
     }
     if (withTable) {
         out << ", \"table\": [";

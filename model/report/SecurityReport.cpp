@@ -1,5 +1,11 @@
 #include "model/report/SecurityReport.h"
 
+#include "model/bond/BondLimits.h"
+
+#include "model/future/FutureLimits.h"
+
+#include "model/warrant/OptionLimits.h"
+
 #include "base/FormatNumber.h"
 #include "base/DateArithmetic.h"
 #include "base/ModelArithmetic.h"
@@ -394,6 +400,51 @@ ReportTable futureTableRows(const FutureRecord& future, const TextCatalogue& tex
     return table;
 }
 
+namespace {
+
+// The names of the inputs of a record that GO found beyond their fields' limits (an implied rate,
+// a fair price below 1).
+template <typename Record>
+std::string outsideTheirFields(std::span<const LimitedInput<Record>> inputs, const Record& record) {
+    std::string names;
+    for (const LimitedInput<Record>& input : inputs)
+        if (input.computedBeyond && !input.limits.contains(input.get(record))) {
+            if (!names.empty())
+                names += ' ';
+            names += input.name;
+        }
+    return names;
+}
+
+// What marks the figures: the inputs GO found beyond their fields' limits, and those that reading
+// the file held to their limits or cut to whole numbers; empty where there are none.
+void marks(FieldList& list, const ValuedSecurity& security, const TextCatalogue& texts) {
+    std::string outside;
+    switch (security.kind) {
+    case SecurityKind::option:
+        outside = outsideTheirFields(OptionLimits::inputs(), security.option);
+        break;
+    case SecurityKind::future:
+        outside = outsideTheirFields(FutureLimits::inputs(), security.future);
+        break;
+    case SecurityKind::bond:
+        outside = outsideTheirFields(BondLimits::inputs(), security.bond);
+        break;
+    }
+    std::string held;
+    for (const ChangedValue& change : security.changedOnReading) {
+        if (!held.empty())
+            held += ' ';
+        held += change.input;
+    }
+    list.fields.push_back({"outsideInputLimits", reportLabel(texts.messages[Message::outsideInputLimits]), outside,
+                           false, {}, 0, 0, false, true});
+    list.fields.push_back(
+        {"heldOnReading", reportLabel(texts.messages[Message::heldOnReading]), held, false, {}, 0, 0, false, true});
+}
+
+} // namespace
+
 SecurityReport securityReport(const ValuedSecurity& security, const Today& today, const TextCatalogue& texts,
                               bool withTable) {
     SecurityReport report;
@@ -421,6 +472,7 @@ SecurityReport securityReport(const ValuedSecurity& security, const Today& today
             report.table = bondTableRows(security.bond, texts);
         break;
     }
+    marks(list, security, texts);
     report.fields = std::move(list.fields);
     return report;
 }

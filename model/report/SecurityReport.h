@@ -77,6 +77,8 @@ struct ReportField {
     double figure = 0;
     int decimals = 0;
     bool truth = false; // "true" or "false", not a figure
+    // Names parted by blanks: json writes them as a list, and leaves out a field without any.
+    bool names = false;
 };
 
 // The rows of the table sheet as it opens, from its top row down; an empty cell is one the sheet

@@ -45,6 +45,9 @@ constexpr InputField<BondRecord> inputFields[] = {
                                  .areas = {{{210, 275}, {275, 285}, {284, 330}}},
                                  .display = {FieldDisplay::number, 230, 235, 8, "    "},
                                  .marksInputsChanged = true,
+                                 // A fair value computed below 1 is shown white on black.
+                                 .inverted = bondPriceOutsideItsField,
+                                 .face = {211, 233, 328, 251},
                                  .applies = computeModeIs<BondRecord, BondComputeMode::yield>}),
     dateField(input("maturityDay"), {80, 282, 160, 302}, 272, 304, {FieldDisplay::number, 85, 285, 5, "  "}),
     dateField(input("maturityMonth"), {160, 282, 240, 302}, 272, 304, {FieldDisplay::monthName, 188, 285, 0, "  "}),

@@ -1,5 +1,7 @@
 #include "screens/bond/BondScreen.h"
 
+#include "model/bond/BondLimits.h"
+
 #include "base/FormatNumber.h"
 #include "screens/bond/BondFields.h"
 #include "screens/dialogs/NameDialog.h"
@@ -59,7 +61,11 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
     showTitleFigure(canvas, Column::rate, rate * 100);
-    showTitleFigure(canvas, Column::price, valued ? bond.valuedPrice : bond.bondPrice);
+    // A price outside the price field's limits (a fair value below 1) is white, as the field shows it.
+    const double price = valued ? bond.valuedPrice : bond.bondPrice;
+    canvas.setColour(BondLimits::bondPrice.contains(price) ? yellow : white);
+    showTitleFigure(canvas, Column::price, price);
+    canvas.setColour(yellow);
     if (bond.vola > 0)
         showTitleFigure(canvas, Column::vola, bond.vola);
     else

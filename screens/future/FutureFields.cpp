@@ -58,6 +58,9 @@ constexpr InputField<FutureRecord> inputFields[] = {
                                    .areas = {{{210, 275}, {275, 330}}},
                                    .display = {FieldDisplay::number, 230, 235, 7, "    "},
                                    .marksInputsChanged = true,
+                                   // A fair price computed below 1 is shown white on black.
+                                   .inverted = futurePriceOutsideItsField,
+                                   .face = {211, 233, 328, 251},
                                    .applies = computeModeIs<FutureRecord, FutureComputeMode::impliedRate>}),
     dateField(input("maturityDay"), {80, 282, 160, 302}, 272, 304, {FieldDisplay::number, 85, 285, 5, "  "}),
     dateField(input("maturityMonth"), {160, 282, 240, 302}, 272, 304, {FieldDisplay::monthName, 188, 285, 0, "  "}),

@@ -74,7 +74,11 @@ void showTitleRow(Shell& shell, const FutureRecord& future) {
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
     showTitleFigure(canvas, Column::spot, future.spotPrice, "  ");
+    // A future price below the price field's limit (a fair price near 0) is white, as the field
+    // shows it.
+    canvas.setColour(futurePriceOutsideItsField(future) ? white : yellow);
     showTitleFigure(canvas, Column::future, future.futurePrice, "  ");
+    canvas.setColour(yellow);
     showTitleFigure(canvas, Column::net, -future.expenses, "  ");
     showTitleFigure(canvas, Column::life, future.remainingLife, "  ");
     const double life = shortenedLife(future.remainingLife, future.shorteningWeeks);

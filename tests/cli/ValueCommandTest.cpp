@@ -149,6 +149,27 @@ TEST_F(ValueCommandTest, AValueHeldOnReadingIsSaid) {
     EXPECT_EQ(run.err, "tarvolix: " + folder.path("HELD.OPT") +
                            ": warning: line 15: strike 0.5 loads as 1 (its limits run from 1 to 9999999)\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << "a header and both records";
+    // The record says it too: in json as a list, only where reading held a value.
+    const Run json = value({"HELD.OPT", "ABC.OPT"}, ReportFormat::json);
+    EXPECT_NE(json.out.find("\"heldOnReading\": [\"strike\"]"), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("heldOnReading"), json.out.rfind("heldOnReading")) << "in the held record alone";
+}
+
+// A fair value below the price field's limit of 1 is reported as computed, and marked: its input
+// lies outside the field's limits, in every form.
+TEST_F(ValueCommandTest, AFigureOutsideItsFieldIsReportedAsComputedAndMarked) {
+    BondRecord bond = bondMaturing2029(1, 100, 0);
+    bond.redemption = 1;
+    bond.marketRate = 0.3;
+    folder.write("LOW.BON", bondFileText(bond));
+    const Run json = value({"LOW.BON"}, ReportFormat::json);
+    EXPECT_NE(json.out.find("\"price\": 0.00"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"outsideInputLimits\": [\"bondPrice\"]"), std::string::npos) << json.out;
+    const Run text = value({"LOW.BON"}, ReportFormat::text);
+    EXPECT_NE(text.out.find("Outside input limits:  bondPrice\n"), std::string::npos) << text.out;
+    const Run csv = value({"LOW.BON"}, ReportFormat::csv);
+    EXPECT_NE(csv.out.find(",outsideInputLimits,heldOnReading\n"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",bondPrice,\n"), std::string::npos) << csv.out;
 }
 
 } // namespace

@@ -32,8 +32,9 @@ void collectLimitViolations(std::span<const LimitedInput<Record>> inputs, const 
     for (const LimitedInput<Record>& input : inputs) {
         const double value = input.get(record);
         const Limits limits = input.limitsFor(todayYear);
-        // An implied rate is shown as found, beyond its field's limits too; it is a figure all the same.
-        const bool inside = input.computedBeyond || (value >= limits.low && value <= limits.high);
+        // A figure GO finds (an implied rate, a fair price below 1) is shown as found, beyond its
+        // field's limits too; it is a figure all the same.
+        const bool inside = input.computedBeyond || limits.contains(value);
         if (!inside || !std::isfinite(value))
             out.push_back(what + "." + input.name + " = " + shortNumber(value) + " outside " +
                           shortNumber(limits.low) + " ... " + shortNumber(limits.high));

@@ -255,6 +255,8 @@ const NamedText namedTexts[] = {
     NAMED(messages, Message, writeFailed),
     NAMED(messages, Message, expired),
     NAMED(messages, Message, clockOutsideYears),
+    NAMED(messages, Message, outsideInputLimits),
+    NAMED(messages, Message, heldOnReading),
 
     NAMED(warrantTexts, WarrantText, inputTitle),
     NAMED(warrantTexts, WarrantText, actualValues),

@@ -119,20 +119,31 @@ TEST(BondFairValue, TakesTheLastEntryAtThirtyPerCent) {
     EXPECT_EQ(b.duration, 0);
 }
 
-// A redemption of 1 without coupon, one year at 7.5 %, is worth 0.93; the price field holds no
-// less than 1, so GO holds the fair value there. In yield mode that price is the undiscounted
-// value of the bond, whose yield is 0.
-TEST(BondFairValue, IsHeldAtThePriceFieldsLowerLimit) {
+// A redemption of 1 without coupon, one year at 7.5 %, is worth 0.93: GO gives that figure, below
+// the price field's lower limit of 1, as its own table row does. A GO in yield mode reads the price
+// as the field can hold it, 1, the undiscounted value of the bond, whose yield is 0.
+TEST(BondFairValue, IsTheFigureComputedBelowThePriceFieldsLimitToo) {
     BondRecord b = fiveYearBond(0);
     b.redemption = 1;
     b.remainingLife = 1;
     runBondGo(b);
     EXPECT_EQ(b.priceTable[75], 93);
-    EXPECT_EQ(b.bondPrice, 1);
+    EXPECT_NEAR(b.bondPrice, 1 / 1.075, 0.005);
+    EXPECT_TRUE(bondPriceOutsideItsField(b));
     b.computeMode = BondComputeMode::yield;
     runBondGo(b);
     EXPECT_EQ(b.bondPrice, 1);
+    EXPECT_FALSE(bondPriceOutsideItsField(b));
     EXPECT_EQ(b.yieldToMaturity, 0);
+
+    // Redemption 1, no coupon, 30 % over five years: 1 / 1.3^5 = 0.2693 in the table's hundredths,
+    // 0.26 as its row at 30.0 % says, and no longer 1.00.
+    b = fiveYearBond(0);
+    b.redemption = 1;
+    b.marketRate = 0.3;
+    runBondGo(b);
+    EXPECT_NEAR(b.bondPrice, 0.26, 1e-12);
+    EXPECT_EQ(b.bondPrice, b.priceTable[300] / 100.0);
 
     // A bond worth more than 1 keeps its fair value.
     b = fiveYearBond(0);

@@ -45,7 +45,10 @@ TEST(FuturePrice, AtMaturityEqualsTheSpotPrice) {
     EXPECT_EQ(f.priceTable[1000], 100000);
 }
 
-TEST(FuturePrice, StaysAtLeastOneWhereTheCarryWouldTakeItTowardsZero) {
+// A long life at a strongly negative rate carries the fair price towards 0: it is the figure as
+// computed, below the price field's lower limit of 1 too, and the expenses are those of a trade at
+// it.
+TEST(FuturePrice, IsTheFigureComputedBelowTheFieldsLimitToo) {
     const struct {
         const char* why;
         double spotPrice;
@@ -53,8 +56,8 @@ TEST(FuturePrice, StaysAtLeastOneWhereTheCarryWouldTakeItTowardsZero) {
         double life;
         double futurePrice;
     } cases[] = {
-        {"spot 1 at -50 % for a year", 1, -0.5, 1, 1},
-        {"spot 1000 at -50 % for 20 years", 1000, -0.5, 20, 1},
+        {"spot 1 at -50 % for a year", 1, -0.5, 1, 0.5},
+        {"spot 1000 at -50 % for 20 years", 1000, -0.5, 20, 1000 * std::pow(0.5, 20)},
         {"just above the limit: spot 1000 at -50 % for 9 years", 1000, -0.5, 9, 1000 * std::pow(0.5, 9)},
     };
     for (const auto& c : cases) {
@@ -65,7 +68,7 @@ TEST(FuturePrice, StaysAtLeastOneWhereTheCarryWouldTakeItTowardsZero) {
         FutureRun run{c.rate, 0, 0};
         computeFuture(f, run);
         EXPECT_NEAR(f.futurePrice, c.futurePrice, 1e-9) << c.why;
-        // The expenses are those of a trade at that price.
+        EXPECT_EQ(futurePriceOutsideItsField(f), c.futurePrice < 1) << c.why;
         EXPECT_NEAR(f.expenses, c.futurePrice / 10, 1e-9) << c.why;
     }
 }
@@ -209,8 +212,9 @@ TEST(FutureGo, MakesTheImpliedRateTheInputAsFound) {
         EXPECT_EQ(f.shorteningWeeks, 0);
         // With life left, the row of the spot price is the future price: the table stands at the
         // rate found.
-        if (c.mode == 2 && c.life > 0)
+        if (c.mode == 2 && c.life > 0) {
             EXPECT_NEAR(futureRowPrice(f, 100), c.futurePrice, 0.05);
+        }
     }
 }
 

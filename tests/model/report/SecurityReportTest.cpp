@@ -115,9 +115,9 @@ TEST(SecurityReport, ExampleCallOnNewYear1994InTheThreeForms) {
          "expenses,net,impliedVolatility,delta,vega,theta,gearing,premium,yearlyPremium,yield,interest,loss,"
          "vola,duration,expired,strike,ratio,dividend,interestRate,expensePercent,fixedExpenses,"
          "minimumExpenses,premiumDiscountPercent,futurePriceInput,couponPerYear,redemption,marketRate,"
-         "bondPrice,whatIf,whatIfVolatility,whatIfRate,whatIfShortening,shortenedLife\n"
+         "bondPrice,whatIf,whatIfVolatility,whatIfRate,whatIfShortening,shortenedLife,outsideInputLimits,heldOnReading\n"
          "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,0.40,0.23,-0.03,"
-         "20.0,5.0,11.0,-4.33,6.65,-10.98,,,false,110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,\n"},
+         "20.0,5.0,11.0,-4.33,6.65,-10.98,,,false,110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,,,\n"},
         {"json", ReportFormat::json, englishLanguage,
          "[\n"
          "  {\"file\": \"ABC_____.OPT\", \"kind\": \"option\", \"name\": \"ABC\", \"type\": \"call\", "
@@ -148,11 +148,11 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
         // Coupon and market rate alike: the fair value is par; the sheet's row at 7.5 % shows 4.05.
         {"fair value at 7.5 %", bondOfFile(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4."
-         "35,false,,,,,,,,,,7.50,100.0,7.50,100.00,false,,,,\n"},
+         "35,false,,,,,,,,,,7.50,100.0,7.50,100.00,false,,,,,,\n"},
         // Bought at par the bond yields its coupon rate.
         {"yield at the price 100", bondOfFile(2, 100),
          "BUND____.BON,bond,BUND,,yield,2024-01-01,2029-01-01,5.000,,,100.00,,7.50,,,,,,,,,,,,,4.05,4.35,false,"
-         ",,,,,,,,,7.50,100.0,7.50,100.00,false,,,,\n"},
+         ",,,,,,,,,7.50,100.0,7.50,100.00,false,,,,,,\n"},
         // A zero bond's duration is its life; its price is 100 / 1.075^5 = 69.6559, the table entry
         // cut to hundredths.
         {"zero bond",
@@ -162,7 +162,7 @@ TEST(SecurityReport, BondWorkedExampleAtParGivesItsRateBackAsTheYield) {
              return b;
          }(),
          "BUND____.BON,bond,BUND,,fairValue,2024-01-01,2029-01-01,5.000,,,69.65,,7.50,,,,,,,,,,,,,4.65,5."
-         "00,false,,,,,,,,,,0.00,100.0,7.50,100.00,false,,,,\n"},
+         "00,false,,,,,,,,,,0.00,100.0,7.50,100.00,false,,,,,,\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -303,7 +303,7 @@ TEST(SecurityReport, CsvWithTheTableGivesALinePerRowWithTheRecordRepeated) {
     const std::string call =
         "ABC_____.OPT,option,ABC,call,,1994-01-01,1994-06-15,0.455,100.0,,5.0,,,0.0,0.0,29,"
         "0.40,0.23,-0.03,20.0,5.0,11.0,-4.33,6.65,-10.98,,,";
-    const std::string inputs = ",110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,";
+    const std::string inputs = ",110.0,1.00,1.5,7.0,0.0,0,0,,,,,,,false,,,,,,";
     EXPECT_EQ(lines[1], call + "1,200.0,,,91.3,,,86.3,0.98,,,false" + inputs);
     EXPECT_EQ(lines[11], call + "11,100.0,,,5.0,,,0.0,0.40,,,false" + inputs);
     EXPECT_EQ(lines[22].rfind("FDAX____.FUT,future,FDAX,,fairPrice,1994-01-01,2025-01-01,", 0), 0u)
@@ -387,7 +387,7 @@ TEST(SecurityReport, TheGermanCsvHasSemicolonsAndDecimalCommas) {
     EXPECT_EQ(header.find(','), std::string::npos) << header;
     EXPECT_EQ(first, "\"a;b.OPT\";option;ABC;call;;1994-01-01;1994-06-15;0,455;100,0;;5,0;;;0,0;0,0;29;0,40;0,23;"
                      "-0,03;20,0;5,0;11,0;-4,33;6,65;-10,98;;;1;200,0;;;91,3;;;86,3;0,98;;;false;110,0;1,00;1,5;"
-                     "7,0;0,0;0;0;;;;;;;false;;;;");
+                     "7,0;0,0;0;0;;;;;;;false;;;;;;");
 }
 
 // jsonl: one whole object a line, as each record comes, with what made it at its end.

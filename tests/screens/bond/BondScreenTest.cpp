@@ -486,3 +486,36 @@ TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// A fair value below the price field's limit of 1 is the figure computed, white in the title rows
+// and white on black in the price field; a GO in yield mode reads the price the field can hold.
+TEST_F(BondScreenTest, AFairValueBelowOneIsShownAsComputed) {
+    start();
+    program->securities.bonds[0].redemption = 1;
+    program->securities.bonds[0].couponPerYear = 0;
+    program->securities.bonds[0].marketRate = 0.3;
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    chooseYieldMode();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(titleFigure(Column::price), "0.26");
+    EXPECT_EQ(textAt(Column::price.x, titleValueY)->colour, white);
+    EXPECT_EQ(shown(230, 235), "0.26");
+    EXPECT_EQ(textAt(230, 235)->colour, white);
+    EXPECT_EQ(pixel(212, 234), black);
+
+    clickGo();
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_EQ(bond().bondPrice, 1);
+    EXPECT_EQ(shown(230, 235), "1.00");
+    EXPECT_EQ(textAt(230, 235)->colour, black);
+    EXPECT_EQ(titleFigure(Column::price), "1.00");
+    EXPECT_EQ(textAt(Column::price.x, titleValueY)->colour, yellow);
+}
+
+} // namespace
+} // namespace tarvolix
