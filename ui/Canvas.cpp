@@ -201,6 +201,17 @@ int Canvas::textWidth(const std::string& text) const {
     return layoutOf(text).width;
 }
 
+int Canvas::inkWidth(const std::string& text) const {
+    const Layout& layout = layoutOf(text);
+    const GlyphFace& glyphs = face(currentFont);
+    int reach = 0; // device pixels
+    for (const auto& [glyph, offset] : layout.glyphs)
+        for (const GlyphCoat& coat : glyphs.coats(*glyph))
+            for (const GlyphRun& run : glyphs.runs(coat))
+                reach = std::max(reach, offset * pixelScale + coat.x + run.x2);
+    return (reach + pixelScale - 1) / pixelScale;
+}
+
 int Canvas::textHeight() const {
     return face(currentFont).height();
 }

@@ -79,6 +79,9 @@ class Canvas {
     // is left beside a narrower one.
     void replaceText(int x, int y, const std::string& text);
     int textWidth(const std::string& text) const;
+    // How far the text's ink reaches from its start, in logical pixels: one past its rightmost
+    // inked pixel (0 for blanks alone). A glyph's advance usually ends in a blank side.
+    int inkWidth(const std::string& text) const;
     int textHeight() const;
 
     ScreenCopy copyArea(int x1, int y1, int x2, int y2) const;

@@ -13,12 +13,13 @@ struct BondRecord;
 // headings change with the compute mode); the table sheet's rows stand under the first four. Vola and
 // duration are blank while they are 0, the vola's blanks from a little left of its figure.
 struct BondTitleColumns {
-    static constexpr TitleColumn rate{2, 7, 2};
-    static constexpr TitleColumn price{68, 10, 2};
-    static constexpr TitleColumn vola{165, 6, 2};
+    // The "%" after the rate stands at x 57, after the vola at 213, "Years" after the life at 350.
+    static constexpr TitleColumn rate{2, 7, 2, 57};
+    static constexpr TitleColumn price{68, 10, 2, 162};
+    static constexpr TitleColumn vola{165, 6, 2, 213};
     static constexpr int volaBlanksX = 162;
-    static constexpr TitleColumn duration{228, 6, 2};
-    static constexpr TitleColumn life{290, 7, 3};
+    static constexpr TitleColumn duration{228, 6, 2, 290};
+    static constexpr TitleColumn life{290, 7, 3, 350};
     static constexpr TitleColumn shortenedLife{412, 7, 3};
 };
 

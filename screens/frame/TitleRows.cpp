@@ -5,8 +5,27 @@
 
 namespace tarvolix {
 
+std::string fittedTitleFigure(const Canvas& canvas, const TitleColumn& column, double value,
+                              const std::string& suffix) {
+    std::string text = column.text(value);
+    if (column.right == 0)
+        return text;
+    const std::string unit = suffix.substr(0, suffix.find_last_not_of(' ') + 1);
+    // The text's cell ends before the next text, and its ink a pixel column earlier still.
+    const int room = column.right - column.x;
+    const auto fits = [&](const std::string& figure) {
+        return canvas.textWidth(figure + unit) <= room && canvas.inkWidth(figure + unit) <= room - 1;
+    };
+    for (int decimals = column.decimals; !fits(text) && decimals > 0; --decimals)
+        text = formatNumber(value, column.width, decimals - 1);
+    for (int hashes = column.width; !fits(text) && hashes > 0; --hashes)
+        text = std::string(static_cast<std::size_t>(column.width - hashes + 1), ' ') +
+               std::string(static_cast<std::size_t>(hashes - 1), '#');
+    return text;
+}
+
 void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, const std::string& suffix) {
-    showTitleText(canvas, column.x, column.text(value) + suffix);
+    showTitleText(canvas, column.x, fittedTitleFigure(canvas, column, value, suffix) + suffix);
 }
 
 void showTitleText(Canvas& canvas, int x, const std::string& text) {

@@ -12,11 +12,12 @@ struct FutureRecord;
 // The figures of the title row under the headings of futureTexts[FutureText::titleHeadings]; the table
 // sheet's rows stand under the first three.
 struct FutureTitleColumns {
-    static constexpr TitleColumn spot{4, 7, 1};
-    static constexpr TitleColumn future{80, 7, 1};
-    static constexpr TitleColumn net{160, 7, 1};
-    static constexpr TitleColumn life{225, 8, 3};
-    static constexpr TitleColumn shortenedLife{350, 8, 3};
+    // "Years" stands after the life at x 292, after the shortened life at 420.
+    static constexpr TitleColumn spot{4, 7, 1, 80};
+    static constexpr TitleColumn future{80, 7, 1, 160};
+    static constexpr TitleColumn net{160, 7, 1, 225};
+    static constexpr TitleColumn life{225, 8, 3, 292};
+    static constexpr TitleColumn shortenedLife{350, 8, 3, 420};
 };
 
 // The future analysis screen (module code 2). Runs until the user returns to the main menu or

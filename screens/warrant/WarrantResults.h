@@ -13,16 +13,16 @@ struct OptionRecord;
 // page's rows stand under the first four. A put's gearing is one place wider, and a put has no premium
 // figures: blanks stand in their columns.
 struct WarrantTitleColumns {
-    static constexpr TitleColumn underlying{4, 7, 1};
-    static constexpr TitleColumn warrant{68, 7, 1};
-    static constexpr TitleColumn net{140, 7, 1};
-    static constexpr TitleColumn delta{218, 5, 2};
-    static constexpr TitleColumn vega{263, 5, 2};
-    static constexpr TitleColumn theta{308, 6, 2};
-    static constexpr TitleColumn gearing{353, 6, 1};
-    static constexpr TitleColumn putGearing{353, 7, 1};
-    static constexpr TitleColumn premium{408, 6, 1};
-    static constexpr TitleColumn yearlyPremium{468, 6, 1};
+    static constexpr TitleColumn underlying{4, 7, 1, 68};
+    static constexpr TitleColumn warrant{68, 7, 1, 140};
+    static constexpr TitleColumn net{140, 7, 1, 218};
+    static constexpr TitleColumn delta{218, 5, 2, 263};
+    static constexpr TitleColumn vega{263, 5, 2, 308};
+    static constexpr TitleColumn theta{308, 6, 2, 353};
+    static constexpr TitleColumn gearing{353, 6, 1, 408};
+    static constexpr TitleColumn putGearing{353, 7, 1, 408};
+    static constexpr TitleColumn premium{408, 6, 1, 468};
+    static constexpr TitleColumn yearlyPremium{468, 6, 1, 540};
 };
 
 // The results box: each figure in its black box on the line of its label.
