@@ -90,6 +90,7 @@ void bondRemainingLife(BondRecord& bond, const Today& today) {
 
 void computeBond(BondRecord& bond) {
     fillPriceTable(bond);
+    bond.valuedTableLife = bond.effectiveLife;
     if (bond.whatIf == 1)
         return;
     if (bond.computeMode == BondComputeMode::fairValue) {
@@ -106,6 +107,7 @@ void computeBond(BondRecord& bond) {
     bond.valuedMode = bond.computeMode;
     bond.valuedRate = bondRate(bond);
     bond.valuedPrice = bond.bondPrice;
+    bond.valuedLife = bond.effectiveLife;
 }
 
 bool bondPriceOutsideItsField(const BondRecord& bond) {

@@ -44,6 +44,10 @@ struct BondRecord {
     BondComputeMode valuedMode = BondComputeMode::none;
     double valuedRate = 0;
     double valuedPrice = 0;
+    // The life the last GO valued at, and the life of the last valuation's table: the GO's, or the
+    // shortened one of the what-if GO after it.
+    double valuedLife = 0;
+    double valuedTableLife = 0;
     BondPriceTable priceTable{};
 };
 

@@ -72,8 +72,11 @@ void showTitleRows(Shell& shell, const BondRecord& bond) {
         showTitleText(canvas, Column::volaBlanksX, std::string(12, ' '));
     showTitleText(canvas, Column::duration.x,
                   bond.duration > 0 ? Column::duration.text(bond.duration) : std::string(12, ' '));
-    showTitleFigure(canvas, Column::life, bond.remainingLife);
-    showTitleText(canvas, Column::shortenedLife.x, shortenedLifeText(bond));
+    // The life beside the figures is the one they were computed at; inputs changed since show in
+    // the input area only.
+    showTitleFigure(canvas, Column::life, valued ? bond.valuedLife : bond.remainingLife);
+    showTitleText(canvas, Column::shortenedLife.x,
+                  valued ? lifeText(bond.valuedTableLife) : shortenedLifeText(bond));
     showTitleName(canvas, bond.name);
 
     canvas.setColour(darkRed);
@@ -89,9 +92,12 @@ BondRecord& currentBond(Securities& s) {
 
 } // namespace
 
-std::string shortenedLifeText(const BondRecord& bond) {
-    const double life = shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear);
+std::string lifeText(double life) {
     return life > 0 ? BondTitleColumns::shortenedLife.text(life) : "    0.000";
+}
+
+std::string shortenedLifeText(const BondRecord& bond) {
+    return lifeText(shortenedLife(bond.remainingLife, bond.shorteningMonths, monthsPerYear));
 }
 
 const ScreenLayout& bondLayout() {

@@ -41,6 +41,8 @@ const ScreenBehaviour& bondBehaviour();
 // The life left after the what-if shortening, 7 wide with 3 decimals: "    0.000" once the
 // shortening reaches the life.
 std::string shortenedLifeText(const BondRecord& bond);
+// A life as the shortened life's column writes it.
+std::string lifeText(double life);
 
 // The bond table and graph of the current slot, opened from the title rows; returns on RETURN.
 void bondTableScreen(AnalysisContext context);

@@ -58,12 +58,13 @@ void BondTableSheet::drawBasis() {
     if (whatIf) {
         drawLabel(canvas, shell.texts, whatIfHeading, colour);
         canvas.drawText(lifeX, basisLabel.y,
-                        messages[Message::remainingLife] + shortenedLifeText(bond) +
+                        messages[Message::remainingLife] + lifeText(bond.valuedTableLife) +
                             messages[Message::years]);
     } else {
+        // The life the rows were computed at; before any GO, the life the sheet computes them at.
+        const double life = bond.valuedMode != BondComputeMode::none ? bond.valuedTableLife : bond.remainingLife;
         canvas.drawText(lifeX, basisLabel.y,
-                        messages[Message::remainingLife] + formatNumber(bond.remainingLife, 7, 3) +
-                            messages[Message::years]);
+                        messages[Message::remainingLife] + formatNumber(life, 7, 3) + messages[Message::years]);
     }
 }
 

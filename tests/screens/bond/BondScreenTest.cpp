@@ -519,3 +519,32 @@ TEST_F(BondScreenTest, AFairValueBelowOneIsShownAsComputed) {
 
 } // namespace
 } // namespace tarvolix
+
+namespace tarvolix {
+namespace {
+
+// The title rows and the table sheet's basis belong to one valuation: after GO at five years a
+// click on the year and one on the shortening change the inputs, not the life beside the price.
+TEST_F(BondScreenTest, TheTitleRowsShowTheLifeTheFiguresWereComputedAt) {
+    start();
+    openBond();
+    maturityInFiveYears();
+    clickGo();
+    platform.click(280, 293);  // the year: six years
+    platform.click(545, 287);  // the shortening: one month
+    ASSERT_TRUE(runMainMenu());
+    EXPECT_NEAR(bond().remainingLife, 6, 0.01);
+    EXPECT_EQ(titleFigure(Column::life), "5.000");
+    EXPECT_EQ(shown(Column::shortenedLife.x, titleValueY), "5.000");
+
+    platform.click(300, 10); // the table sheet
+    ASSERT_TRUE(runMainMenu());
+    bool basisAtFive = false;
+    for (const TextItem& item : canvas().textLog())
+        basisAtFive = basisAtFive || (item.text.find("5.000") != std::string::npos &&
+                                      item.text.find(program->shell.texts.messages[Message::remainingLife]) == 0);
+    EXPECT_TRUE(basisAtFive);
+}
+
+} // namespace
+} // namespace tarvolix
