@@ -100,7 +100,7 @@ TEST(OptionValueTable, RisesWithTheUnderlyingForCallsAndFallsForPuts) {
     long rows = 0, rowsWithinSlack = 0;
     const auto monotone = [&](const OptionRecord& r, const OptionRunResult& w, bool call) {
         for (int k = 1; k <= r.tableBound; ++k) {
-            const int32_t before = r.valueTable[k - 1], after = r.valueTable[k];
+            const double before = r.valueTable[k - 1], after = r.valueTable[k];
             const double against = call ? before - after : after - before;
             const double slack = w.lifeUsed > 0 ? lookupSlack(10.0 * k, w) * r.ratio * 10 + 1 : 0;
             ++rows;
