@@ -50,22 +50,31 @@ constexpr Label labels[] = {
 constexpr ComputeSelector selector{messageText(Message::computeYield), 258,
                                    messageText(Message::marketInterestRate), messageText(Message::bondPrice)};
 
-// The figures of the last GO, with the headings of its mode; before the first GO the inputs.
+// The figures of the last GO, with the headings of its mode. Before the first GO the input of the
+// mode stands under its heading, and the result's column is blank: no figure that was not computed
+// is labelled as a result.
 void showTitleRows(Shell& shell, const BondRecord& bond) {
     using Column = BondTitleColumns;
     Canvas& canvas = shell.canvas;
     const bool valued = bond.valuedMode != BondComputeMode::none;
     const bool fairValue = (valued ? bond.valuedMode : bond.computeMode) == BondComputeMode::fairValue;
-    const double rate = valued ? bond.valuedRate : bondRate(bond);
     canvas.selectFont(FontRole::Standard);
     canvas.setColour(yellow);
     canvas.setTextBackground(black);
-    showTitleFigure(canvas, Column::rate, rate * 100);
-    // A price outside the price field's limits (a fair value below 1) is white, as the field shows it.
-    const double price = valued ? bond.valuedPrice : bond.bondPrice;
-    canvas.setColour(BondLimits::bondPrice.contains(price) ? yellow : white);
-    showTitleFigure(canvas, Column::price, price);
-    canvas.setColour(yellow);
+    if (valued || fairValue)
+        showTitleFigure(canvas, Column::rate, (valued ? bond.valuedRate : bond.marketRate) * 100);
+    else
+        showTitleText(canvas, Column::rate.x, std::string(12, ' '));
+    if (valued || !fairValue) {
+        // A price outside the price field's limits (a fair value below 1) is white, as the field
+        // shows it.
+        const double price = valued ? bond.valuedPrice : bond.bondPrice;
+        canvas.setColour(BondLimits::bondPrice.contains(price) ? yellow : white);
+        showTitleFigure(canvas, Column::price, price);
+        canvas.setColour(yellow);
+    } else {
+        showTitleText(canvas, Column::price.x, std::string(20, ' '));
+    }
     if (bond.vola > 0)
         showTitleFigure(canvas, Column::vola, bond.vola);
     else
@@ -165,7 +174,14 @@ constexpr ScreenBehaviour behaviourTable{
         name = editSecurityName(c.shell, name);
     },
     [](AnalysisContext c) { saveBond(c.shell, c.securities.currentBond()); },
-    [](AnalysisContext c) { return loadBond(c.shell, c.securities.currentBond()); },
+    // A bond read into the slot has no valuation yet: the figures of the one before it go.
+    [](AnalysisContext c) {
+        BondRecord& bond = c.securities.currentBond();
+        if (!loadBond(c.shell, bond))
+            return false;
+        bond.valuedMode = BondComputeMode::none;
+        return true;
+    },
     [](AnalysisContext c) { printAnalysis(c, Module::bonds); },
 };
 

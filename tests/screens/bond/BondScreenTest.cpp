@@ -481,6 +481,9 @@ TEST_F(BondScreenTest, SaveAndLoadKeepTheBondInItsFile) {
     EXPECT_EQ(bond().name, "A");
     EXPECT_EQ(shown(230, 165), "17.50");
     EXPECT_EQ(program->analysis.inputsChanged, InputsChanged::changed); // a loaded bond waits for its GO
+    // The fair value of the GO before the load was the other bond's: the column waits for the GO.
+    EXPECT_EQ(titleFigure(Column::price), "");
+    EXPECT_EQ(titleFigure(Column::rate), "7.50");
     std::remove(path.c_str());
 }
 
