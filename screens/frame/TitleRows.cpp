@@ -25,7 +25,11 @@ std::string fittedTitleFigure(const Canvas& canvas, const TitleColumn& column, d
 }
 
 void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, const std::string& suffix) {
-    showTitleText(canvas, column.x, fittedTitleFigure(canvas, column, value, suffix) + suffix);
+    showFittedFigure(canvas, column, titleValueY, value, suffix);
+}
+
+void showFittedFigure(Canvas& canvas, const TitleColumn& column, int y, double value, const std::string& suffix) {
+    canvas.replaceText(column.x, y, fittedTitleFigure(canvas, column, value, suffix) + suffix);
 }
 
 void showTitleText(Canvas& canvas, int x, const std::string& text) {

@@ -33,6 +33,8 @@ struct TitleColumn {
 // loses decimals, and then shows as many '#' as there is room for. Blanks at the end of the suffix
 // (which cover a longer text before it) do not count.
 void showTitleFigure(Canvas& canvas, const TitleColumn& column, double value, const std::string& suffix = "");
+// The same for a figure of a column at row y (a results box's).
+void showFittedFigure(Canvas& canvas, const TitleColumn& column, int y, double value, const std::string& suffix = "");
 // The figure's text as showTitleFigure fits it, without the suffix.
 std::string fittedTitleFigure(const Canvas& canvas, const TitleColumn& column, double value,
                               const std::string& suffix = "");

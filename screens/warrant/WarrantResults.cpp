@@ -34,11 +34,11 @@ void WarrantResults::showResultsBox() {
     Canvas& canvas = shell.canvas;
     const OptionRecord& r = record();
     using Box = WarrantResultsBox;
-    canvas.replaceText(Box::figureX, Box::lifeY, formatNumber(r.remainingLife, 9, 3));
-    canvas.replaceText(Box::figureX, Box::volatilityY, formatNumber(r.impliedVolatility, 5, 0));
-    canvas.replaceText(Box::figureX, Box::yieldY, formatNumber(yieldPercent(r), 8, 2));
-    canvas.replaceText(Box::figureX, Box::interestY, formatNumber(yearlyInterest(r), 8, 2));
-    canvas.replaceText(Box::figureX, Box::lossY, formatNumber(yearlyLoss(r), 8, 2) + " ");
+    showFittedFigure(canvas, Box::life, Box::lifeY, r.remainingLife);
+    showFittedFigure(canvas, Box::volatility, Box::volatilityY, r.impliedVolatility);
+    showFittedFigure(canvas, Box::yield, Box::yieldY, yieldPercent(r));
+    showFittedFigure(canvas, Box::interest, Box::interestY, yearlyInterest(r));
+    showFittedFigure(canvas, Box::loss, Box::lossY, yearlyLoss(r), " ");
 }
 
 void WarrantResults::showTitleBand() {

@@ -35,6 +35,12 @@ struct WarrantResultsBox {
     static constexpr int yieldY = 147;
     static constexpr int interestY = 177;
     static constexpr int lossY = 207;
+    // The figures, each within its black box, which ends at x 590.
+    static constexpr TitleColumn life{figureX, 9, 3, 590};
+    static constexpr TitleColumn volatility{figureX, 5, 0, 590};
+    static constexpr TitleColumn yield{figureX, 8, 2, 590};
+    static constexpr TitleColumn interest{figureX, 8, 2, 590};
+    static constexpr TitleColumn loss{figureX, 8, 2, 590};
 };
 
 // What the warrant screen shows of the current record's last valuation, and its what-if box.

@@ -18,8 +18,9 @@ struct NamedColumn {
     const char* suffix;
 };
 
-// Every figure of the title rows, at its widest, keeps a blank pixel column before the next text
-// of its row and lies whole in its own room; a narrower figure drawn after it leaves nothing of it.
+// Every figure of the title rows and of the warrant's results box, at its widest, keeps a blank
+// pixel column before the next text of its row (or its box's edge) and lies whole in its own room;
+// a narrower figure drawn after it leaves nothing of it.
 TEST(TitleRows, EveryFigureKeepsABlankColumnBeforeTheNextText) {
     using W = WarrantTitleColumns;
     using B = BondTitleColumns;
@@ -33,6 +34,9 @@ TEST(TitleRows, EveryFigureKeepsABlankColumnBeforeTheNextText) {
         {"duration", B::duration, ""},     {"bond life", B::life, ""},    {"spot", F::spot, "  "},
         {"future", F::future, "  "},       {"future net", F::net, "  "},  {"future life", F::life, "  "},
         {"future shortened life", F::shortenedLife, "  "},
+        {"results life", WarrantResultsBox::life, ""}, {"implied volatility", WarrantResultsBox::volatility, ""},
+        {"results yield", WarrantResultsBox::yield, ""}, {"interest", WarrantResultsBox::interest, ""},
+        {"loss", WarrantResultsBox::loss, " "},
     };
     const double widest[] = {-1e30, 1e30, -9999999.99, 9999999.99, -123456.789, 99999.999, -0.005, 0};
     for (int scale : {1, 2})
