@@ -150,7 +150,7 @@ void Canvas::releaseFonts() {
         laidOut.clear();
 }
 
-const Canvas::Layout& Canvas::layoutOf(const std::string& text) const {
+Canvas::Layout& Canvas::layoutOf(const std::string& text) const {
     auto& laidOut = layouts[static_cast<size_t>(currentFont)];
     const auto found = laidOut.find(text);
     if (found != laidOut.end())
@@ -202,14 +202,21 @@ int Canvas::textWidth(const std::string& text) const {
 }
 
 int Canvas::inkWidth(const std::string& text) const {
-    const Layout& layout = layoutOf(text);
-    const GlyphFace& glyphs = face(currentFont);
-    int reach = 0; // device pixels
-    for (const auto& [glyph, offset] : layout.glyphs)
-        for (const GlyphCoat& coat : glyphs.coats(*glyph))
-            for (const GlyphRun& run : glyphs.runs(coat))
-                reach = std::max(reach, offset * pixelScale + coat.x + run.x2);
-    return (reach + pixelScale - 1) / pixelScale;
+    return extentOf(text).ink;
+}
+
+Canvas::Extent Canvas::extentOf(const std::string& text) const {
+    Layout& layout = layoutOf(text);
+    if (layout.inkWidth < 0) {
+        const GlyphFace& glyphs = face(currentFont);
+        int reach = 0; // device pixels
+        for (const auto& [glyph, offset] : layout.glyphs)
+            for (const GlyphCoat& coat : glyphs.coats(*glyph))
+                for (const GlyphRun& run : glyphs.runs(coat))
+                    reach = std::max(reach, offset * pixelScale + coat.x + run.x2);
+        layout.inkWidth = (reach + pixelScale - 1) / pixelScale;
+    }
+    return {layout.width, layout.inkWidth};
 }
 
 int Canvas::textHeight() const {
@@ -217,30 +224,33 @@ int Canvas::textHeight() const {
 }
 
 void Canvas::replaceText(int x, int y, const std::string& text) {
+    putText(x, y, text, true);
+}
+
+void Canvas::drawText(int x, int y, const std::string& text) {
+    putText(x, y, text, false);
+}
+
+void Canvas::putText(int x, int y, const std::string& text, bool replacing) {
+    if (loggingText)
+        texts.push_back({x, y, text, drawColour, textBackground, currentFont});
+    const Layout& layout = layoutOf(text);
+    const GlyphFace& glyphs = face(currentFont);
+    const Rect whole{x, y, x + layout.width - 1, y + glyphs.height() - 1};
     std::optional<Rect> replaced;
-    for (const ShownText& shown : shownTexts)
-        if (shown.cell.x1 == x && shown.cell.y1 == y)
+    for (const ShownText& shown : shownTexts) {
+        if (!text.empty() && shown.cell == whole && shown.font == currentFont && shown.colour == drawColour &&
+            shown.background == textBackground && shown.text == text)
+            return;
+        if (replacing && shown.cell.x1 == x && shown.cell.y1 == y)
             replaced = shown.cell;
-    const Rect whole{x, y, x + layoutOf(text).width - 1, y + face(currentFont).height() - 1};
+    }
     if (replaced && replaced->x2 > whole.x2)
         fillLogical(whole.x2 + 1, replaced->y1, replaced->x2, replaced->y2, textBackground);
     if (replaced && replaced->y2 > whole.y2)
         fillLogical(whole.x1, whole.y2 + 1, std::min(whole.x2, replaced->x2), replaced->y2, textBackground);
-    drawText(x, y, text);
-}
-
-void Canvas::drawText(int x, int y, const std::string& text) {
-    if (loggingText)
-        texts.push_back({x, y, text, drawColour, textBackground, currentFont});
     if (text.empty())
         return;
-    const Layout& layout = layoutOf(text);
-    const GlyphFace& glyphs = face(currentFont);
-    const Rect whole{x, y, x + layout.width - 1, y + glyphs.height() - 1};
-    for (const ShownText& shown : shownTexts)
-        if (shown.cell == whole && shown.font == currentFont && shown.colour == drawColour &&
-            shown.background == textBackground && shown.text == text)
-            return;
     // Text is opaque: its cell takes the text background before the glyphs are drawn.
     fillLogical(whole.x1, whole.y1, whole.x2, whole.y2, textBackground);
     // The glyphs stay inside the cell (a letter's overhang would otherwise be left behind when

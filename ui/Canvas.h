@@ -82,6 +82,12 @@ class Canvas {
     // How far the text's ink reaches from its start, in logical pixels: one past its rightmost
     // inked pixel (0 for blanks alone). A glyph's advance usually ends in a blank side.
     int inkWidth(const std::string& text) const;
+    // Both at once, from one layout of the text.
+    struct Extent {
+        int width;
+        int ink;
+    };
+    Extent extentOf(const std::string& text) const;
     int textHeight() const;
 
     ScreenCopy copyArea(int x1, int y1, int x2, int y2) const;
@@ -116,6 +122,7 @@ class Canvas {
     struct Layout {
         std::vector<std::pair<const Glyph*, int>> glyphs;
         int width = 0;
+        int inkWidth = -1; // inkWidth's answer, once asked for
     };
     // A text standing whole on the canvas, as drawn.
     struct ShownText {
@@ -131,7 +138,10 @@ class Canvas {
     // Records that the pixels of a rectangle (already clipped) are drawn over.
     void touched(int x1, int y1, int x2, int y2);
     const GlyphFace& face(FontRole role) const;
-    const Layout& layoutOf(const std::string& text) const;
+    // The text laid out in the current font, kept with the layouts (which are the Canvas's cache).
+    Layout& layoutOf(const std::string& text) const;
+    // drawText, and with `replacing` replaceText.
+    void putText(int x, int y, const std::string& text, bool replacing);
     // Each coverage laid in the drawing colour over the text background, by the faces' mixing or
     // the exact one: made when a pair of colours first needs it.
     const std::array<std::uint32_t, 256>& mixOverBackground(bool exact);

@@ -191,13 +191,30 @@ class ReadFile {
     std::vector<std::string_view> texts;
 };
 
-// The inputs of a kind's file, by line, from its table of inputs.
+// The inputs of a kind's table by the line of the file they stand on (none on a line no input
+// names). The kind's table is the same for every file, so this is made once per kind, and the
+// reader, the writer and fileInputs read it.
+template <typename Record>
+const std::vector<const LimitedInput<Record>*>& inputsByLine(std::span<const LimitedInput<Record>> inputs) {
+    static const std::vector<const LimitedInput<Record>*> byLine = [&] {
+        std::vector<const LimitedInput<Record>*> lines;
+        for (const LimitedInput<Record>& input : inputs)
+            if (input.fileLine != 0) {
+                const auto line = static_cast<std::size_t>(input.fileLine);
+                lines.resize(std::max(lines.size(), line + 1));
+                lines[line] = &input;
+            }
+        return lines;
+    }();
+    return byLine;
+}
+
 template <typename Record> std::vector<FileInput> linesOf(std::span<const LimitedInput<Record>> inputs) {
     std::vector<FileInput> lines;
-    for (const LimitedInput<Record>& input : inputs)
-        if (input.fileLine != 0)
-            lines.push_back({input.fileLine, input.name});
-    std::sort(lines.begin(), lines.end(), [](const FileInput& a, const FileInput& b) { return a.line < b.line; });
+    const auto& byLine = inputsByLine(inputs);
+    for (std::size_t line = 0; line < byLine.size(); ++line)
+        if (byLine[line])
+            lines.push_back({static_cast<int>(line), byLine[line]->name});
     return lines;
 }
 
@@ -214,17 +231,10 @@ FileReadResult readRecord(const std::string& bytes, SecurityKind kind, int lineC
         return result;
     Record read = into;
     read.name = file.name;
-    // The values in the order of their lines, as the report names them; the kind's table is the
-    // same for every file.
-    static const std::vector<const LimitedInput<Record>*> byLine = [&] {
-        std::vector<const LimitedInput<Record>*> inputs;
-        for (const LimitedInput<Record>& input : limited)
-            if (input.fileLine != 0)
-                inputs.push_back(&input);
-        std::sort(inputs.begin(), inputs.end(), [](auto* a, auto* b) { return a->fileLine < b->fileLine; });
-        return inputs;
-    }();
-    for (const LimitedInput<Record>* kept : byLine) {
+    // The values in the order of their lines, as the report names them.
+    for (const LimitedInput<Record>* kept : inputsByLine(limited)) {
+        if (!kept)
+            continue;
         const LimitedInput<Record>& input = *kept;
         const Limits limits = input.maturityYear ? acceptedYearLimits : input.limits;
         const double number = file.number(input.fileLine);
@@ -267,12 +277,10 @@ std::string fileText(SecurityKind kind, const Record& record, std::span<const Li
                      std::span<const LineFormat> lines) {
     FileWriter file;
     file.heading(kind, record.name);
+    const auto& byLine = inputsByLine(inputs);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int line = firstNumberLine + static_cast<int>(i);
-        double value = 0;
-        for (const LimitedInput<Record>& input : inputs)
-            if (input.fileLine == line)
-                value = input.get(record);
+        const std::size_t line = firstNumberLine + i;
+        const double value = line < byLine.size() && byLine[line] ? byLine[line]->get(record) : 0;
         if (lines[i].fixed)
             file.fixed(value, lines[i].width);
         else

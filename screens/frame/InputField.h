@@ -143,15 +143,9 @@ template <typename Record, auto mode> bool computeModeIs(const Record& r) {
     return r.computeMode == mode;
 }
 
-namespace detail {
-template <typename Member> struct MemberOf;
-template <typename Record, typename Value> struct MemberOf<Value Record::*> { using type = Record; };
-} // namespace detail
-
 // The same for the shortening field of a record (as &BondRecord::shorteningMonths, its input
 // `input`), counted in `unitsPerYear` to the year.
-template <auto shortening, int unitsPerYear,
-          typename Record = typename detail::MemberOf<decltype(shortening)>::type>
+template <auto shortening, int unitsPerYear, typename Record = RecordOf<shortening>>
 constexpr InputField<Record> shorteningField(const LimitedInput<Record>& input, Rect frame) {
     return shorteningField<Record>(
         input, frame, [](const Record& r) { return truncateKeepingWhole(r.remainingLife * unitsPerYear); },

@@ -14,7 +14,8 @@ std::string fittedTitleFigure(const Canvas& canvas, const TitleColumn& column, d
     // The text's cell ends before the next text, and its ink a pixel column earlier still.
     const int room = column.right - column.x;
     const auto fits = [&](const std::string& figure) {
-        return canvas.textWidth(figure + unit) <= room && canvas.inkWidth(figure + unit) <= room - 1;
+        const Canvas::Extent extent = canvas.extentOf(figure + unit);
+        return extent.width <= room && extent.ink <= room - 1;
     };
     for (int decimals = column.decimals; !fits(text) && decimals > 0; --decimals)
         text = formatNumber(value, column.width, decimals - 1);
